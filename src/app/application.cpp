@@ -1,0 +1,56 @@
+// Creating the program-wide objects and handing them to the shell.
+#include "app/application.h"
+
+#include <cstdlib>
+
+#include "actors/object_assets.h"
+#include "app/loading_screen.h"
+#include "app/shell.h"
+#include "audio/sound_system.h"
+#include "hud/hud.h"
+#include "input/input_device.h"
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "progress/progress.h"
+#include "render/renderer.h"
+#include "world/level_map.h"
+#include "world/world.h"
+
+namespace vantrel {
+
+int RunApplication(const CommandLine& commandLine) {
+  if (commandLine.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SetMessageBoxesEnabled(false);
+  }
+
+  ShellState state;
+  LevelGrids grids;
+  platform::Log log;
+  platform::Window window;
+  platform::SystemClock clock;
+  Renderer renderer(window, log);
+  InputDevice input;
+  SoundSystem sound;
+  LoadingScreen loading(state, renderer);
+  Progress progress;
+  if (progress.RunStrActive()) state.GameMode = 1;
+  Menu menu(state, loading, progress);
+  World world(loading, nullptr);
+  LevelMap levelMap;
+  Hud hud;
+
+  ShellParts parts{log,      window, clock, renderer, input,    sound,
+                   progress, menu,   world, levelMap, hud,      loading};
+  RunOptions options;
+  options.fullScreen = commandLine.fullScreen;
+  options.frames = commandLine.frames;
+  Shell shell(state, grids, parts, options);
+  return shell.Main();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,57 @@
+// Command-line parsing.
+#include "app/command_line.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace vantrel {
+
+std::string UsageText() {
+  return "Usage: vantrel [options]\n"
+         "  --help            show this text\n"
+         "  --windowed        play in a window for this run\n"
+         "  --fullscreen      play full screen for this run\n"
+         "  --pack FILE       start directly in the level pack FILE\n"
+         "  --headless        run without a display or sound device (for tests)\n"
+         "  --frames N        end after N frames, as if the window had been closed\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& startFolder) {
+  CommandLine result;
+  for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--help" || arg == "-h") {
+      result.help = true;
+    } else if (arg == "--headless") {
+      result.headless = true;
+    } else if (arg == "--windowed") {
+      result.fullScreen = 0;
+    } else if (arg == "--fullscreen") {
+      result.fullScreen = 1;
+    } else if (arg == "--pack") {
+      if (!hasValue) {
+        result.error = "--pack needs a file";
+        break;
+      }
+      std::filesystem::path pack(args[++i]);
+      if (pack.is_relative()) pack = std::filesystem::path(startFolder) / pack;
+      result.pack = pack.lexically_normal().string();
+    } else if (arg == "--frames") {
+      long frames = -1;
+      const std::string& value = hasValue ? args[i + 1] : arg;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+      if (!hasValue || ec != std::errc() || end != value.data() + value.size() || frames < 0) {
+        result.error = "--frames needs a number of frames";
+        break;
+      }
+      result.frames = frames;
+      ++i;
+    } else {
+      result.error = "unknown option: " + arg;
+    }
+  }
+  return result;
+}
+
+}  // namespace vantrel

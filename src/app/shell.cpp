@@ -1,0 +1,346 @@
+// Start-up, message loop, window procedure and frame.
+#include "app/shell.h"
+
+#include "actors/object_assets.h"
+#include "app/loading_screen.h"
+#include "audio/sound_system.h"
+#include "hud/hud.h"
+#include "input/input_device.h"
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "progress/progress.h"
+#include "render/renderer.h"
+#include "world/level_map.h"
+#include "world/world.h"
+
+namespace vantrel {
+
+namespace {
+constexpr char kTitle[] = "Pelko: Vantrel";
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+constexpr uint32_t kFpsColour = 0xFFFF0000;
+}  // namespace
+
+Shell::Shell(ShellState& state, LevelGrids& grids, const ShellParts& parts, RunOptions options)
+    : state_(state), grids_(grids), parts_(parts), options_(options) {}
+
+int Shell::Main() {
+  if (InitApp() < 0) {
+    parts_.log.Write("InitApp   FAILED");
+    parts_.window.Destroy();
+    // The player and any script starting the game must see that it did not start.
+    return 1;
+  }
+  MessageLoop();
+  parts_.input.Release();
+  parts_.renderer.Cleanup();
+  parts_.log.Close();
+  parts_.window.Destroy();
+  return 0;
+}
+
+int Shell::InitApp() {
+  platform::Log& log = parts_.log;
+  log.Open("Vantrel.log");
+  log.Write("====================================================\n");
+  log.Write("%s", kTitle);
+  log.Write("\n====================================================\n");
+  log.Write("\n");
+
+  ReadWindowConfig(config_);
+  if (options_.fullScreen >= 0) config_.FullScreen = options_.fullScreen;
+
+  platform::WindowOptions windowOptions;
+  windowOptions.title = kTitle;
+  windowOptions.fullScreen = config_.FullScreen != 0;
+  windowOptions.width = kScreenWidth;
+  windowOptions.height = kScreenHeight;
+  if (!parts_.window.Create(windowOptions)) return kFail;
+
+  parts_.sound.LoadSoundEffects();
+  log.Write("Music & Sounds Loading   OK\n\n");
+
+  ReadDeviceConfig(config_);
+  const int result = parts_.renderer.InitD3D(kScreenWidth, kScreenHeight, config_.Depth,
+                                             config_.VSync);
+  if (result < 0) return result;
+
+  parts_.window.Show();
+
+  if (parts_.renderer.HasDevice()) {
+    parts_.loading.LoadLoadingImages();
+    parts_.loading.LoadStartupImages();
+    parts_.loading.DrawLoadingScreen(true);
+  }
+  parts_.loading.ShowLoadingStage(1);
+  const uint32_t t0 = parts_.clock.Milliseconds();
+
+  const int inputResult = parts_.input.Create();
+  if (inputResult < 0) {
+    parts_.input.Release();
+    return inputResult;
+  }
+  parts_.input.SetAcquired(true);
+  parts_.renderer.ResetShake();
+
+  // A RunStr pack has already put the program in the game: the menu is built when play returns.
+  if (state_.GameMode == 0) parts_.menu.Init();
+
+  parts_.loading.ShowLoadingStage(8);
+  const uint32_t waited = parts_.clock.Milliseconds() - t0;
+  if (waited < kStartupHoldMs) parts_.clock.Sleep(kStartupHoldMs - waited);
+
+  parts_.loading.ReleaseStartupImages();
+  state_.LoadingStage = 0;
+  return kOk;
+}
+
+void Shell::MessageLoop() {
+  if (options_.frames == 0) parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+  platform::WindowEvent event;
+  for (;;) {
+    if (state_.AppRunning) {
+      if (parts_.window.Poll(event)) {
+        if (event.message == platform::WindowMessage::kQuit) return;
+        WindowProc(event);
+      } else {
+        Frame();
+      }
+    } else {
+      if (!parts_.window.Wait(event)) return;  // the window system is gone
+      if (event.message == platform::WindowMessage::kQuit) {
+        Frame();
+        return;
+      }
+      WindowProc(event);
+    }
+  }
+}
+
+void Shell::WindowProc(const platform::WindowEvent& event) {
+  using platform::WindowMessage;
+  switch (event.message) {
+    case WindowMessage::kActivate:
+      if (!event.active) {
+        parts_.sound.PauseMusic();
+      } else if (parts_.sound.HasMusic()) {
+        if (state_.GameMode == 0) {
+          if (parts_.menu.IsUp()) parts_.sound.PlayMusic(true, 0, 10, false);
+        } else {
+          parts_.sound.PlayMusic(false, 0, 10, false);
+        }
+      }
+      state_.AppRunning = !event.minimized;
+      parts_.input.SetAcquired(state_.AppRunning);
+      break;
+    case WindowMessage::kClose:
+      state_.AppRunning = false;
+      parts_.window.PostQuit();
+      break;
+    case WindowMessage::kKeyDown:
+      OnKeyDown(event.key);
+      break;
+    case WindowMessage::kKeyUp:
+      if (state_.GameMode == 0) parts_.menu.OnKeyUp(event.key);
+      break;
+    case WindowMessage::kQuit:
+      break;
+  }
+}
+
+void Shell::OnKeyDown(int key) {
+  InputDevice& input = parts_.input;
+  Progress& progress = parts_.progress;
+  if (state_.GameMode == 0) {
+    input.PushTypedKey(key);
+    if (input.MatchTypedCode(config_.DebugCheats != 0 ? "OP" : "LAURELS")) {
+      progress.UnlockAllLevels();
+    }
+    parts_.menu.OnKeyDown(key, 1);
+  }
+  // Also when the menu's key handler has just started a game.
+  if (state_.GameMode != 1) return;
+  input.PushTypedKey(key);
+  if (config_.DebugCheats != 0) {
+    if (key == 'R') {
+      FillGrids();
+      RestartObjects();
+    }
+    if (key == 'N' && !progress.IsLastLevel()) {
+      progress.StepLevel(true, false);
+      progress.RecordReachedLevel();
+      FillGrids();
+      state_.CurrentLevelIndex = progress.LevelIndex();
+      RestartObjects();
+    }
+    if (key == 'B' && state_.CurrentLevelIndex >= 1) {
+      progress.StepLevel(true, true);
+      FillGrids();
+      state_.CurrentLevelIndex = progress.LevelIndex();
+      RestartObjects();
+    }
+  } else if (input.MatchTypedCode("SKIPAHEADZ") && !progress.IsLastLevel()) {
+    progress.StepLevel(true, false);
+    progress.RecordReachedLevel();
+    FillGrids();
+    state_.CurrentLevelIndex = progress.LevelIndex();
+    RestartObjects();
+  }
+}
+
+void Shell::FillGrids() {
+  LoadLevelGrids(grids_, parts_.progress.TileLayer(), parts_.progress.GemLayer());
+}
+
+void Shell::RestartObjects() {
+  parts_.levelMap.Restart();
+  parts_.world.Restart();
+  parts_.hud.Reset();
+  parts_.sound.StopAllSamples();
+}
+
+void Shell::Frame() {
+  Renderer& renderer = parts_.renderer;
+  Progress& progress = parts_.progress;
+
+  if (state_.DepthToggleRequested && config_.FullScreen != 0 && state_.GameMode == 0) {
+    DepthToggle();
+  }
+  if (renderer.CheckDevice()) return;
+
+  timer_.Step(parts_.clock.Milliseconds(), state_.GamePaused);
+  state_.FrameStep = timer_.FrameStep();
+  state_.PanelStep = timer_.PanelStep();
+
+  state_.LastLevelOfPack = progress.IsLastLevel();
+  state_.IntroPack = progress.IsIntroPack();
+  state_.KidsMode = progress.Category() == 0;
+  renderer.StepShake();
+  if (!renderer.HasDevice()) return;
+
+  if (state_.GameMode == 0) {
+    if (state_.MenuReloadPending) {
+      renderer.Clear(kOpaqueBlack);
+      if (parts_.sound.HasMusic()) parts_.sound.StopMusic();
+      parts_.loading.ShowLoadingStage(1);
+      parts_.menu.Init();
+    }
+    renderer.BeginScene();
+    parts_.menu.UpdateAndDraw();
+    parts_.menu.UpdateMusic(false);
+    if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
+    renderer.EndScene();
+  } else {
+    if (state_.LevelStartPending) LevelStart();
+
+    parts_.levelMap.Update();
+    parts_.world.Update();
+    parts_.hud.Update();
+
+    renderer.BeginScene();
+    parts_.levelMap.RenderLayer(0);
+    parts_.levelMap.RenderLayer(1);
+    parts_.world.RenderLayer(1);
+    parts_.levelMap.RenderLayer(2);
+    parts_.world.RenderLayer(0);
+    parts_.world.RenderLayer(2);
+    parts_.hud.Render();
+    if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
+    renderer.EndScene();
+
+    FinishLevel();
+    if (state_.RestartState == 2) {
+      state_.RestartState = 0;
+      FillGrids();
+      RestartObjects();
+    }
+    parts_.menu.UpdateMusic(false);
+  }
+  renderer.Present();
+  ++framesRun_;
+  if (options_.frames > 0 && framesRun_ == options_.frames) {
+    parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+  }
+}
+
+void Shell::LevelStart() {
+  Progress& progress = parts_.progress;
+  if (parts_.sound.HasMusic()) parts_.sound.StopMusic();
+  state_.CurrentWorld = progress.WorldIndex();
+  parts_.loading.ShowLoadingStage(1);
+  FillGrids();
+  parts_.loading.ShowLoadingStage(2);
+  parts_.levelMap.Init();
+  parts_.loading.ShowLoadingStage(3);
+  state_.CurrentLevelIndex = progress.LevelIndex();
+  if (state_.PackAdvanced) {
+    parts_.world.Assets().LoadWorldSprites();
+    parts_.world.Restart();
+    parts_.world.Assets().LoadBonusImages();
+    state_.PackAdvanced = false;
+  } else {
+    parts_.world.Init();
+    state_.Lives = 5;
+  }
+  parts_.hud.Init();
+  parts_.hud.Reset();
+  parts_.loading.ShowLoadingStage(8);
+  state_.LevelStartPending = false;
+  parts_.menu.UpdateMusic(true);
+}
+
+void Shell::FinishLevel() {
+  Progress& progress = parts_.progress;
+  bool toMenu = state_.ReturnToMenuRequested;
+  if (state_.LevelCompleted) {
+    if (state_.LastLevelOfPack) {
+      state_.LevelCompleted = false;
+      if (!progress.SelectLevel(progress.CurrentPack() + 1, 0)) {
+        // No further pack: back to the menu as if the player had asked for it.
+        state_.MenuReloadPending = true;
+        toMenu = true;
+      } else {
+        state_.CurrentWorld = progress.WorldIndex();
+        progress.RecordReachedLevel();
+        parts_.levelMap.Release();
+        parts_.hud.Release();
+        parts_.world.Assets().ReleaseWorldSprites();
+        state_.PackAdvanced = true;
+        state_.LevelStartPending = true;
+      }
+    } else {
+      progress.StepLevel(true, false);
+      progress.RecordReachedLevel();
+      FillGrids();
+      state_.CurrentLevelIndex = progress.LevelIndex();
+      RestartObjects();
+      state_.LevelCompleted = false;
+    }
+  }
+  if (toMenu) ReturnToMenu();
+}
+
+void Shell::ReturnToMenu() {
+  state_.ReturnToMenuRequested = false;
+  parts_.levelMap.Release();
+  parts_.hud.Release();
+  parts_.world.Release();
+  state_.GameMode = 0;
+  parts_.renderer.Clear(kOpaqueBlack);
+}
+
+void Shell::DepthToggle() {
+  parts_.menu.Release();
+  parts_.loading.ReleaseLoadingImages();
+  config_.Depth = config_.Depth == 32 ? 16 : 32;
+  parts_.renderer.ReInitD3D(kScreenWidth, kScreenHeight, config_.Depth, config_.VSync);
+  WriteDepthConfig(config_);
+  parts_.loading.LoadLoadingImages();
+  state_.MenuReloadPending = true;
+  // The request stays set through Init, so that the menu keeps its current music.
+  parts_.menu.Init();
+  state_.DepthToggleRequested = false;
+}
+
+}  // namespace vantrel

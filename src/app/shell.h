@@ -1,0 +1,96 @@
+// The spine of the program: start-up, the message loop, the window procedure and the frame that
+// runs the menu or the game and carries out every level change.
+#pragma once
+
+#include <string>
+
+#include "app/config.h"
+#include "app/frame_timer.h"
+#include "platform/window.h"
+#include "world/level_grids.h"
+#include "world/shell_state.h"
+
+namespace platform {
+class Clock;
+class Log;
+}  // namespace platform
+
+namespace vantrel {
+
+class Hud;
+class InputDevice;
+class LevelMap;
+class LoadingScreen;
+class Menu;
+class Progress;
+class Renderer;
+class SoundSystem;
+class World;
+
+// The program-wide objects the shell drives. The application owns the real ones; tests hand in
+// their own.
+struct ShellParts {
+  platform::Log& log;
+  platform::Window& window;
+  platform::Clock& clock;
+  Renderer& renderer;
+  InputDevice& input;
+  SoundSystem& sound;
+  Progress& progress;
+  Menu& menu;
+  World& world;
+  LevelMap& levelMap;
+  Hud& hud;
+  LoadingScreen& loading;
+};
+
+// Settings given on the command line for this run only.
+struct RunOptions {
+  int fullScreen = -1;  // -1: as the settings file says; 0 windowed; 1 full screen
+  long frames = -1;     // -1: until the window closes; otherwise close after this many frames
+};
+
+class Shell {
+ public:
+  static constexpr int kScreenWidth = 800;
+  static constexpr int kScreenHeight = 600;
+  static constexpr uint32_t kStartupHoldMs = 3000;  // the title stays at least this long
+
+  Shell(ShellState& state, LevelGrids& grids, const ShellParts& parts, RunOptions options = {});
+
+  // The whole program after the objects exist: start-up, message loop, shutdown. Returns the
+  // process's exit status.
+  int Main();
+  // Start-up in its fixed order; negative on failure.
+  int InitApp();
+  // Runs frames until the quit message is taken.
+  void MessageLoop();
+  void Frame();
+  // What the window procedure does with one message.
+  void WindowProc(const platform::WindowEvent& event);
+
+  const AppConfig& Config() const { return config_; }
+  AppConfig& MutableConfig() { return config_; }
+  const FrameTimer& Timer() const { return timer_; }
+  long FramesRun() const { return framesRun_; }
+
+ private:
+  void LevelStart();
+  void FinishLevel();
+  void ReturnToMenu();
+  void DepthToggle();
+  void FillGrids();
+  // Puts the level's objects back to the start of the level just loaded into the grids.
+  void RestartObjects();
+  void OnKeyDown(int key);
+
+  ShellState& state_;
+  LevelGrids& grids_;
+  ShellParts parts_;
+  RunOptions options_;
+  AppConfig config_;
+  FrameTimer timer_;
+  long framesRun_ = 0;
+};
+
+}  // namespace vantrel

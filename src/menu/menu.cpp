@@ -1,0 +1,24 @@
+// The menu.
+#include "menu/menu.h"
+
+#include "world/shell_state.h"
+
+namespace vantrel {
+
+Menu::Menu(ShellState& state, LoadingStages& loading, Progress& progress)
+    : state_(state), loading_(loading), progress_(progress) {}
+
+int Menu::Init() {
+  for (int stage = 2; stage <= 8; ++stage) loading_.ShowLoadingStage(stage);
+  state_.MenuReloadPending = false;
+  up_ = true;
+  return 0;
+}
+
+void Menu::UpdateAndDraw() {}
+void Menu::Release() { up_ = false; }
+void Menu::OnKeyDown(int, int) {}
+void Menu::OnKeyUp(int) {}
+void Menu::UpdateMusic(bool) {}
+
+}  // namespace vantrel

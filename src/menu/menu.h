@@ -1,0 +1,36 @@
+// All menu screens, and the level library they choose from.
+#pragma once
+
+namespace vantrel {
+
+class LoadingStages;
+class Progress;
+struct ShellState;
+
+class Menu {
+ public:
+  Menu(ShellState& state, LoadingStages& loading, Progress& progress);
+  virtual ~Menu() = default;
+
+  // Builds every screen, showing loading stages 2 to 8; clears MenuReloadPending at the end and
+  // marks the menu as up.
+  virtual int Init();
+  virtual void UpdateAndDraw();
+  virtual void Release();
+  virtual void OnKeyDown(int key, int count);
+  virtual void OnKeyUp(int key);
+  // Keeps the menu's or the current world's music playing; `forced` starts the track anew.
+  virtual void UpdateMusic(bool forced);
+  // True from the end of Init until the menu starts a game.
+  virtual bool IsUp() const { return up_; }
+
+  Progress& GetProgress() { return progress_; }
+
+ protected:
+  ShellState& state_;
+  LoadingStages& loading_;
+  Progress& progress_;
+  bool up_ = false;
+};
+
+}  // namespace vantrel

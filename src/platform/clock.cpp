@@ -1,0 +1,17 @@
+// The system clock over SDL's tick counter.
+#include "platform/clock.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+uint32_t SystemClock::Milliseconds() {
+  // SDL starts counting at its own initialisation; 0 is reserved as "no previous time" by the
+  // frame timer, so the count never reports 0.
+  uint32_t now = SDL_GetTicks();
+  return now == 0 ? 1 : now;
+}
+
+void SystemClock::Sleep(uint32_t ms) { SDL_Delay(ms); }
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// Where game time comes from: SDL's millisecond ticks in the game, a hand-driven clock in tests.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// A millisecond clock with a sleep. Game logic reads time only through this, so a run can be
+// repeated exactly when the clock is driven by hand.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Milliseconds since some fixed start; wraps like the Windows tick counter.
+  virtual uint32_t Milliseconds() = 0;
+  virtual void Sleep(uint32_t ms) = 0;
+};
+
+// The real clock of the running program.
+class SystemClock final : public Clock {
+ public:
+  uint32_t Milliseconds() override;
+  void Sleep(uint32_t ms) override;
+};
+
+// A clock that only moves when told to; sleeping moves it by the slept time at once.
+class ManualClock final : public Clock {
+ public:
+  explicit ManualClock(uint32_t start = 1) : now_(start) {}
+  uint32_t Milliseconds() override { return now_; }
+  void Sleep(uint32_t ms) override { now_ += ms; }
+  void Advance(uint32_t ms) { now_ += ms; }
+
+ private:
+  uint32_t now_;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// OpenGL context creation over SDL; function loading through libepoxy.
+#include "platform/gl_context.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/window.h"
+
+namespace platform {
+
+GlContext::~GlContext() { Destroy(); }
+
+bool GlContext::Create(Window& window, bool vsync) {
+  Destroy();
+  window_ = &window;
+  if (!window.Exists()) {
+    error_ = "no window";
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window.Handle());
+  if (context_ == nullptr) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  if (epoxy_gl_version() < 33) {
+    error_ = "OpenGL 3.3 is not available (the driver offers " +
+             std::to_string(epoxy_gl_version() / 10) + "." +
+             std::to_string(epoxy_gl_version() % 10) + ")";
+    Destroy();
+    return false;
+  }
+  SetVsync(vsync);
+  return true;
+}
+
+void GlContext::Destroy() {
+  if (context_ != nullptr) {
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+  }
+}
+
+void GlContext::SetVsync(bool on) {
+  if (context_ == nullptr) return;
+  // Adaptive sync first where the driver has it, then plain sync; failure just runs unsynced.
+  if (on) {
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  } else {
+    SDL_GL_SetSwapInterval(0);
+  }
+}
+
+void GlContext::Swap() {
+  if (context_ != nullptr && window_ != nullptr) SDL_GL_SwapWindow(window_->Handle());
+}
+
+std::string GlContext::RendererName() const {
+  if (context_ == nullptr) return {};
+  const auto* s = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return s ? s : "";
+}
+
+std::string GlContext::VersionName() const {
+  if (context_ == nullptr) return {};
+  const auto* s = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return s ? s : "";
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The OpenGL 3.3 core context of the game window.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class Window;
+
+class GlContext {
+ public:
+  GlContext() = default;
+  GlContext(const GlContext&) = delete;
+  GlContext& operator=(const GlContext&) = delete;
+  ~GlContext();
+
+  // Creates the context on the window and makes it current. False when no 3.3 core context can
+  // be had; Error() then says why.
+  bool Create(Window& window, bool vsync);
+  void Destroy();
+  bool Exists() const { return context_ != nullptr; }
+  void SetVsync(bool on);
+  void Swap();
+  const std::string& Error() const { return error_; }
+  // The driver's renderer and version strings, for the log.
+  std::string RendererName() const;
+  std::string VersionName() const;
+
+ private:
+  Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+// The path resolver and wildcard file search over std::filesystem.
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char FoldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The entry of `dir` that the game means by `wanted`: the exact spelling when it exists, otherwise
+// the byte-order smallest entry that differs only by case (so the choice never depends on the
+// order the directory happens to list them in).
+std::optional<std::string> FindEntry(const fs::path& dir, const std::string& wanted) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(dir / wanted, ec))) return wanted;
+  std::optional<std::string> best;
+  fs::directory_iterator it(dir, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (EqualsIgnoreCase(name, wanted) && (!best || name < *best)) best = std::move(name);
+  }
+  return best;
+}
+
+bool MatchWithStars(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0;
+  std::size_t n = 0;
+  std::size_t starAt = std::string_view::npos;  // pattern index of the last '*' seen
+  std::size_t starName = 0;                     // name index that '*' currently stretches to
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starAt = p++;
+      starName = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starAt != std::string_view::npos) {
+      p = starAt + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldAscii(x) == FoldAscii(y);
+         });
+}
+
+fs::path ResolvePath(std::string_view gamePath) {
+  std::string text(gamePath);
+  std::replace(text.begin(), text.end(), '\\', '/');
+  fs::path result = (!text.empty() && text.front() == '/') ? fs::path("/") : fs::path();
+  bool onDisk = true;  // every component so far exists, so the next one can be looked up
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = std::min(text.find('/', start), text.size());
+    std::string name = text.substr(start, end - start);
+    start = end + 1;
+    if (name.empty() || name == ".") continue;
+    if (name != ".." && onDisk) {
+      std::optional<std::string> found = FindEntry(result.empty() ? fs::path(".") : result, name);
+      if (found) {
+        name = std::move(*found);
+      } else {
+        onDisk = false;
+      }
+    }
+    result /= name;
+  }
+  return result.empty() ? fs::path(".") : result;
+}
+
+std::vector<std::string> FindFiles(std::string_view gameFolder, std::string_view pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(ResolvePath(gameFolder), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (WildcardMatch(pattern, name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (MatchWithStars(pattern, name)) return true;
+  // Windows lets "name.*" match a bare "name" too, which is why "*.*" lists every file.
+  if (pattern.ends_with(".*")) return MatchWithStars(pattern.substr(0, pattern.size() - 2), name);
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Game paths ("data\sounds\game", ".\Data\Config\Config.ini") found on a case-sensitive disk.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The on-disk path a game path names. Backslashes become slashes, "." and empty components are
+// dropped, ".." is kept, and every existing component takes the spelling it has on disk: the
+// exact spelling when present, otherwise the byte-order smallest entry equal to it without regard
+// to ASCII case. From the first component that does not exist on, the rest is kept as spelled, so
+// a new file lands in the existing folder ("data\CONFIG\new.ini" -> "Data/Config/new.ini").
+// Relative paths stay relative to the current folder; an empty path gives ".". Never throws for
+// file system errors.
+std::filesystem::path ResolvePath(std::string_view gamePath);
+
+// Names (not paths) of the regular files in the game folder whose names match the wildcard
+// pattern ("*.lpk"), sorted by byte order. A missing or unreadable folder gives an empty list.
+std::vector<std::string> FindFiles(std::string_view gameFolder, std::string_view pattern);
+
+// Windows-style wildcard match without regard to ASCII case: '*' matches any run of characters,
+// '?' exactly one, and a trailing ".*" also matches a name without an extension (so "*.*" matches
+// every name).
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+// Equality without regard to ASCII case, the way Windows compares file, section and key names.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+// SDL window, its message translation and letterboxing.
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace platform {
+
+Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidth,
+                          int logicalHeight) {
+  Viewport v;
+  if (drawableWidth <= 0 || drawableHeight <= 0 || logicalWidth <= 0 || logicalHeight <= 0) {
+    return v;
+  }
+  // Compare the aspect ratios in integers so that an exact fit never leaves a 1-pixel bar.
+  if (static_cast<int64_t>(drawableWidth) * logicalHeight <=
+      static_cast<int64_t>(drawableHeight) * logicalWidth) {
+    v.width = drawableWidth;
+    v.height = static_cast<int>(static_cast<int64_t>(drawableWidth) * logicalHeight / logicalWidth);
+  } else {
+    v.height = drawableHeight;
+    v.width = static_cast<int>(static_cast<int64_t>(drawableHeight) * logicalWidth / logicalHeight);
+  }
+  v.x = (drawableWidth - v.width) / 2;
+  v.y = (drawableHeight - v.height) / 2;
+  return v;
+}
+
+Window::~Window() { Destroy(); }
+
+bool Window::Create(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return false;
+  }
+  logicalWidth_ = options.width;
+  logicalHeight_ = options.height;
+  fullScreen_ = options.fullScreen;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
+                 SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  if (window_ == nullptr) return false;
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  return true;
+}
+
+void Window::Show() {
+  if (window_ == nullptr) return;
+  SDL_ShowWindow(window_);
+  // The game draws its own cursor when it has the focus.
+  SDL_ShowCursor(SDL_DISABLE);
+  // Showing a window activates it; some video drivers (the offscreen one) never say so.
+  WindowEvent shown{WindowMessage::kActivate};
+  shown.active = true;
+  posted_.push_back(shown);
+}
+
+void Window::Destroy() {
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+}
+
+void Window::SetFullScreen(bool on) {
+  fullScreen_ = on;
+  if (window_ != nullptr) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+}
+
+Viewport Window::LogicalViewport() const {
+  int w = logicalWidth_;
+  int h = logicalHeight_;
+  if (window_ != nullptr) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return FitLogicalScreen(w, h, logicalWidth_, logicalHeight_);
+}
+
+void Window::PostQuit() { posted_.push_back(WindowEvent{WindowMessage::kQuit}); }
+
+void Window::Post(const WindowEvent& event) { posted_.push_back(event); }
+
+bool Window::Poll(WindowEvent& out) {
+  if (!posted_.empty()) {
+    out = posted_.front();
+    posted_.pop_front();
+    return true;
+  }
+  if (window_ == nullptr) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (Translate(&e, out)) return true;
+  }
+  return false;
+}
+
+bool Window::Wait(WindowEvent& out) {
+  if (!posted_.empty()) {
+    out = posted_.front();
+    posted_.pop_front();
+    return true;
+  }
+  if (window_ == nullptr) return false;
+  SDL_Event e;
+  while (SDL_WaitEvent(&e)) {
+    if (Translate(&e, out)) return true;
+  }
+  return false;
+}
+
+bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (e.type) {
+    case SDL_QUIT:
+      out = WindowEvent{WindowMessage::kClose};
+      return true;
+    case SDL_WINDOWEVENT: {
+      const Uint32 flags = SDL_GetWindowFlags(window_);
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          out = WindowEvent{WindowMessage::kClose};
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+          out = WindowEvent{WindowMessage::kActivate};
+          out.minimized = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+          out.active = !out.minimized && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST &&
+                       (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+          return true;
+        default:
+          return false;
+      }
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      // Alt+Enter switches between window and full screen at any moment; the game never sees it.
+      if (down && e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0) {
+        if (e.key.repeat == 0) ToggleFullScreen();
+        return false;
+      }
+      const int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
+      if (vk == 0) return false;
+      out = WindowEvent{down ? WindowMessage::kKeyDown : WindowMessage::kKeyUp};
+      out.key = vk;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform

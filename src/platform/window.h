@@ -1,0 +1,91 @@
+// The game's one window over SDL: creation, the event queue the shell's message loop reads,
+// full-screen switching and the letterboxed placement of the 800x600 logical screen.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+// What the shell's window procedure receives, as the Windows messages it was written for.
+enum class WindowMessage {
+  kActivate,  // focus or minimise state changed: see `active` and `minimized`
+  kClose,     // the player asked to close the window
+  kKeyDown,   // `key` is a Windows virtual-key code; auto-repeat arrives as further key-downs
+  kKeyUp,
+  kQuit,      // posted by PostQuit: the message loop ends when it takes this
+};
+
+struct WindowEvent {
+  WindowMessage message = WindowMessage::kQuit;
+  int key = 0;             // virtual-key code for kKeyDown / kKeyUp
+  bool active = false;     // kActivate: the window has the focus
+  bool minimized = false;  // kActivate: the window is minimised
+};
+
+// Where the logical screen lands in the window's drawable, in drawable pixels.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The placement of a logical screen inside a drawable area: as large as fits with the aspect
+// ratio kept, centred, with black bars on the two free sides.
+Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidth,
+                          int logicalHeight);
+
+struct WindowOptions {
+  std::string title;
+  bool fullScreen = false;
+  int width = 800;  // logical screen size; the windowed window opens at this size
+  int height = 600;
+};
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Creates the window hidden, ready for an OpenGL context. False when SDL has no video.
+  bool Create(const WindowOptions& options);
+  void Show();
+  void Destroy();
+  bool Exists() const { return window_ != nullptr; }
+
+  // Takes the next message without waiting. False when none is queued.
+  bool Poll(WindowEvent& out);
+  // Waits for the next message (used while minimised). False only when waiting failed.
+  bool Wait(WindowEvent& out);
+  // Queues a quit message behind everything already waiting.
+  void PostQuit();
+  // Queues a message as if the window system had sent it (headless runs end with a close).
+  void Post(const WindowEvent& event);
+
+  bool IsFullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool on);
+  void ToggleFullScreen() { SetFullScreen(!fullScreen_); }
+
+  Viewport LogicalViewport() const;
+  SDL_Window* Handle() const { return window_; }
+
+ private:
+  bool Translate(const void* sdlEvent, WindowEvent& out);
+
+  SDL_Window* window_ = nullptr;
+  bool fullScreen_ = false;
+  int logicalWidth_ = 800;
+  int logicalHeight_ = 600;
+  std::deque<WindowEvent> posted_;
+};
+
+// Turns an SDL keycode/scancode pair into a Windows virtual-key code (0 when it has none).
+int VirtualKeyFromSdl(int sdlKeycode, int sdlScancode);
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The running program's shared state: the flags through which the menu, the in-game interface and
+// the world ask the shell for level changes, and the per-frame values every part reads.
+#pragma once
+
+namespace vantrel {
+
+// Only the shell's frame carries out level changes; everyone else only raises these flags.
+struct ShellState {
+  int GameMode = 0;  // 0 menu, 1 in game
+  bool AppRunning = false;  // the window is not minimised: frames run
+  bool LevelStartPending = true;
+  bool ReturnToMenuRequested = false;
+  bool MenuReloadPending = false;
+  bool DepthToggleRequested = false;
+  bool LevelCompleted = false;
+  int RestartState = 0;  // 0 nothing, 1 fading out after a death, 2 restart now
+  bool PackAdvanced = false;
+  int Lives = 5;
+  int CurrentWorld = 0;
+  int CurrentLevelIndex = 0;
+  bool LastLevelOfPack = false;
+  bool IntroPack = false;
+  bool KidsMode = false;
+  int LoadingStage = 0;  // 0..8
+  double FrameStep = 0;  // ticks of game time this frame (0 while paused)
+  double PanelStep = 0;  // ticks of interface time this frame
+  bool GamePaused = false;
+};
+
+// Draws the loading screen at a stage: a whole frame, drawn from inside loading code.
+class LoadingStages {
+ public:
+  virtual ~LoadingStages() = default;
+  // Stages outside 0..8 are ignored.
+  virtual void ShowLoadingStage(int stage) = 0;
+};
+
+}  // namespace vantrel
