@@ -129,7 +129,9 @@ ReadResult ReadIniFile(const fs::path& path, std::string& text, mode_t& mode) {
     while (done < text.size()) {
       ssize_t got = read(fd, text.data() + done, text.size() - done);
       if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;  // the file shrank while being read: keep what is there
+      // A read error fails the whole read, so a rewrite never saves half of the old file.
+      if (got < 0) ok = false;
+      if (got <= 0) break;  // at 0 the file shrank while being read: keep what is there
       done += static_cast<std::size_t>(got);
     }
     text.resize(done);
