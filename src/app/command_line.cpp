@@ -13,7 +13,7 @@ std::string UsageText() {
          "  --fullscreen      play full screen for this run\n"
          "  --pack FILE       start directly in the level pack FILE\n"
          "  --headless        run without a display or sound device (for tests)\n"
-         "  --frames N        end after N frames, as if the window had been closed\n";
+         "  --frames N        close the window after N frames (closing runs one last frame)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& startFolder) {

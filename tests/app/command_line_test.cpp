@@ -1,0 +1,53 @@
+// The command line: options, values and mistakes.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+TEST(CommandLineTest, OptionsAreTaken) {
+  const CommandLine c =
+      ParseCommandLine({"--headless", "--fullscreen", "--frames", "12", "--pack", "x/../my.lpk"},
+                       "/home/player/levels");
+  EXPECT_TRUE(c.error.empty());
+  EXPECT_TRUE(c.headless);
+  EXPECT_EQ(c.fullScreen, 1);
+  EXPECT_EQ(c.frames, 12);
+  // Relative to where the command was started, although the game then runs in its own folder.
+  EXPECT_EQ(c.pack, "/home/player/levels/my.lpk");
+}
+
+TEST(CommandLineTest, DefaultsWithoutOptions) {
+  const CommandLine c = ParseCommandLine({}, "/tmp");
+  EXPECT_TRUE(c.error.empty());
+  EXPECT_FALSE(c.help);
+  EXPECT_FALSE(c.headless);
+  EXPECT_EQ(c.fullScreen, -1);
+  EXPECT_EQ(c.frames, -1);
+  EXPECT_TRUE(c.pack.empty());
+}
+
+TEST(CommandLineTest, AbsolutePackStaysAsGiven) {
+  EXPECT_EQ(ParseCommandLine({"--pack", "/srv/a.lpk"}, "/tmp").pack, "/srv/a.lpk");
+  EXPECT_EQ(ParseCommandLine({"--windowed"}, "/tmp").fullScreen, 0);
+  EXPECT_TRUE(ParseCommandLine({"--help"}, "/tmp").help);
+}
+
+class CommandLineErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CommandLineErrorTest, MistakesAreRefused) {
+  EXPECT_FALSE(ParseCommandLine(GetParam(), "/tmp").error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineErrorTest,
+                         ::testing::Values(std::vector<std::string>{"--bogus"},
+                                           std::vector<std::string>{"--frames"},
+                                           std::vector<std::string>{"--frames", "ten"},
+                                           std::vector<std::string>{"--frames", "-3"},
+                                           std::vector<std::string>{"--frames", "5x"},
+                                           std::vector<std::string>{"--pack"},
+                                           std::vector<std::string>{"windowed"}));
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,78 @@
+// Letterboxing of the logical screen and the translation of keys to virtual-key codes.
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct FitCase {
+  int width;
+  int height;
+  Viewport expected;
+};
+
+class FitLogicalScreenTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitLogicalScreenTest, KeepsTheAspectWithCentredBars) {
+  const FitCase c = GetParam();
+  const Viewport v = FitLogicalScreen(c.width, c.height, 800, 600);
+  EXPECT_EQ(v.x, c.expected.x);
+  EXPECT_EQ(v.y, c.expected.y);
+  EXPECT_EQ(v.width, c.expected.width);
+  EXPECT_EQ(v.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FitLogicalScreenTest,
+                         ::testing::Values(FitCase{800, 600, {0, 0, 800, 600}},
+                                           FitCase{1600, 1200, {0, 0, 1600, 1200}},
+                                           FitCase{1920, 1080, {240, 0, 1440, 1080}},
+                                           FitCase{800, 1000, {0, 200, 800, 600}},
+                                           FitCase{1366, 768, {171, 0, 1024, 768}},
+                                           FitCase{0, 600, {0, 0, 0, 0}}));
+
+struct KeyCase {
+  int keycode;
+  int scancode;
+  int vk;
+};
+
+class VirtualKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(VirtualKeyTest, SdlKeysBecomeWindowsCodes) {
+  const KeyCase c = GetParam();
+  EXPECT_EQ(VirtualKeyFromSdl(c.keycode, c.scancode), c.vk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, VirtualKeyTest,
+    ::testing::Values(KeyCase{SDLK_a, SDL_SCANCODE_A, 'A'}, KeyCase{SDLK_z, SDL_SCANCODE_Z, 'Z'},
+                      // A French keyboard's A key sits where Q is: the label counts.
+                      KeyCase{SDLK_a, SDL_SCANCODE_Q, 'A'}, KeyCase{SDLK_7, SDL_SCANCODE_7, '7'},
+                      KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
+                      KeyCase{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+                      KeyCase{SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
+                      KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
+                      KeyCase{SDLK_UP, SDL_SCANCODE_UP, 38},
+                      KeyCase{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39},
+                      KeyCase{SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+                      KeyCase{SDLK_F1, SDL_SCANCODE_F1, 0x70},
+                      KeyCase{SDLK_KP_5, SDL_SCANCODE_KP_5, 0x65},
+                      // A Cyrillic layout still types the letter of the key's position.
+                      KeyCase{0x444, SDL_SCANCODE_A, 'A'}, KeyCase{0, SDL_SCANCODE_UNKNOWN, 0}));
+
+TEST(WindowTest, PostedMessagesComeFirstAndInOrder) {
+  Window window;  // no real window: only the posted queue answers
+  window.Post(WindowEvent{WindowMessage::kClose});
+  window.PostQuit();
+  WindowEvent e;
+  ASSERT_TRUE(window.Poll(e));
+  EXPECT_EQ(e.message, WindowMessage::kClose);
+  ASSERT_TRUE(window.Wait(e));
+  EXPECT_EQ(e.message, WindowMessage::kQuit);
+  EXPECT_FALSE(window.Poll(e));
+}
+
+}  // namespace
+}  // namespace platform
