@@ -31,5 +31,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantrel: cannot enter the program folder: %s\n", ec.message().c_str());
     return 1;
   }
-  return vantrel::RunApplication(commandLine);
+  vantrel::ApplicationSetup setup;
+  setup.commandLine = commandLine;
+  return vantrel::RunApplication(setup);
 }

@@ -21,7 +21,8 @@
 
 namespace vantrel {
 
-int RunApplication(const CommandLine& commandLine) {
+int RunApplication(const ApplicationSetup& setup) {
+  const CommandLine& commandLine = setup.commandLine;
   if (commandLine.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -32,7 +33,8 @@ int RunApplication(const CommandLine& commandLine) {
   LevelGrids grids;
   platform::Log log;
   platform::Window window;
-  platform::SystemClock clock;
+  platform::SystemClock systemClock;
+  platform::Clock& clock = setup.clock != nullptr ? *setup.clock : systemClock;
   Renderer renderer(window, log);
   InputDevice input;
   SoundSystem sound;
@@ -49,6 +51,7 @@ int RunApplication(const CommandLine& commandLine) {
   RunOptions options;
   options.fullScreen = commandLine.fullScreen;
   options.frames = commandLine.frames;
+  options.afterFrame = setup.afterFrame;
   Shell shell(state, grids, parts, options);
   return shell.Main();
 }

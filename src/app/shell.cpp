@@ -259,6 +259,7 @@ void Shell::Frame() {
   }
   renderer.Present();
   ++framesRun_;
+  if (options_.afterFrame) options_.afterFrame(*this);
   if (options_.frames > 0 && framesRun_ == options_.frames) {
     parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
   }

@@ -2,6 +2,7 @@
 // runs the menu or the game and carries out every level change.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/config.h"
@@ -44,10 +45,13 @@ struct ShellParts {
   LoadingScreen& loading;
 };
 
+class Shell;
+
 // Settings given on the command line for this run only.
 struct RunOptions {
   int fullScreen = -1;  // -1: as the settings file says; 0 windowed; 1 full screen
   long frames = -1;     // -1: until the window closes; otherwise close after this many frames
+  std::function<void(Shell&)> afterFrame;  // called after each frame that ran to its end
 };
 
 class Shell {

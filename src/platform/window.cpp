@@ -147,9 +147,17 @@ bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
       // Alt+Enter switches between window and full screen at any moment; the game never sees it.
-      if (down && e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0) {
-        if (e.key.repeat == 0) ToggleFullScreen();
-        return false;
+      if (e.key.keysym.sym == SDLK_RETURN) {
+        if (down && (e.key.keysym.mod & KMOD_ALT) != 0) {
+          if (e.key.repeat == 0) ToggleFullScreen();
+          swallowReturnUp_ = true;
+          return false;
+        }
+        // The release of that Return must not reach the menus as a confirmation either.
+        if (!down && swallowReturnUp_) {
+          swallowReturnUp_ = false;
+          return false;
+        }
       }
       const int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
       if (vk == 0) return false;

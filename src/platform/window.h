@@ -80,6 +80,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   bool fullScreen_ = false;
+  bool swallowReturnUp_ = false;  // Alt+Enter was taken; its Return release is too
   int logicalWidth_ = 800;
   int logicalHeight_ = 600;
   std::deque<WindowEvent> posted_;

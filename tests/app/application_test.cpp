@@ -1,0 +1,65 @@
+// The real program, headless, on a hand-driven clock.
+#include "app/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/shell.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  ApplicationTest()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("vantrel_app_" + std::to_string(::getpid()))),
+        previous_(std::filesystem::current_path()) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "Data" / "Config");
+    std::ofstream(folder_ / "Data" / "Config" / "Config.ini")
+        << "[CONFIG]\r\nFullScreen=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=1\r\n";
+    std::filesystem::current_path(folder_);
+  }
+  ~ApplicationTest() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  std::string Log() const {
+    std::ifstream in(folder_ / "Vantrel.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(ApplicationTest, RunsFramesOnAManualClockAndEndsCleanly) {
+  platform::ManualClock clock(1);
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.commandLine.frames = 10;
+  setup.clock = &clock;
+  long frames = 0;
+  setup.afterFrame = [&](Shell& shell) {
+    frames = shell.FramesRun();
+    clock.Advance(16);
+  };
+  EXPECT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(frames, 11);  // ten, and the closing frame
+  // Start-up held the title for three seconds of game time, then ten frames of 16 ms passed.
+  EXPECT_EQ(clock.Milliseconds(), 1u + 3000u + 11u * 16u);
+  const std::string log = Log();
+  EXPECT_NE(log.find("Pelko: Vantrel"), std::string::npos);
+  EXPECT_NE(log.find("Finished: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace vantrel
