@@ -46,8 +46,8 @@ int RunApplication(const ApplicationSetup& setup) {
   LevelMap levelMap;
   Hud hud;
 
-  ShellParts parts{log,      window, clock, renderer, input,    sound,
-                   progress, menu,   world, levelMap, hud,      loading};
+  ShellParts parts{log,      window, clock, renderer, input, sound,
+                   progress, menu,   world, levelMap, hud,   loading};
   RunOptions options;
   options.fullScreen = commandLine.fullScreen;
   options.frames = commandLine.frames;

@@ -8,11 +8,11 @@ namespace vantrel {
 
 struct CommandLine {
   bool help = false;
-  bool headless = false;   // offscreen video, silent audio, no message boxes
-  int fullScreen = -1;     // -1 as configured; 0 --windowed; 1 --fullscreen
-  long frames = -1;        // --frames N: end after N frames as if the window were closed
-  std::string pack;        // --pack FILE, absolute (resolved against the starting folder)
-  std::string error;       // set when the arguments cannot be used
+  bool headless = false;  // offscreen video, silent audio, no message boxes
+  int fullScreen = -1;    // -1 as configured; 0 --windowed; 1 --fullscreen
+  long frames = -1;       // --frames N: end after N frames as if the window were closed
+  std::string pack;       // --pack FILE, absolute (resolved against the starting folder)
+  std::string error;      // set when the arguments cannot be used
 };
 
 // Parses argv[1..]. `startFolder` is the folder the command was started in.

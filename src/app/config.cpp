@@ -8,10 +8,10 @@
 namespace vantrel {
 
 void ReadWindowConfig(AppConfig& config) {
-  config.FullScreen = platform::GetPrivateProfileIntA(kConfigSection, "FullScreen", 3,
-                                                      kConfigPathEarly);
-  config.LoadingLog = platform::GetPrivateProfileIntA(kConfigSection, "LoadingLog", 3,
-                                                      kConfigPathEarly);
+  config.FullScreen =
+      platform::GetPrivateProfileIntA(kConfigSection, "FullScreen", 3, kConfigPathEarly);
+  config.LoadingLog =
+      platform::GetPrivateProfileIntA(kConfigSection, "LoadingLog", 3, kConfigPathEarly);
 }
 
 void ReadDeviceConfig(AppConfig& config) {

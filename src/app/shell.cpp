@@ -62,8 +62,8 @@ int Shell::InitApp() {
   log.Write("Music & Sounds Loading   OK\n\n");
 
   ReadDeviceConfig(config_);
-  const int result = parts_.renderer.InitD3D(kScreenWidth, kScreenHeight, config_.Depth,
-                                             config_.VSync);
+  const int result =
+      parts_.renderer.InitD3D(kScreenWidth, kScreenHeight, config_.Depth, config_.VSync);
   if (result < 0) return result;
 
   parts_.window.Show();
@@ -97,7 +97,8 @@ int Shell::InitApp() {
 }
 
 void Shell::MessageLoop() {
-  if (options_.frames == 0) parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+  if (options_.frames == 0)
+    parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
   platform::WindowEvent event;
   for (;;) {
     if (state_.AppRunning) {

@@ -3,7 +3,9 @@
 
 namespace vantrel {
 
-int Hud::Init() { return 0; }
+int Hud::Init() {
+  return 0;
+}
 void Hud::Update() {}
 void Hud::Render() {}
 void Hud::Reset() {}

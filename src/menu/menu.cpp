@@ -16,7 +16,9 @@ int Menu::Init() {
 }
 
 void Menu::UpdateAndDraw() {}
-void Menu::Release() { up_ = false; }
+void Menu::Release() {
+  up_ = false;
+}
 void Menu::OnKeyDown(int, int) {}
 void Menu::OnKeyUp(int) {}
 void Menu::UpdateMusic(bool) {}

@@ -12,6 +12,8 @@ uint32_t SystemClock::Milliseconds() {
   return now == 0 ? 1 : now;
 }
 
-void SystemClock::Sleep(uint32_t ms) { SDL_Delay(ms); }
+void SystemClock::Sleep(uint32_t ms) {
+  SDL_Delay(ms);
+}
 
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 
 class Log {
  public:
-  static constexpr std::size_t kMessageLimit = 1024;  // characters of one message, terminator included
+  static constexpr std::size_t kMessageLimit =
+      1024;  // characters of one message, terminator included
 
   Log() = default;
   // Creates or truncates the file and writes the start line. A file that cannot be created

@@ -12,8 +12,12 @@ namespace {
 bool gMessageBoxesEnabled = true;
 }
 
-void SetMessageBoxesEnabled(bool enabled) { gMessageBoxesEnabled = enabled; }
-bool MessageBoxesEnabled() { return gMessageBoxesEnabled; }
+void SetMessageBoxesEnabled(bool enabled) {
+  gMessageBoxesEnabled = enabled;
+}
+bool MessageBoxesEnabled() {
+  return gMessageBoxesEnabled;
+}
 
 void ShowMessageBox(std::string_view caption, std::string_view text) {
   const std::string c(caption);

@@ -27,7 +27,9 @@ Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidt
   return v;
 }
 
-Window::~Window() { Destroy(); }
+Window::~Window() {
+  Destroy();
+}
 
 bool Window::Create(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -41,11 +43,11 @@ bool Window::Create(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE |
-                 SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (window_ == nullptr) return false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
   return true;
@@ -84,9 +86,13 @@ Viewport Window::LogicalViewport() const {
   return FitLogicalScreen(w, h, logicalWidth_, logicalHeight_);
 }
 
-void Window::PostQuit() { posted_.push_back(WindowEvent{WindowMessage::kQuit}); }
+void Window::PostQuit() {
+  posted_.push_back(WindowEvent{WindowMessage::kQuit});
+}
 
-void Window::Post(const WindowEvent& event) { posted_.push_back(event); }
+void Window::Post(const WindowEvent& event) {
+  posted_.push_back(event);
+}
 
 bool Window::Poll(WindowEvent& out) {
   if (!posted_.empty()) {

@@ -16,7 +16,7 @@ enum class WindowMessage {
   kClose,     // the player asked to close the window
   kKeyDown,   // `key` is a Windows virtual-key code; auto-repeat arrives as further key-downs
   kKeyUp,
-  kQuit,      // posted by PostQuit: the message loop ends when it takes this
+  kQuit,  // posted by PostQuit: the message loop ends when it takes this
 };
 
 struct WindowEvent {

@@ -3,7 +3,9 @@
 
 namespace vantrel {
 
-int LevelMap::Init() { return 0; }
+int LevelMap::Init() {
+  return 0;
+}
 void LevelMap::Update() {}
 void LevelMap::RenderLayer(int) {}
 void LevelMap::Restart() {}

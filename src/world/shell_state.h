@@ -6,7 +6,7 @@ namespace vantrel {
 
 // Only the shell's frame carries out level changes; everyone else only raises these flags.
 struct ShellState {
-  int GameMode = 0;  // 0 menu, 1 in game
+  int GameMode = 0;         // 0 menu, 1 in game
   bool AppRunning = false;  // the window is not minimised: frames run
   bool LevelStartPending = true;
   bool ReturnToMenuRequested = false;

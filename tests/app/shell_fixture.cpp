@@ -20,8 +20,8 @@ std::string ShellTest::ReadFile(const std::string& path) const {
 }
 
 Shell& ShellTest::MakeShell(RunOptions options) {
-  ShellParts parts{log,      window, clock, renderer, input,    sound,
-                   progress, menu,   world, levelMap, hud,      loading};
+  ShellParts parts{log,      window, clock, renderer, input, sound,
+                   progress, menu,   world, levelMap, hud,   loading};
   shell = std::make_unique<Shell>(state, grids, parts, options);
   return *shell;
 }

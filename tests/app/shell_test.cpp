@@ -49,13 +49,12 @@ TEST_F(FrameTest, LevelStartLoadsTheLevelThenDrawsInLayerOrder) {
   state.Lives = 2;
   s.Frame();
   EXPECT_THAT(trace,
-              ElementsAre("Stage 1", "Stage 2", "LevelMap.Init", "Stage 3", "World.Init",
-                          "Stage 4", "Stage 5", "Stage 6", "Stage 7", "Hud.Init", "Hud.Reset",
-                          "Stage 8", "Menu.UpdateMusic 1", "LevelMap.Update", "World.Update",
-                          "Hud.Update", "BeginScene", "LevelMap.Render 0", "LevelMap.Render 1",
-                          "World.Render 1", "LevelMap.Render 2", "World.Render 0",
-                          "World.Render 2", "Hud.Render", "EndScene", "Menu.UpdateMusic 0",
-                          "Present"));
+              ElementsAre("Stage 1", "Stage 2", "LevelMap.Init", "Stage 3", "World.Init", "Stage 4",
+                          "Stage 5", "Stage 6", "Stage 7", "Hud.Init", "Hud.Reset", "Stage 8",
+                          "Menu.UpdateMusic 1", "LevelMap.Update", "World.Update", "Hud.Update",
+                          "BeginScene", "LevelMap.Render 0", "LevelMap.Render 1", "World.Render 1",
+                          "LevelMap.Render 2", "World.Render 0", "World.Render 2", "Hud.Render",
+                          "EndScene", "Menu.UpdateMusic 0", "Present"));
   EXPECT_EQ(grids.Level[0], 101);
   EXPECT_EQ(grids.StaticLevel[0], 101);
   EXPECT_EQ(grids.PanelLevel[0], 101);
@@ -241,15 +240,15 @@ TEST_F(FrameTest, DebugKeysChangeLevelsAtOnce) {
 
   trace.clear();
   Key(s, 'B');
-  EXPECT_THAT(trace, ElementsAre("StepLevel back", "LevelMap.Restart", "World.Restart",
-                                 "Hud.Reset", "StopAllSamples"));
+  EXPECT_THAT(trace, ElementsAre("StepLevel back", "LevelMap.Restart", "World.Restart", "Hud.Reset",
+                                 "StopAllSamples"));
   EXPECT_EQ(state.CurrentLevelIndex, 0);
 
   trace.clear();
   grids.Level[0] = 9;
   Key(s, 'R');
-  EXPECT_THAT(trace, ElementsAre("LevelMap.Restart", "World.Restart", "Hud.Reset",
-                                 "StopAllSamples"));
+  EXPECT_THAT(trace,
+              ElementsAre("LevelMap.Restart", "World.Restart", "Hud.Reset", "StopAllSamples"));
   EXPECT_EQ(grids.Level[0], 0);
 
   progress.level = 2;  // last level: N does nothing
@@ -300,8 +299,7 @@ TEST_P(UnlockCodeTest, MenuCodeUnlocksEveryLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, UnlockCodeTest,
                          ::testing::Values(UnlockCase{0, "XYLAURELS", true},
-                                           UnlockCase{0, "OP", false},
-                                           UnlockCase{1, "OP", true},
+                                           UnlockCase{0, "OP", false}, UnlockCase{1, "OP", true},
                                            UnlockCase{1, "LAURELS", false}));
 
 TEST_F(FrameTest, KeyThatStartsAGameIsAlsoTypedInTheGame) {
@@ -365,11 +363,10 @@ TEST_F(StartupTest, InitAppRunsInOrderAndHoldsTheTitleThreeSeconds) {
   Shell& s = MakeShell();
   ASSERT_EQ(s.InitApp(), 0);
   EXPECT_THAT(trace,
-              ElementsAre("Sound.Load", "InitD3D 32 0", "Loading.LoadImages",
-                          "Loading.LoadStartup", "Stage 0", "Stage 1", "Input.Create",
-                          "Input.Acquire", "ResetShake", "Menu.Init", "Stage 2", "Stage 3",
-                          "Stage 4", "Stage 5", "Stage 6", "Stage 7", "Stage 8", "Stage 8",
-                          "Loading.ReleaseStartup"));
+              ElementsAre("Sound.Load", "InitD3D 32 0", "Loading.LoadImages", "Loading.LoadStartup",
+                          "Stage 0", "Stage 1", "Input.Create", "Input.Acquire", "ResetShake",
+                          "Menu.Init", "Stage 2", "Stage 3", "Stage 4", "Stage 5", "Stage 6",
+                          "Stage 7", "Stage 8", "Stage 8", "Loading.ReleaseStartup"));
   EXPECT_EQ(clock.Milliseconds(), 1000u + Shell::kStartupHoldMs);
   EXPECT_EQ(state.LoadingStage, 0);
   EXPECT_EQ(s.Config().FullScreen, 0);
@@ -412,8 +409,8 @@ TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
   };
   SlowMenu slow(state, loading, progress, trace);
   slow.clock = &clock;
-  ShellParts parts{log, window, clock, renderer, input, sound, progress, slow, world, levelMap,
-                   hud, loading};
+  ShellParts parts{log,      window, clock, renderer, input, sound,
+                   progress, slow,   world, levelMap, hud,   loading};
   Shell slowShell(state, grids, parts);
   ASSERT_EQ(slowShell.InitApp(), 0);
   EXPECT_EQ(clock.Milliseconds(), 6000u);

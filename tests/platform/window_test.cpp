@@ -47,20 +47,18 @@ TEST_P(VirtualKeyTest, SdlKeysBecomeWindowsCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, VirtualKeyTest,
-    ::testing::Values(KeyCase{SDLK_a, SDL_SCANCODE_A, 'A'}, KeyCase{SDLK_z, SDL_SCANCODE_Z, 'Z'},
-                      // A French keyboard's A key sits where Q is: the label counts.
-                      KeyCase{SDLK_a, SDL_SCANCODE_Q, 'A'}, KeyCase{SDLK_7, SDL_SCANCODE_7, '7'},
-                      KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
-                      KeyCase{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
-                      KeyCase{SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
-                      KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
-                      KeyCase{SDLK_UP, SDL_SCANCODE_UP, 38},
-                      KeyCase{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39},
-                      KeyCase{SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
-                      KeyCase{SDLK_F1, SDL_SCANCODE_F1, 0x70},
-                      KeyCase{SDLK_KP_5, SDL_SCANCODE_KP_5, 0x65},
-                      // A Cyrillic layout still types the letter of the key's position.
-                      KeyCase{0x444, SDL_SCANCODE_A, 'A'}, KeyCase{0, SDL_SCANCODE_UNKNOWN, 0}));
+    ::testing::Values(
+        KeyCase{SDLK_a, SDL_SCANCODE_A, 'A'}, KeyCase{SDLK_z, SDL_SCANCODE_Z, 'Z'},
+        // A French keyboard's A key sits where Q is: the label counts.
+        KeyCase{SDLK_a, SDL_SCANCODE_Q, 'A'}, KeyCase{SDLK_7, SDL_SCANCODE_7, '7'},
+        KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
+        KeyCase{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+        KeyCase{SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 8},
+        KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, 37}, KeyCase{SDLK_UP, SDL_SCANCODE_UP, 38},
+        KeyCase{SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39}, KeyCase{SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+        KeyCase{SDLK_F1, SDL_SCANCODE_F1, 0x70}, KeyCase{SDLK_KP_5, SDL_SCANCODE_KP_5, 0x65},
+        // A Cyrillic layout still types the letter of the key's position.
+        KeyCase{0x444, SDL_SCANCODE_A, 'A'}, KeyCase{0, SDL_SCANCODE_UNKNOWN, 0}));
 
 TEST(WindowTest, PostedMessagesComeFirstAndInOrder) {
   Window window;  // no real window: only the posted queue answers
