@@ -39,7 +39,9 @@ int RunApplication(const ApplicationSetup& setup) {
   InputDevice input;
   SoundSystem sound;
   LoadingScreen loading(state, renderer);
-  Progress progress;
+  ProgressOptions progressOptions;
+  progressOptions.runStrOverride = commandLine.pack;
+  Progress progress(progressOptions);
   if (progress.RunStrActive()) state.GameMode = 1;
   Menu menu(state, loading, progress);
   World world(loading, nullptr);

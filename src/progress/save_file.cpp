@@ -1,0 +1,240 @@
+// Reading and writing the save file's layout, and keeping a damaged file instead of losing it.
+#include "progress/save_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "platform/file_replace.h"
+#include "platform/paths.h"
+#include "progress/little_endian.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr uint32_t kSaveMagic = 18000;  // "PF\0\0"
+constexpr std::size_t kHeaderBytes = 20;
+// The four header values after the magic: written as the game always wrote them, never examined.
+constexpr uint32_t kHeaderWord = 16;
+constexpr uint8_t kHeaderBytesAfterWord[] = {10, 0, 1, 1};
+constexpr std::size_t kPlayerWords = 302;
+// A real save is under 100 KB; reading stops here, which only ever cuts off ignored trailing bytes.
+constexpr std::size_t kMaxSaveBytes = 1 << 20;
+constexpr char kBadSuffix[] = ".bad";
+
+// Reads fields in order; a read past the end fails and leaves `ok` false for good.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+  bool ok() const { return ok_; }
+
+  uint32_t U32() {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(Byte()) << (8 * i);
+    return value;
+  }
+  uint16_t U16() { return static_cast<uint16_t>(Byte() | (Byte() << 8)); }
+  uint8_t Byte() {
+    if (!ok_ || offset_ >= bytes_.size()) {
+      ok_ = false;
+      return 0;
+    }
+    return static_cast<uint8_t>(bytes_[offset_++]);
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t offset_ = 0;
+  bool ok_ = true;
+};
+
+SaveDamage ReadTable(Reader& in, HighScoreTable& table) {
+  for (HighScoreRow& row : table) {
+    const int length = static_cast<int8_t>(in.Byte());
+    if (!in.ok()) return SaveDamage::kEndsEarly;
+    if (length < 0 || length > kMaxNameLength) return SaveDamage::kBadNameLength;
+    row.name.fill(u'\0');
+    for (int i = 0; i < length; ++i) row.name[i] = static_cast<char16_t>(in.U16());
+    row.score = static_cast<int32_t>(in.U32());
+    if (!in.ok()) return SaveDamage::kEndsEarly;
+  }
+  return SaveDamage::kNone;
+}
+
+void ReadPlayer(Reader& in, PlayerRecord& player) {
+  for (char16_t& c : player.name) c = static_cast<char16_t>(in.U16());
+  for (auto& category : player.reachedLevel) {
+    for (uint16_t& level : category) level = in.U16();
+  }
+  for (uint16_t& pack : player.lastPack) pack = in.U16();
+}
+
+void WritePlayer(std::string& out, const PlayerRecord& player) {
+  for (char16_t c : player.name) AppendU16(out, static_cast<uint16_t>(c));
+  for (const auto& category : player.reachedLevel) {
+    for (uint16_t level : category) AppendU16(out, level);
+  }
+  for (uint16_t pack : player.lastPack) AppendU16(out, pack);
+}
+
+void WriteTable(std::string& out, const HighScoreTable& table) {
+  for (const HighScoreRow& row : table) {
+    const std::u16string name = NameText(row.name).substr(0, kMaxNameLength);
+    out.push_back(static_cast<char>(name.size()));
+    for (char16_t c : name) AppendU16(out, static_cast<uint16_t>(c));
+    AppendU32(out, static_cast<uint32_t>(row.score));
+  }
+}
+
+enum class FileState { kMissing, kRead, kUnreadable };
+
+FileState ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return ec ? FileState::kUnreadable : FileState::kMissing;
+  if (!std::filesystem::is_regular_file(path, ec)) return FileState::kUnreadable;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return FileState::kUnreadable;
+  bytes.assign(kMaxSaveBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return FileState::kUnreadable;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return FileState::kRead;
+}
+
+}  // namespace
+
+std::string_view DescribeSaveDamage(SaveDamage damage) {
+  switch (damage) {
+    case SaveDamage::kNone:
+      return "none";
+    case SaveDamage::kTooShort:
+      return "too short";
+    case SaveDamage::kBadMagic:
+      return "bad magic";
+    case SaveDamage::kBadNameLength:
+      return "bad name length";
+    case SaveDamage::kBadPlayerCount:
+      return "bad player count";
+    case SaveDamage::kNoPlayers:
+      return "no players";
+    case SaveDamage::kBadCurrentPlayer:
+      return "current player not in the list";
+    case SaveDamage::kEndsEarly:
+      return "ends early";
+  }
+  return "unknown";
+}
+
+SaveDamage ParseSaveFile(std::string_view bytes, SaveData& data) {
+  if (bytes.size() < kHeaderBytes) return SaveDamage::kTooShort;
+  Reader in(bytes);
+  if (in.U32() != kSaveMagic) return SaveDamage::kBadMagic;
+  in.U32();
+  for (std::size_t i = 0; i < sizeof kHeaderBytesAfterWord; ++i) in.Byte();
+  SaveData parsed;
+  parsed.musicVolume = in.U32();
+  parsed.soundVolume = static_cast<int32_t>(in.U32());
+  for (HighScoreTable& table : parsed.highScores) {
+    const SaveDamage damage = ReadTable(in, table);
+    if (damage != SaveDamage::kNone) return damage;
+  }
+  const int count = static_cast<int8_t>(in.Byte());
+  if (!in.ok()) return SaveDamage::kEndsEarly;
+  if (count < 0) return SaveDamage::kBadPlayerCount;
+  if (count == 0) return SaveDamage::kNoPlayers;
+  parsed.players.resize(static_cast<std::size_t>(count));
+  for (PlayerRecord& player : parsed.players) ReadPlayer(in, player);
+  parsed.currentPlayer = in.U32();
+  parsed.reserved = in.Byte();
+  if (!in.ok()) return SaveDamage::kEndsEarly;
+  if (parsed.currentPlayer >= parsed.players.size()) return SaveDamage::kBadCurrentPlayer;
+  data = std::move(parsed);
+  return SaveDamage::kNone;
+}
+
+std::string SerializeSaveFile(const SaveData& data) {
+  std::string out;
+  out.reserve(kHeaderBytes + data.players.size() * kPlayerWords * 2 + 4096);
+  AppendU32(out, kSaveMagic);
+  AppendU32(out, kHeaderWord);
+  for (uint8_t value : kHeaderBytesAfterWord) out.push_back(static_cast<char>(value));
+  AppendU32(out, data.musicVolume);
+  AppendU32(out, static_cast<uint32_t>(data.soundVolume));
+  for (const HighScoreTable& table : data.highScores) WriteTable(out, table);
+  const std::size_t count = std::min<std::size_t>(data.players.size(), kMaxPlayers);
+  out.push_back(static_cast<char>(count));
+  for (std::size_t i = 0; i < count; ++i) WritePlayer(out, data.players[i]);
+  AppendU32(out, data.currentPlayer);
+  out.push_back(1);
+  return out;
+}
+
+SaveFile::SaveFile(std::string gamePath, SaveWriter writer)
+    : gamePath_(std::move(gamePath)), writer_(std::move(writer)) {
+  if (!writer_) {
+    writer_ = [](const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+      return platform::ReplaceFileContents(path, bytes, error);
+    };
+  }
+}
+
+void SaveFile::Load(SaveData& data, const PlayerRecord& freshPlayer,
+                    std::vector<std::string>& notes) {
+  writesAllowed_ = true;
+  const std::filesystem::path path = platform::ResolvePath(gamePath_);
+  std::string bytes;
+  switch (ReadWholeFile(path, bytes)) {
+    case FileState::kMissing:
+      StartFresh(data, freshPlayer, notes);
+      return;
+    case FileState::kUnreadable:
+      writesAllowed_ = false;
+      data.players.assign(1, freshPlayer);
+      data.currentPlayer = 0;
+      notes.push_back("Save file " + gamePath_ +
+                      " could not be read - it is left alone and this run is not saved");
+      return;
+    case FileState::kRead:
+      break;
+  }
+  const SaveDamage damage = ParseSaveFile(bytes, data);
+  if (damage == SaveDamage::kNone) return;
+
+  std::filesystem::path badPath = path;
+  badPath += kBadSuffix;
+  std::error_code ec;
+  std::filesystem::rename(path, badPath, ec);
+  if (ec) {
+    writesAllowed_ = false;
+    data.players.assign(1, freshPlayer);
+    data.currentPlayer = 0;
+    notes.push_back("Save file damaged (" + std::string(DescribeSaveDamage(damage)) +
+                    ") and could not be set aside (" + ec.message() +
+                    ") - it is left alone and this run is not saved");
+    return;
+  }
+  notes.push_back("Save file damaged (" + std::string(DescribeSaveDamage(damage)) + ") - kept as " +
+                  gamePath_ + kBadSuffix + ", starting fresh");
+  StartFresh(data, freshPlayer, notes);
+}
+
+void SaveFile::StartFresh(SaveData& data, const PlayerRecord& freshPlayer,
+                          std::vector<std::string>& notes) {
+  data.players.assign(1, freshPlayer);
+  data.currentPlayer = 0;
+  data.reserved = 1;
+  std::string error;
+  if (!Write(data, error)) notes.push_back("Save file " + gamePath_ + " not written: " + error);
+}
+
+bool SaveFile::Write(const SaveData& data, std::string& error) {
+  if (!writesAllowed_) {
+    error = "the file that is there could not be read, so it is not overwritten";
+    return false;
+  }
+  return writer_(platform::ResolvePath(gamePath_), SerializeSaveFile(data), &error);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,263 @@
+// The save file's layout, its fresh start, and what happens to damaged files and failed writes.
+#include "progress/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/file_replace.h"
+#include "platform/temp_dir.h"
+#include "progress/pack_bytes.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::test_util::ReadBytes;
+using platform::test_util::TempDir;
+using platform::test_util::WriteBytes;
+
+PlayerRecord Named(std::u16string_view name) {
+  PlayerRecord player;
+  SetNameText(player.name, name);
+  return player;
+}
+
+// The values a load starts from: default names in both tables, DefaultVolume 70.
+SaveData Defaults() {
+  SaveData data;
+  data.musicVolume = 70;
+  data.soundVolume = 100;
+  for (HighScoreTable& table : data.highScores) {
+    for (HighScoreRow& row : table) SetNameText(row.name, u"NOBODY");
+  }
+  return data;
+}
+
+SaveData Sample() {
+  SaveData data = Defaults();
+  data.musicVolume = 33;
+  data.soundVolume = 44;
+  data.highScores[0][0].score = 1200;
+  SetNameText(data.highScores[1][9].name, u"Z");
+  data.highScores[1][9].score = -5;
+  data.players = {Named(u"ANNA"), Named(u"BO")};
+  data.players[1].reachedLevel[1][99] = 65535;
+  data.players[1].reachedLevel[0][0] = 4;
+  data.players[1].lastPack = {3, 7};
+  data.currentPlayer = 1;
+  return data;
+}
+
+// The bytes a save file of the layout starts with, up to the tables.
+std::string Header(uint32_t magic = 18000) {
+  std::string out;
+  AppendU32(out, magic);
+  AppendU32(out, 16);
+  out += std::string("\x0A\x00\x01\x01", 4);
+  AppendU32(out, 50);
+  AppendU32(out, 100);
+  return out;
+}
+
+TEST(SaveLayoutTest, WritesTheExactBytesOfTheLayout) {
+  SaveData data = Defaults();
+  for (HighScoreTable& table : data.highScores) {
+    for (HighScoreRow& row : table) SetNameText(row.name, u"AB");
+  }
+  data.highScores[0][0].score = 7;
+  data.players = {Named(u"Q")};
+  data.musicVolume = 50;
+
+  std::string expected = Header();
+  for (int row = 0; row < 20; ++row) {
+    expected.push_back(2);
+    AppendU16(expected, 'A');
+    AppendU16(expected, 'B');
+    AppendU32(expected, row == 0 ? 7 : 0);
+  }
+  expected.push_back(1);
+  AppendU16(expected, 'Q');
+  expected += std::string(602, '\0');
+  AppendU32(expected, 0);
+  expected.push_back(1);
+  EXPECT_EQ(SerializeSaveFile(data), expected);
+}
+
+TEST(SaveLayoutTest, EverythingRoundTrips) {
+  const SaveData data = Sample();
+  SaveData read = Defaults();
+  ASSERT_EQ(ParseSaveFile(SerializeSaveFile(data), read), SaveDamage::kNone);
+  EXPECT_EQ(read, data);
+}
+
+TEST(SaveLayoutTest, ANameOf99CharactersIsStoredWhole) {
+  SaveData data = Defaults();
+  const std::u16string name(99, u'W');
+  SetNameText(data.highScores[0][3].name, name);
+  data.players = {Named(name)};
+  const std::string bytes = SerializeSaveFile(data);
+  SaveData read = Defaults();
+  ASSERT_EQ(ParseSaveFile(bytes, read), SaveDamage::kNone);
+  EXPECT_EQ(NameText(read.highScores[0][3].name), name);
+  EXPECT_EQ(NameText(read.players[0].name), name);
+  // Rows 0..2 of table A hold "NOBODY": 3 × (1 + 12 + 4) bytes after the header.
+  EXPECT_EQ(static_cast<unsigned char>(bytes[20 + 3 * 17]), 99u);
+}
+
+TEST(SaveLayoutTest, TrailingBytesAreIgnored) {
+  const SaveData data = Sample();
+  SaveData read = Defaults();
+  EXPECT_EQ(ParseSaveFile(SerializeSaveFile(data) + "more", read), SaveDamage::kNone);
+  EXPECT_EQ(read, data);
+}
+
+// Each kind of damage, with the bytes that show it.
+std::vector<std::pair<std::string, SaveDamage>> DamagedFiles() {
+  const std::string good = SerializeSaveFile(Sample());
+  const std::size_t tablesEnd = good.size() - 1 - 2 * 604 - 4 - 1;  // the player count's offset
+  std::vector<std::pair<std::string, SaveDamage>> cases;
+  cases.emplace_back(good.substr(0, 19), SaveDamage::kTooShort);
+  cases.emplace_back("", SaveDamage::kTooShort);
+  cases.emplace_back(Header(18001) + good.substr(20), SaveDamage::kBadMagic);
+  std::string longName = good;
+  longName[20] = 100;
+  cases.emplace_back(longName, SaveDamage::kBadNameLength);
+  std::string negativeName = good;
+  negativeName[20] = static_cast<char>(-1);
+  cases.emplace_back(negativeName, SaveDamage::kBadNameLength);
+  std::string negativeCount = good;
+  negativeCount[tablesEnd] = static_cast<char>(-3);
+  cases.emplace_back(negativeCount, SaveDamage::kBadPlayerCount);
+  std::string noPlayers = good.substr(0, tablesEnd) + std::string(1, '\0');
+  AppendU32(noPlayers, 0);
+  noPlayers.push_back(1);
+  cases.emplace_back(noPlayers, SaveDamage::kNoPlayers);
+  std::string outside = good;
+  outside[good.size() - 5] = 2;  // two players: index 2 is past the list
+  cases.emplace_back(outside, SaveDamage::kBadCurrentPlayer);
+  cases.emplace_back(good.substr(0, good.size() - 1), SaveDamage::kEndsEarly);
+  cases.emplace_back(good.substr(0, tablesEnd + 300), SaveDamage::kEndsEarly);
+  cases.emplace_back(good.substr(0, 25), SaveDamage::kEndsEarly);
+  return cases;
+}
+
+TEST(SaveLayoutTest, DamageIsRecognisedAndLeavesTheDataAlone) {
+  for (const auto& [bytes, damage] : DamagedFiles()) {
+    SaveData data = Defaults();
+    EXPECT_EQ(ParseSaveFile(bytes, data), damage) << DescribeSaveDamage(damage);
+    EXPECT_EQ(data, Defaults()) << DescribeSaveDamage(damage);
+  }
+}
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  SaveFileTest() { fs::create_directories("Data"); }
+
+  TempDir dir_;
+  std::vector<std::string> notes_;
+  const PlayerRecord fresh_ = Named(u"GUEST");
+};
+
+TEST_F(SaveFileTest, FirstStartWritesTheFreshFile) {
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  EXPECT_TRUE(notes_.empty());
+  ASSERT_EQ(data.players.size(), 1u);
+  EXPECT_EQ(data.players[0], fresh_);
+  EXPECT_EQ(data.currentPlayer, 0u);
+  EXPECT_EQ(data.musicVolume, 70u);
+  EXPECT_EQ(data.soundVolume, 100);
+  SaveData expected = Defaults();
+  expected.players = {fresh_};
+  EXPECT_EQ(ReadBytes("Data/data.prf"), SerializeSaveFile(expected));
+}
+
+TEST_F(SaveFileTest, AValidFileIsLoadedAndLeftAsItWas) {
+  const std::string bytes = SerializeSaveFile(Sample());
+  WriteBytes("Data/DATA.PRF", bytes);
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  EXPECT_EQ(data, Sample());
+  EXPECT_TRUE(notes_.empty());
+  EXPECT_EQ(ReadBytes("Data/DATA.PRF"), bytes);
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsKeptAsBadAndAFreshOneWritten) {
+  for (const auto& [bytes, damage] : DamagedFiles()) {
+    SCOPED_TRACE(DescribeSaveDamage(damage));
+    WriteBytes("Data/data.prf", bytes);
+    notes_.clear();
+    SaveFile file;
+    SaveData data = Defaults();
+    file.Load(data, fresh_, notes_);
+    EXPECT_EQ(ReadBytes("Data/data.prf.bad"), bytes);
+    SaveData expected = Defaults();
+    expected.players = {fresh_};
+    EXPECT_EQ(data, expected);
+    EXPECT_EQ(ReadBytes("Data/data.prf"), SerializeSaveFile(expected));
+    ASSERT_EQ(notes_.size(), 1u);
+    EXPECT_EQ(notes_[0], "Save file damaged (" + std::string(DescribeSaveDamage(damage)) +
+                             ") - kept as Data\\data.prf.bad, starting fresh");
+  }
+}
+
+TEST_F(SaveFileTest, AnInterruptedWriteLeavesTheOldSaveIntact) {
+  const std::string old = SerializeSaveFile(Sample());
+  WriteBytes("Data/data.prf", old);
+  SaveFile file("Data\\data.prf",
+                [](const fs::path& path, std::string_view bytes, std::string* error) {
+                  return platform::ReplaceFileContents(path, bytes, error, 100);
+                });
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  data.players[0].reachedLevel[0][0] = 9;
+  std::string error;
+  EXPECT_FALSE(file.Write(data, error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes("Data/data.prf"), old);
+  EXPECT_FALSE(fs::exists("Data/data.prf.tmp"));
+}
+
+TEST_F(SaveFileTest, ATemporaryFileLeftByACrashDoesNotMatter) {
+  const std::string old = SerializeSaveFile(Sample());
+  WriteBytes("Data/data.prf", old);
+  WriteBytes("Data/data.prf.tmp", old.substr(0, 77));
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  EXPECT_EQ(data, Sample());
+  std::string error;
+  data.soundVolume = 10;
+  EXPECT_TRUE(file.Write(data, error)) << error;
+  EXPECT_EQ(ReadBytes("Data/data.prf"), SerializeSaveFile(data));
+  EXPECT_FALSE(fs::exists("Data/data.prf.tmp"));
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
+  fs::create_directories("Data/data.prf");  // a folder where the file should be
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  EXPECT_EQ(data.players.size(), 1u);
+  EXPECT_FALSE(file.WritesAllowed());
+  ASSERT_EQ(notes_.size(), 1u);
+  std::string error;
+  EXPECT_FALSE(file.Write(data, error));
+  EXPECT_TRUE(fs::is_directory("Data/data.prf"));
+}
+
+TEST_F(SaveFileTest, AMissingFolderIsReportedNotFatal) {
+  fs::remove_all("Data");
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  EXPECT_EQ(data.players.size(), 1u);
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_NE(notes_[0].find("not written"), std::string::npos) << notes_[0];
+}
+
+}  // namespace
+}  // namespace vantrel
