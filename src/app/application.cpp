@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "actors/object_assets.h"
 #include "app/loading_screen.h"
@@ -13,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
@@ -35,7 +37,10 @@ int RunApplication(const ApplicationSetup& setup) {
   platform::Window window;
   platform::SystemClock systemClock;
   platform::Clock& clock = setup.clock != nullptr ? *setup.clock : systemClock;
+  // One generator for every random choice of the run; a replay will bring its own seed.
+  platform::GameRandom random(static_cast<uint32_t>(std::time(nullptr)));
   Renderer renderer(window, log);
+  renderer.SetRandom(random);
   InputDevice input;
   SoundSystem sound;
   LoadingScreen loading(state, renderer);
@@ -54,6 +59,7 @@ int RunApplication(const ApplicationSetup& setup) {
   options.fullScreen = commandLine.fullScreen;
   options.frames = commandLine.frames;
   options.afterFrame = setup.afterFrame;
+  options.screenshot = commandLine.screenshot;
   Shell shell(state, grids, parts, options);
   return shell.Main();
 }

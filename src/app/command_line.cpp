@@ -13,6 +13,7 @@ std::string UsageText() {
          "  --fullscreen      play full screen for this run\n"
          "  --pack FILE       start directly in the level pack FILE\n"
          "  --headless        run without a display or sound device (for tests)\n"
+         "  --screenshot FILE write the last frame drawn to FILE (PNG) when the game ends\n"
          "  --frames N        close the window after N frames (closing runs one last frame)\n";
 }
 
@@ -29,14 +30,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       result.fullScreen = 0;
     } else if (arg == "--fullscreen") {
       result.fullScreen = 1;
-    } else if (arg == "--pack") {
+    } else if (arg == "--pack" || arg == "--screenshot") {
       if (!hasValue) {
-        result.error = "--pack needs a file";
+        result.error = arg + " needs a file";
         break;
       }
-      std::filesystem::path pack(args[++i]);
-      if (pack.is_relative()) pack = std::filesystem::path(startFolder) / pack;
-      result.pack = pack.lexically_normal().string();
+      std::filesystem::path file(args[++i]);
+      if (file.is_relative()) file = std::filesystem::path(startFolder) / file;
+      (arg == "--pack" ? result.pack : result.screenshot) = file.lexically_normal().string();
     } else if (arg == "--frames") {
       long frames = -1;
       const std::string& value = hasValue ? args[i + 1] : arg;

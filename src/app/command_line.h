@@ -11,7 +11,8 @@ struct CommandLine {
   bool headless = false;  // offscreen video, silent audio, no message boxes
   int fullScreen = -1;    // -1 as configured; 0 --windowed; 1 --fullscreen
   long frames = -1;       // --frames N: end after N frames as if the window were closed
-  std::string pack;       // --pack FILE, absolute (resolved against the starting folder)
+  std::string pack;        // --pack FILE, absolute (resolved against the starting folder)
+  std::string screenshot;  // --screenshot FILE, absolute: the last frame as a PNG at the end
   std::string error;      // set when the arguments cannot be used
 };
 

@@ -1,6 +1,8 @@
 // Start-up, message loop, window procedure and frame.
 #include "app/shell.h"
 
+#include <cstdio>
+
 #include "actors/object_assets.h"
 #include "app/loading_screen.h"
 #include "audio/sound_system.h"
@@ -33,6 +35,10 @@ int Shell::Main() {
     return 1;
   }
   MessageLoop();
+  if (!options_.screenshot.empty() && !parts_.renderer.SaveScreenshot(options_.screenshot)) {
+    std::fprintf(stderr, "vantrel: could not write the screenshot %s\n",
+                 options_.screenshot.c_str());
+  }
   parts_.input.Release();
   parts_.renderer.Cleanup();
   parts_.log.Close();
@@ -47,9 +53,14 @@ int Shell::InitApp() {
   log.Write("%s", kTitle);
   log.Write("\n====================================================\n");
   log.Write("\n");
+  // Progress was built before the log existed; what it found wrong is told now.
+  for (const std::string& note : parts_.progress.StartupNotes()) log.Write("%s\n", note.c_str());
+  parts_.progress.SetLog(&log);
 
   ReadWindowConfig(config_);
   if (options_.fullScreen >= 0) config_.FullScreen = options_.fullScreen;
+  parts_.renderer.SetLoadingLog(config_.LoadingLog != 0);
+  parts_.renderer.SetClock(parts_.clock);
 
   platform::WindowOptions windowOptions;
   windowOptions.title = kTitle;
@@ -213,6 +224,7 @@ void Shell::Frame() {
   timer_.Step(parts_.clock.Milliseconds(), state_.GamePaused);
   state_.FrameStep = timer_.FrameStep();
   state_.PanelStep = timer_.PanelStep();
+  renderer.SetFrameStep(state_.FrameStep);
 
   state_.LastLevelOfPack = progress.IsLastLevel();
   state_.IntroPack = progress.IsIntroPack();

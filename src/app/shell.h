@@ -52,6 +52,7 @@ struct RunOptions {
   int fullScreen = -1;  // -1: as the settings file says; 0 windowed; 1 full screen
   long frames = -1;     // -1: until the window closes; otherwise close after this many frames
   std::function<void(Shell&)> afterFrame;  // called after each frame that ran to its end
+  std::string screenshot;  // when set, the last frame drawn is written here as a PNG at the end
 };
 
 class Shell {

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-GlContext::~GlContext() { Destroy(); }
+GlContext::~GlContext() {
+  Destroy();
+}
 
 bool GlContext::Create(Window& window, bool vsync) {
   Destroy();
@@ -30,6 +32,18 @@ bool GlContext::Create(Window& window, bool vsync) {
     return false;
   }
   SetVsync(vsync);
+  return true;
+}
+
+bool GlContext::MakeCurrent() {
+  if (context_ == nullptr || window_ == nullptr) {
+    error_ = "no context";
+    return false;
+  }
+  if (SDL_GL_MakeCurrent(window_->Handle(), static_cast<SDL_GLContext>(context_)) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
   return true;
 }
 

@@ -17,6 +17,9 @@ class GlContext {
   // Creates the context on the window and makes it current. False when no 3.3 core context can
   // be had; Error() then says why.
   bool Create(Window& window, bool vsync);
+  // Makes the context current again (another window's may have been). False (with Error())
+  // when the driver refuses.
+  bool MakeCurrent();
   void Destroy();
   bool Exists() const { return context_ != nullptr; }
   void SetVsync(bool on);

@@ -1,10 +1,15 @@
-// Loaded pictures: a single picture, a tall strip cut into square pages, and frame sequences.
+// Loaded pictures: a single picture, a tall strip cut into square pages, and frame sequences; the
+// loaders that read them from the archives or the Data folder.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
+
+class Renderer;
+struct DecodedImage;
 
 // A device texture of the renderer's backend; 0 is "none".
 using TextureHandle = uint32_t;
@@ -15,8 +20,8 @@ struct Texture {
   TextureHandle texture = 0;
   int32_t width = 0;
   int32_t height = 0;
-  float extentU = 0;  // width / S: texture coordinate of the picture's right edge
-  float extentV = 0;  // height / S
+  float extentU = 0;                 // width / S: texture coordinate of the picture's right edge
+  float extentV = 0;                 // height / S
   int32_t bounds[4] = {0, 0, 0, 0};  // left, top, right, bottom: (0, 0, width, height)
 };
 
@@ -29,12 +34,40 @@ struct SpriteSheet {
 
 // How frames lie on a sheet and how fast they play.
 struct Animation {
-  int32_t frameCount = 0;     // index of the last frame
-  int32_t framesInLine = 0;   // frames in one row of a page
-  double currentFrame = 0;    // advanced while drawing
-  int32_t frameWidth = 0;     // pixels
-  int32_t frameHeight = 0;    // pixels
-  double speed = 0;           // frames per tick
+  int32_t frameCount = 0;    // index of the last frame
+  int32_t framesInLine = 0;  // frames in one row of a page
+  double currentFrame = 0;   // advanced while drawing
+  int32_t frameWidth = 0;    // pixels
+  int32_t frameHeight = 0;   // pixels
+  double speed = 0;          // frames per tick
 };
+
+// The side S of the square texture a width x height picture goes into: the smallest power of two
+// not below the larger side, at least 2. Sides past 2^30 give 0 (no device holds them).
+int TextureSide(int width, int height);
+
+// Loads the picture at the game path (archive first, then the loose file) into `out`, or only
+// its sourceRect (left, top, right, bottom image pixels), which becomes a texture of its own with
+// its top-left corner at texel (0, 0). On failure shows "Can't load - <path>", returns kFail and
+// leaves `out` unchanged. Logs "<path> Loaded   OK" when the renderer's LoadingLog is on.
+int LoadTexture(Renderer& renderer, Texture& out, std::string_view path,
+                const int32_t* sourceRect = nullptr);
+// The same from a picture already decoded (made by the game itself, or read by the caller).
+// Parts of sourceRect outside the picture are transparent. Fails only without a picture.
+int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,
+                const int32_t* sourceRect = nullptr);
+
+// Loads the picture at the game path as square pages of its width: page i holds rows i*W to
+// (i+1)*W - 1, the last page filled up with transparent black. Failure as LoadTexture.
+int LoadSpriteSheet(Renderer& renderer, SpriteSheet& out, std::string_view path);
+int MakeSpriteSheet(Renderer& renderer, SpriteSheet& out, const DecodedImage& image);
+
+// Release the device textures and zero the handles (a sheet is emptied).
+void ReleaseTexture(Renderer& renderer, Texture& texture);
+void ReleaseSpriteSheet(Renderer& renderer, SpriteSheet& sheet);
+
+// The picture at the game path: the archive's bytes when an archive holds it, else the loose
+// file, decoded. False with a reason in `error` when it is missing or can't be decoded.
+bool ReadImage(std::string_view path, DecodedImage& out, std::string& error);
 
 }  // namespace vantrel

@@ -30,6 +30,8 @@ TEST(CommandLineTest, DefaultsWithoutOptions) {
 
 TEST(CommandLineTest, AbsolutePackStaysAsGiven) {
   EXPECT_EQ(ParseCommandLine({"--pack", "/srv/a.lpk"}, "/tmp").pack, "/srv/a.lpk");
+  EXPECT_EQ(ParseCommandLine({"--screenshot", "shots/a.png"}, "/tmp").screenshot,
+            "/tmp/shots/a.png");
   EXPECT_EQ(ParseCommandLine({"--windowed"}, "/tmp").fullScreen, 0);
   EXPECT_TRUE(ParseCommandLine({"--help"}, "/tmp").help);
 }
@@ -47,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineErrorTest,
                                            std::vector<std::string>{"--frames", "-3"},
                                            std::vector<std::string>{"--frames", "5x"},
                                            std::vector<std::string>{"--pack"},
+                                           std::vector<std::string>{"--screenshot"},
                                            std::vector<std::string>{"windowed"}));
 
 }  // namespace

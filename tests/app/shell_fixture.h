@@ -102,7 +102,13 @@ class RecSound : public SoundSystem {
 // tile layer whose first word is 100 * P + L, so a test can tell which level was loaded.
 class RecProgress : public Progress {
  public:
-  RecProgress(Trace& t, std::vector<int> levelCounts) : trace(t), counts(std::move(levelCounts)) {}
+  RecProgress(Trace& t, std::vector<int> levelCounts)
+      : Progress(NoFiles()), trace(t), counts(std::move(levelCounts)) {}
+  static ProgressOptions NoFiles() {
+    ProgressOptions options;
+    options.useFiles = false;
+    return options;
+  }
   int Category() const override { return category; }
   int CurrentPack() const override { return pack; }
   bool SelectLevel(int p, int l) override {

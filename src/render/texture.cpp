@@ -1,0 +1,167 @@
+// Picture loading: archive or loose file, decoding, and the square textures and sheet pages.
+#include "render/texture.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "render/image_decoder.h"
+#include "render/renderer.h"
+#include "render/resource_archive.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int64_t kLargestSide = int64_t{1} << 30;
+
+bool IsWhole(const DecodedImage& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.pixels.size() == static_cast<size_t>(image.width) * image.height;
+}
+
+// Copies the part of the picture's rectangle (left, top) + (width x height) that lies inside the
+// picture to the top-left of a side x side page; everything else stays transparent black.
+std::vector<uint32_t> CutPage(const DecodedImage& image, int64_t left, int64_t top, int64_t width,
+                              int64_t height, int side) {
+  std::vector<uint32_t> page(static_cast<size_t>(side) * side, 0);
+  const int64_t fromX = std::max<int64_t>(left, 0);
+  const int64_t fromY = std::max<int64_t>(top, 0);
+  const int64_t toX = std::min({left + width, int64_t{image.width}, left + side});
+  const int64_t toY = std::min({top + height, int64_t{image.height}, top + side});
+  if (toX <= fromX || toY <= fromY) return page;
+  for (int64_t y = fromY; y < toY; ++y) {
+    const uint32_t* source = &image.pixels[static_cast<size_t>(y * image.width + fromX)];
+    uint32_t* target = &page[static_cast<size_t>((y - top) * side + (fromX - left))];
+    std::copy(source, source + (toX - fromX), target);
+  }
+  return page;
+}
+
+void LogLoaded(Renderer& renderer, std::string_view path) {
+  if (!renderer.LoadingLog()) return;
+  const std::string text(path);
+  renderer.Log().Write("%s Loaded   OK\n", text.c_str());
+}
+
+// The picture, or the error box and a log line saying why not.
+bool ReadOrReport(Renderer& renderer, std::string_view path, DecodedImage& image) {
+  std::string error;
+  if (ReadImage(path, image, error)) return true;
+  const std::string text(path);
+  renderer.Log().Write("Can't load - %s: %s\n", text.c_str(), error.c_str());
+  renderer.ShowErrorBox("Can't load - " + text);
+  return false;
+}
+
+}  // namespace
+
+int TextureSide(int width, int height) {
+  const int64_t larger = std::max(width, height);
+  int64_t side = 2;
+  while (side < larger) {
+    side *= 2;
+    if (side > kLargestSide) return 0;
+  }
+  return static_cast<int>(side);
+}
+
+bool ReadImage(std::string_view path, DecodedImage& out, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadResource(path, bytes)) {
+    const std::filesystem::path file = platform::ResolvePath(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      error = "in no archive and no file at " + file.string();
+      return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+      error = "the file " + file.string() + " cannot be read";
+      return false;
+    }
+  }
+  return DecodeImage(bytes.data(), bytes.size(), out, error);
+}
+
+int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,
+                const int32_t* sourceRect) {
+  if (!IsWhole(image)) return kFail;
+  const int32_t whole[4] = {0, 0, image.width, image.height};
+  const int32_t* rect = sourceRect != nullptr ? sourceRect : whole;
+  // Sizes as the rectangle gives them; a reversed one draws nothing and copies nothing.
+  const int width =
+      static_cast<int>(std::clamp<int64_t>(int64_t{rect[2]} - rect[0], INT32_MIN, INT32_MAX));
+  const int height =
+      static_cast<int>(std::clamp<int64_t>(int64_t{rect[3]} - rect[1], INT32_MIN, INT32_MAX));
+  const int side = TextureSide(width, height);
+  Texture texture;
+  texture.width = width;
+  texture.height = height;
+  if (side > 0) {
+    texture.extentU = static_cast<float>(width) / static_cast<float>(side);
+    texture.extentV = static_cast<float>(height) / static_cast<float>(side);
+  }
+  texture.bounds[2] = width;
+  texture.bounds[3] = height;
+  // A texture larger than the device takes stays empty, as a failed texture copy leaves it.
+  if (side > 0 && side <= renderer.MaxTextureSize()) {
+    const std::vector<uint32_t> page = CutPage(image, rect[0], rect[1], width, height, side);
+    texture.texture = renderer.CreateTexture(side, side, page.data());
+  }
+  out = texture;
+  return kOk;
+}
+
+int LoadTexture(Renderer& renderer, Texture& out, std::string_view path,
+                const int32_t* sourceRect) {
+  DecodedImage image;
+  if (!ReadOrReport(renderer, path, image)) return kFail;
+  if (MakeTexture(renderer, out, image, sourceRect) != kOk) return kFail;
+  LogLoaded(renderer, path);
+  return kOk;
+}
+
+int MakeSpriteSheet(Renderer& renderer, SpriteSheet& out, const DecodedImage& image) {
+  if (!IsWhole(image)) return kFail;
+  const int side = image.width;
+  const auto pageCount = static_cast<int>((int64_t{image.height} + side - 1) / side);
+  const bool fits = side <= renderer.MaxTextureSize();
+  SpriteSheet sheet;
+  sheet.pageWidth = side;
+  sheet.pageHeight = side;
+  for (int i = 0; i < pageCount; ++i) {
+    TextureHandle page = 0;
+    if (fits) {
+      const std::vector<uint32_t> pixels = CutPage(image, 0, i * side, side, side, side);
+      page = renderer.CreateTexture(side, side, pixels.data());
+    }
+    sheet.pages.push_back(page);
+  }
+  out = std::move(sheet);
+  return kOk;
+}
+
+int LoadSpriteSheet(Renderer& renderer, SpriteSheet& out, std::string_view path) {
+  DecodedImage image;
+  if (!ReadOrReport(renderer, path, image)) return kFail;
+  if (MakeSpriteSheet(renderer, out, image) != kOk) return kFail;
+  LogLoaded(renderer, path);
+  return kOk;
+}
+
+void ReleaseTexture(Renderer& renderer, Texture& texture) {
+  renderer.ReleaseTexture(texture.texture);
+}
+
+void ReleaseSpriteSheet(Renderer& renderer, SpriteSheet& sheet) {
+  for (TextureHandle& page : sheet.pages) renderer.ReleaseTexture(page);
+  sheet.pages.clear();
+}
+
+}  // namespace vantrel
