@@ -42,13 +42,16 @@ int RunApplication(const ApplicationSetup& setup) {
   Renderer renderer(window, log);
   renderer.SetRandom(random);
   InputDevice input;
-  SoundSystem sound;
+  SoundSystem sound(&log);
   LoadingScreen loading(state, renderer);
   ProgressOptions progressOptions;
   progressOptions.runStrOverride = commandLine.pack;
   Progress progress(progressOptions);
   if (progress.RunStrActive()) state.GameMode = 1;
-  Menu menu(state, loading, progress);
+  sound.SetMusicVolume(progress.MusicVolume());
+  sound.SetSoundVolume(progress.SoundVolume());
+  Menu menu(state, loading, progress, sound);
+  menu.SeedMusicRandom(static_cast<uint32_t>(std::time(nullptr)) ^ 0x5EED5EEDu);
   World world(loading, nullptr);
   LevelMap levelMap;
   Hud hud;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "audio/music_playlist.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -21,12 +22,6 @@ constexpr char kKidsFolder[] = "packs\\kids";
 constexpr char kStandardFolder[] = "packs\\standard";
 constexpr char kTextsFile[] = "data\\config\\unistring.ini";
 constexpr char16_t kDefaultName[] = u"PLAY";
-constexpr char kMusicFolder[] = "Data\\Music";
-constexpr const char* kWorldTracks[] = {"data\\music\\music1.ogg", "data\\music\\music2.ogg",
-                                        "data\\music\\music3.ogg"};
-// Names of the worlds' own tracks that are not added again as extra tracks (exact bytes).
-constexpr const char* kSkippedTracks[] = {"music1.ogg", "music2.ogg", "music3.ogg",
-                                          "Music1.ogg", "Music2.ogg", "Music3.ogg"};
 
 std::u16string PlayerNameText(std::string_view key) {
   return ReadUnicodeIni("PlayerName", key, kDefaultName, kNameBufferChars, kTextsFile);
@@ -50,7 +45,7 @@ Progress::Progress(ProgressOptions options)
     ReadRunStr(runStr);
     FindPacks(kKidsCategory, kKidsFolder);
     FindPacks(kStandardCategory, kStandardFolder);
-    BuildPlaylist();
+    playlist_ = BuildPlaylist();
     ReadPacks(kKidsCategory);
     ReadPacks(kStandardCategory);
   } else {
@@ -119,15 +114,6 @@ void Progress::ReadPacks(int category) {
       Note("Pack '" + names[i] + "' " + std::string(DescribePackStatus(status)) +
            " - listed without levels");
     }
-  }
-}
-
-void Progress::BuildPlaylist() {
-  playlist_.assign(std::begin(kWorldTracks), std::end(kWorldTracks));
-  for (const std::string& file : platform::FindFiles(kMusicFolder, "*.ogg")) {
-    const bool skipped = std::any_of(std::begin(kSkippedTracks), std::end(kSkippedTracks),
-                                     [&](const char* name) { return file == name; });
-    if (!skipped) playlist_.push_back("data\\music\\" + file);
   }
 }
 

@@ -145,7 +145,6 @@ class Progress {
   void ReadRunStr(const std::string& runStr);
   void FindPacks(int category, const char* folder);
   void ReadPacks(int category);
-  void BuildPlaylist();
   void LoadSave();
   const Pack* CurrentPackLevels() const;
   const LevelRecord* CurrentRecord() const;

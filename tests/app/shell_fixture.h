@@ -150,7 +150,8 @@ class RecProgress : public Progress {
 
 class RecMenu : public Menu {
  public:
-  RecMenu(ShellState& s, LoadingStages& l, Progress& p, Trace& t) : Menu(s, l, p), trace(t) {}
+  RecMenu(ShellState& s, LoadingStages& l, Progress& p, SoundSystem& a, Trace& t)
+      : Menu(s, l, p, a), trace(t) {}
   int Init() override {
     trace.push_back("Menu.Init");
     return Menu::Init();
@@ -282,7 +283,7 @@ class ShellTest : public ::testing::Test {
   RecSound sound{trace};
   RecLoading loading{state, renderer, trace};
   RecProgress progress{trace, {3, 2}};
-  RecMenu menu{state, loading, progress, trace};
+  RecMenu menu{state, loading, progress, sound, trace};
   RecWorld world{loading, trace};
   RecLevelMap levelMap{trace};
   RecHud hud{trace};

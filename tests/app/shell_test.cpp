@@ -407,7 +407,7 @@ TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
       return RecMenu::Init();
     }
   };
-  SlowMenu slow(state, loading, progress, trace);
+  SlowMenu slow(state, loading, progress, sound, trace);
   slow.clock = &clock;
   ShellParts parts{log,      window, clock, renderer, input, sound,
                    progress, slow,   world, levelMap, hud,   loading};
