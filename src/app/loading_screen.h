@@ -1,6 +1,9 @@
-// The loading screen, redrawn at fixed stages while the game loads.
+// The loading screen, redrawn at fixed stages while the game loads: at start-up a title with a
+// row of progress marks, later a pair of pictures of the world (or the menu) being loaded, the
+// second rising over the first as the stages pass.
 #pragma once
 
+#include "render/texture.h"
 #include "world/shell_state.h"
 
 namespace vantrel {
@@ -9,20 +12,35 @@ class Renderer;
 
 class LoadingScreen : public LoadingStages {
  public:
+  static constexpr int kPairs = 4;  // the menu, then worlds 0, 1 and 2
+
   LoadingScreen(ShellState& state, Renderer& renderer);
+  ~LoadingScreen() override;
 
   void ShowLoadingStage(int stage) override;
   // One complete frame for the current stage: clear, draw, present.
   virtual void DrawLoadingScreen(bool withTitle);
+  // The eight world pictures, kept for the whole program.
   virtual void LoadLoadingImages();
   virtual void ReleaseLoadingImages();
-  // The title picture and the progress marks exist only during start-up.
+  // The title picture and the progress mark exist only during start-up.
   virtual void LoadStartupImages();
   virtual void ReleaseStartupImages();
 
  protected:
   ShellState& state_;
   Renderer& renderer_;
+
+ private:
+  // The pair for what is loading: -1 for none.
+  int PairToShow() const;
+  void DrawPair(int pair);
+  void DrawTitle();
+
+  Texture first_[kPairs];
+  Texture second_[kPairs];
+  Texture title_;
+  Texture progressMark_;
 };
 
 }  // namespace vantrel
