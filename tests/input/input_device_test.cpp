@@ -1,9 +1,11 @@
-// Typed codes: the last keys typed, matched case-sensitively, reset after a match.
+// The input device: typed codes, the mouse cursor and its bounds, and reads that fail.
 #include "input/input_device.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "input/scripted_input_source.h"
 
 namespace vantrel {
 namespace {
@@ -38,6 +40,143 @@ TEST(TypedKeysTest, FreshBufferCompletesNoLetterCode) {
   input.PushTypedKey('P');
   EXPECT_FALSE(input.MatchTypedCode("OP"));
   EXPECT_TRUE(input.MatchTypedCode("0P"));  // the filler is the digit zero
+}
+
+// The cursor moves by scale times the mouse counts and stops on the screen's edges, which it can
+// reach.
+struct CursorCase {
+  const char* name;
+  int startX, startY;
+  int dx, dy;
+  int scale;
+  int x, y;
+};
+
+class CursorTest : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(CursorTest, MovesByScaleTimesTheCountsWithinTheScreen) {
+  const CursorCase& c = GetParam();
+  ScriptedInputSource script;
+  InputDevice input(script);
+  input.SetCursor(c.startX, c.startY);
+  script.MoveMouse(c.dx, c.dy);
+  input.ReadMouse(c.scale);
+  EXPECT_EQ(input.CursorX(), c.x);
+  EXPECT_EQ(input.CursorY(), c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CursorTest,
+    ::testing::Values(CursorCase{"PlayMovesOnePixel", 400, 300, 1, -1, 1, 401, 299},
+                      CursorCase{"PanelMovesTwoPixels", 400, 300, 1, -1, 2, 402, 298},
+                      CursorCase{"StopsAtZero", 3, 2, -5, -5, 1, 0, 0},
+                      CursorCase{"ReachesTheRightAndBottomEdge", 790, 590, 10, 10, 1, 800, 600},
+                      CursorCase{"StopsAtTheRightAndBottomEdge", 790, 590, 6, 6, 2, 800, 600},
+                      CursorCase{"WildCountsDoNotWrap", 400, 300, 2000000000, -2000000000, 2, 800,
+                                 0},
+                      CursorCase{"NoMotionStays", 800, 0, 0, 0, 2, 800, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputDeviceTest, MouseStateKeepsTheLastReadingAndTheOneBefore) {
+  ScriptedInputSource script;
+  InputDevice input(script);
+  script.SetMouseButton(0, true);
+  script.MoveMouse(3, 4, 120);
+  input.ReadMouse(1);
+  EXPECT_EQ(input.MouseState().x, 3);
+  EXPECT_EQ(input.MouseState().z, 120);
+  EXPECT_TRUE(IsDown(input.MouseState().buttons[0]));
+  script.SetMouseButton(0, false);
+  input.ReadMouse(1);
+  // A release: down in the previous reading, up in this one; the motion was handed out once.
+  EXPECT_TRUE(IsDown(input.PrevMouseState().buttons[0]));
+  EXPECT_FALSE(IsDown(input.MouseState().buttons[0]));
+  EXPECT_EQ(input.PrevMouseState().x, 3);
+  EXPECT_EQ(input.MouseState().x, 0);
+}
+
+TEST(InputDeviceTest, FailedReadsGiveNoKeyNoMotionAndACentredStick) {
+  ScriptedInputSource script;
+  InputDevice input(script);
+  script.PressKey(57);
+  script.MoveMouse(10, 10);
+  script.SetMouseButton(1, true);
+  script.PlugJoystick(true);
+  script.SetJoystickAxes(-1000, 1000);
+  script.SetJoystickButton(3, true);
+  input.SetAcquired(false);  // the window was minimised
+
+  KeyboardState keys;
+  keys.fill(platform::kDownBit);
+  input.ReadKeyboard(keys);
+  EXPECT_EQ(keys, KeyboardState{});
+  input.ReadMouse(2);
+  EXPECT_EQ(input.CursorX(), InputDevice::kScreenWidth / 2);
+  EXPECT_FALSE(IsDown(input.MouseState().buttons[1]));
+  JoyState joy;
+  joy.x = 5;
+  EXPECT_FALSE(input.ReadJoystick(joy));
+  EXPECT_EQ(joy.x, 0);
+  EXPECT_EQ(joy.y, 0);
+  EXPECT_FALSE(ButtonDown(joy, 3));
+
+  input.SetAcquired(true);
+  input.ReadKeyboard(keys);
+  EXPECT_TRUE(KeyDown(keys, 57));
+  ASSERT_TRUE(input.ReadJoystick(joy));
+  EXPECT_EQ(joy.x, -1000);
+  EXPECT_TRUE(ButtonDown(joy, 3));
+}
+
+TEST(InputDeviceTest, WithoutAControllerItsReadFails) {
+  ScriptedInputSource script;
+  InputDevice input(script);
+  EXPECT_FALSE(input.HasJoystick());
+  JoyState joy;
+  EXPECT_FALSE(input.ReadJoystick(joy));
+  script.PlugJoystick(true);  // plugged in while the game runs
+  EXPECT_TRUE(input.HasJoystick());
+  EXPECT_TRUE(input.ReadJoystick(joy));
+}
+
+TEST(InputDeviceTest, CreateReportsTheDevicesFailure) {
+  ScriptedInputSource script;
+  InputDevice input(script);
+  EXPECT_EQ(input.Create(), 0);
+  script.SetOpenResult(-5);
+  EXPECT_EQ(input.Create(), -5);
+}
+
+TEST(KeyDownTest, CodesOutsideTheDeviceNeverFire) {
+  KeyboardState keys;
+  keys.fill(platform::kDownBit);
+  JoyState joy;
+  joy.buttons.fill(platform::kDownBit);
+  for (int code : {-1, 256, 600, -32768}) {
+    EXPECT_FALSE(KeyDown(keys, code)) << code;
+    EXPECT_FALSE(ButtonDown(joy, code)) << code;
+  }
+  EXPECT_FALSE(ButtonDown(joy, 32));
+  EXPECT_TRUE(KeyDown(keys, 255));
+  EXPECT_TRUE(ButtonDown(joy, 31));
+  keys[30] = 0x7F;  // only bit 7 means down
+  EXPECT_FALSE(KeyDown(keys, 30));
+}
+
+// The machine's own devices, opened headless: keyboard and mouse are there, and no key is down.
+TEST(InputDeviceTest, MachineDevicesOpenAndReadHeadless) {
+  InputDevice input;
+  ASSERT_EQ(input.Create(), 0);
+  input.SetAcquired(true);
+  EXPECT_TRUE(input.HasKeyboard());
+  EXPECT_TRUE(input.HasMouse());
+  KeyboardState keys;
+  keys.fill(platform::kDownBit);
+  input.ReadKeyboard(keys);
+  EXPECT_EQ(keys, KeyboardState{});
+  input.Release();
+  EXPECT_FALSE(input.HasKeyboard());
+  input.Release();
 }
 
 }  // namespace

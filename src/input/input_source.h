@@ -1,0 +1,51 @@
+// Where the input device's readings come from: the machine's devices, a script in tests, or a
+// replay. Everything the game learns from keyboard, mouse and controller passes through here.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/input_backend.h"
+
+namespace vantrel {
+
+// One byte per DirectInput scan code; bit 7 set while the key is down.
+using KeyboardState = platform::KeyStates;
+// Relative mouse counts since the previous reading, the wheel, and eight buttons (bit 7 = down).
+using MouseReading = platform::MouseReading;
+// The controller: axes of -1000..1000 (x, y, z, rx, ry, rz, two sliders) and 32 buttons.
+using JoyState = platform::JoystickState;
+
+inline bool IsDown(uint8_t state) {
+  return (state & platform::kDownBit) != 0;
+}
+
+// A binding's key or button: codes outside the device's range (-1 for unbound) are never down.
+bool KeyDown(const KeyboardState& keys, int scanCode);
+bool ButtonDown(const JoyState& joy, int button);
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+
+  // Opens the devices: negative when the keyboard or the mouse cannot be had; a missing
+  // controller is not a failure.
+  virtual int Open() = 0;
+  // Safe when Open failed or was never called.
+  virtual void Close() = 0;
+  // The game has the devices only while its window is active; reads fail while it has not.
+  virtual void SetAcquired(bool on) = 0;
+
+  virtual bool HasKeyboard() const = 0;
+  virtual bool HasMouse() const = 0;
+  // May change between two calls: controllers come and go while the game runs.
+  virtual bool HasJoystick() = 0;
+
+  // Each read replaces the whole reading. False when it failed, leaving the reading zeroed:
+  // no key down, no motion, centred axes, no button.
+  virtual bool ReadKeyboard(KeyboardState& out) = 0;
+  // Consumes the motion: the next read counts from here.
+  virtual bool ReadMouse(MouseReading& out) = 0;
+  virtual bool ReadJoystick(JoyState& out) = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,103 @@
+// Keyboard, mouse and one game controller over SDL, in the shapes the game was written for:
+// key states by DirectInput scan code, relative mouse counts, controller axes of -1000..1000.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+union SDL_Event;
+struct _SDL_GameController;
+struct _SDL_Joystick;
+
+namespace platform {
+
+constexpr std::size_t kKeyCount = 256;    // DirectInput scan codes 0..255
+constexpr std::size_t kMouseButtons = 8;  // left, right, middle, two side buttons, three more
+constexpr std::size_t kJoystickButtons = 32;
+constexpr int kAxisLimit = 1000;    // every controller axis runs -kAxisLimit..kAxisLimit
+constexpr uint8_t kDownBit = 0x80;  // bit 7 of a key or button byte: held down
+
+// One byte per DirectInput scan code, kDownBit set while the key is down.
+using KeyStates = std::array<uint8_t, kKeyCount>;
+
+// The mouse since the previous reading: relative counts, the wheel in 120ths of a notch (away
+// from the player is positive), and the buttons held now.
+struct MouseReading {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t z = 0;
+  std::array<uint8_t, kMouseButtons> buttons{};
+};
+
+// The controller now. Axes are centred at 0; a reading that fails is all zero: centred, no button.
+struct JoystickState {
+  int32_t x = 0;   // left stick, right is positive
+  int32_t y = 0;   // left stick, down is positive
+  int32_t z = 0;   // the triggers: left positive, right negative (one stick for raw devices)
+  int32_t rx = 0;  // right stick
+  int32_t ry = 0;
+  int32_t rz = 0;
+  std::array<int32_t, 2> sliders{};
+  std::array<uint8_t, kJoystickButtons> buttons{};
+};
+
+// The DirectInput scan code of an SDL scancode (SDL_Scancode values), 0 for keys DirectInput has
+// no code for. Keys that share a scan code with an extended prefix get the extended code: right
+// Control 157, keypad Enter 156, right Alt 184, the arrows 200..208 and so on.
+int DikFromSdlScancode(int sdlScancode);
+
+// Fills `out` from SDL's key state array (one byte per SDL scancode, non-zero while down).
+void DikStatesFromSdl(const uint8_t* sdlStates, int sdlCount, KeyStates& out);
+
+// An SDL axis value (-32768..32767) on the game's scale (-1000..1000, 0 stays 0).
+int32_t ScaleAxis(int sdlValue);
+
+// The devices. Nothing is opened before Open; every read before Open or while unacquired fails
+// and leaves a zeroed reading, as a lost DirectInput device does.
+class InputBackend {
+ public:
+  InputBackend() = default;
+  InputBackend(const InputBackend&) = delete;
+  InputBackend& operator=(const InputBackend&) = delete;
+  ~InputBackend();
+
+  // Starts SDL's video (keyboard and mouse) and controller support and opens the first attached
+  // controller. False when keyboard and mouse cannot be had; a missing controller is no failure.
+  bool Open();
+  // Safe when Open failed or was never called.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // Acquired devices are read; the mouse is then held in relative mode so the system cursor
+  // neither shows nor stops at the window's edge (the game draws its own).
+  void SetAcquired(bool on);
+  bool Acquired() const { return acquired_; }
+
+  bool ReadKeyboard(KeyStates& out);
+  // Motion and wheel since the previous successful read; the buttons as they are now.
+  bool ReadMouse(MouseReading& out);
+  // True when a controller is open. A controller plugged in while the game runs is opened here
+  // (the first one found); a removed one is closed.
+  bool HasJoystick();
+  bool ReadJoystick(JoystickState& out);
+
+ private:
+  static int WatchEvent(void* self, SDL_Event* event);
+  void OnEvent(const SDL_Event& event);
+  void OpenFirstController();
+  void CloseController();
+  void ReadGameController(JoystickState& out);
+  void ReadRawJoystick(JoystickState& out);
+
+  bool open_ = false;
+  bool controllerSupport_ = false;
+  bool acquired_ = false;
+  bool devicesChanged_ = false;  // a controller was plugged in or out since the last look
+  _SDL_GameController* controller_ = nullptr;
+  _SDL_Joystick* joystick_ = nullptr;  // the raw device when SDL knows no mapping for it
+  MouseReading mouse_;                 // motion gathered from the events since the last read
+  std::array<uint8_t, kMouseButtons> mouseButtons_{};
+};
+
+}  // namespace platform
