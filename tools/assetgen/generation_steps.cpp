@@ -10,6 +10,7 @@
 #include "assetgen/glyph_table_writer.h"
 #include "assetgen/image_writers.h"
 #include "assetgen/ini_merge.h"
+#include "assetgen/art/art_registry.h"
 #include "assetgen/plain_art.h"
 #include "assetgen/recipe_lists.h"
 #include "assetgen/sprite_declarations.h"
@@ -138,7 +139,9 @@ bool GenerateSheets(const GenerationContext& context, std::string& error) {
   for (const SpriteDeclaration& sprite : sprites) {
     for (const std::string& path : sprite.images) {
       if (!drawn.insert(Lower(path)).second) continue;
-      if (!WriteImage(context, path, DrawPlainSheet(sprite, ColourForName(path)), error)) {
+      const SheetDrawer art = FindSheetArt(path);
+      const Image image = art ? art(sprite, path) : DrawPlainSheet(sprite, ColourForName(path));
+      if (!WriteImage(context, path, image, error)) {
         return false;
       }
     }
@@ -147,6 +150,7 @@ bool GenerateSheets(const GenerationContext& context, std::string& error) {
 }
 
 Image DrawPicture(const PictureRecipe& p) {
+  if (const PictureDrawer art = FindPictureArt(p.path)) return art(p);
   if (p.bandBottom == 0) {
     return DrawPlainPicture(p.width, p.height, p.cellWidth, p.cellHeight, p.style, p.colour);
   }
