@@ -2,6 +2,7 @@
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,13 +53,18 @@ void SyncFolder(const std::filesystem::path& path) {
 }  // namespace
 
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error, std::size_t failAfterBytes) {
+                         std::string* error, std::size_t failAfterBytes,
+                         std::optional<unsigned> permissions) {
   std::filesystem::path temp = path;
   temp += ".tmp";
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "cannot create " + temp.string(), errno);
   int code = 0;
   bool ok = WriteAll(fd, bytes, failAfterBytes, code);
+  if (ok && permissions && fchmod(fd, static_cast<mode_t>(*permissions)) != 0) {
+    code = errno;
+    ok = false;
+  }
   if (ok && fsync(fd) != 0) {
     code = errno;
     ok = false;

@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 
+#include "platform/file_replace.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -221,36 +221,6 @@ std::string WithKeySet(std::string_view text, std::string_view section, std::str
   return out;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t put = write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// Replaces the file with `bytes` by writing a temporary file beside it and renaming it over, so
-// a full disk or a crash leaves either the old file or the new one, never half of one.
-bool ReplaceFile(const fs::path& path, std::string_view bytes, std::optional<mode_t> mode) {
-  static std::atomic<unsigned> counter{0};
-  fs::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = path;
-    temp += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && (!mode || fchmod(fd, *mode) == 0) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
-  unlink(temp.c_str());
-  return false;
-}
-
 bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
@@ -294,9 +264,10 @@ bool WritePrivateProfileStringA(std::string_view section, std::string_view key,
   mode_t mode = 0;
   ReadResult read = ReadIniFile(path, text, mode);
   if (read == ReadResult::kFailed) return false;
-  std::optional<mode_t> keepMode;
-  if (read == ReadResult::kRead) keepMode = mode;
-  return ReplaceFile(path, WithKeySet(text, section, key, value), keepMode);
+  std::optional<unsigned> keepMode;
+  if (read == ReadResult::kRead) keepMode = mode & 07777;
+  return ReplaceFileContents(path, WithKeySet(text, section, key, value), nullptr, kNeverFail,
+                             keepMode);
 }
 
 }  // namespace platform

@@ -95,20 +95,15 @@ void Window::Post(const WindowEvent& event) {
 }
 
 bool Window::Poll(WindowEvent& out) {
-  if (!posted_.empty()) {
-    out = posted_.front();
-    posted_.pop_front();
-    return true;
-  }
-  if (window_ == nullptr) return false;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (Translate(&e, out)) return true;
-  }
-  return false;
+  return Next(out, false);
 }
 
 bool Window::Wait(WindowEvent& out) {
+  return Next(out, true);
+}
+
+bool Window::Next(WindowEvent& out, bool wait) {
+  // Posted messages come first, as the ones the window system would have queued earlier.
   if (!posted_.empty()) {
     out = posted_.front();
     posted_.pop_front();
@@ -116,7 +111,7 @@ bool Window::Wait(WindowEvent& out) {
   }
   if (window_ == nullptr) return false;
   SDL_Event e;
-  while (SDL_WaitEvent(&e)) {
+  while (wait ? SDL_WaitEvent(&e) != 0 : SDL_PollEvent(&e) != 0) {
     if (Translate(&e, out)) return true;
   }
   return false;

@@ -76,6 +76,7 @@ class Window {
   SDL_Window* Handle() const { return window_; }
 
  private:
+  bool Next(WindowEvent& out, bool wait);
   bool Translate(const void* sdlEvent, WindowEvent& out);
 
   SDL_Window* window_ = nullptr;
