@@ -13,6 +13,7 @@
 #include "assetgen/art/art_registry.h"
 #include "assetgen/plain_art.h"
 #include "assetgen/recipe_lists.h"
+#include "assetgen/sound_assets.h"
 #include "assetgen/sprite_declarations.h"
 #include "assetgen/text_fields.h"
 #include "assetgen/unicode_ini_writer.h"
@@ -189,7 +190,7 @@ bool GenerateFonts(const GenerationContext& context, std::string& error) {
 }  // namespace
 
 const char* StepNames() {
-  return "config, texts, sprites, pictures, fonts";
+  return "config, texts, sprites, pictures, fonts, sounds, music";
 }
 
 bool RunStep(std::string_view step, const GenerationContext& context, std::string& error) {
@@ -198,6 +199,8 @@ bool RunStep(std::string_view step, const GenerationContext& context, std::strin
   if (step == "sprites") return GenerateSheets(context, error);
   if (step == "pictures") return GeneratePictures(context, error);
   if (step == "fonts") return GenerateFonts(context, error);
+  if (step == "sounds") return GenerateSoundEffects(context.output, error);
+  if (step == "music") return GenerateMusic(context.output, error);
   error = "unknown step " + std::string(step) + " (known: " + StepNames() + ")";
   return false;
 }

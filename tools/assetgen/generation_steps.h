@@ -21,6 +21,8 @@ struct GenerationContext {
 // sprites: the sheets of data/sprites.txt
 // pictures: the plain pictures of data/pictures.txt
 // fonts:   the fonts of data/fonts.txt
+// sounds:  every sound effect, synthesised (the recipes are code, so no source is read)
+// music:   every music track, composed the same way
 // Each fails with a reason naming the source and line at fault.
 bool RunStep(std::string_view step, const GenerationContext& context, std::string& error);
 
