@@ -6,9 +6,11 @@
 
 #include "actors/object_assets.h"
 #include "app/loading_screen.h"
+#include "app/replay_run.h"
 #include "app/shell.h"
 #include "audio/sound_system.h"
 #include "hud/hud.h"
+#include "input/device_input_source.h"
 #include "input/input_device.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
@@ -18,8 +20,10 @@
 #include "platform/window.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
+#include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/world.h"
+#include "world/world_context.h"
 
 namespace vantrel {
 
@@ -36,24 +40,34 @@ int RunApplication(const ApplicationSetup& setup) {
   platform::Log log;
   platform::Window window;
   platform::SystemClock systemClock;
-  platform::Clock& clock = setup.clock != nullptr ? *setup.clock : systemClock;
-  // One generator for every random choice of the run; a replay will bring its own seed.
-  platform::GameRandom random(static_cast<uint32_t>(std::time(nullptr)));
+  DeviceInputSource devices;
+  // A recorded run hands the clock and the devices through its recorder; a replay replaces them.
+  ReplayRun replay(commandLine, setup.clock != nullptr ? *setup.clock : systemClock,
+                   setup.input != nullptr ? *setup.input : devices);
+  if (!replay.Prepare()) return replay.Refuse(log, setup.replayReport);
+  platform::Clock& clock = replay.Clock();
+  // One generator for every random choice of the run, seeded as the replay was.
+  const uint32_t seed = replay.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  platform::GameRandom random(seed);
   Renderer renderer(window, log);
   renderer.SetRandom(random);
-  InputDevice input;
+  InputDevice input(replay.Input());
   SoundSystem sound(&log);
   LoadingScreen loading(state, renderer);
   ProgressOptions progressOptions;
   progressOptions.runStrOverride = commandLine.pack;
+  replay.Adjust(progressOptions);
   Progress progress(progressOptions);
+  if (!replay.Start(progress, seed)) return replay.Refuse(log, setup.replayReport);
   if (progress.RunStrActive()) state.GameMode = 1;
   sound.SetMusicVolume(progress.MusicVolume());
   sound.SetSoundVolume(progress.SoundVolume());
   Menu menu(state, loading, progress, sound);
-  menu.SeedMusicRandom(static_cast<uint32_t>(std::time(nullptr)) ^ 0x5EED5EEDu);
-  World world(loading, nullptr);
-  LevelMap levelMap;
+  menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);
+  GameState game;
+  WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};
+  World world(worldContext);
+  LevelMap levelMap(worldContext);
   Hud hud;
 
   ShellParts parts{log,      window, clock, renderer, input, sound,
@@ -63,8 +77,10 @@ int RunApplication(const ApplicationSetup& setup) {
   options.frames = commandLine.frames;
   options.afterFrame = setup.afterFrame;
   options.screenshot = commandLine.screenshot;
+  replay.Adjust(options);
   Shell shell(state, grids, parts, options);
-  return shell.Main();
+  const int status = shell.Main();
+  return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
 }
 
 }  // namespace vantrel

@@ -11,7 +11,9 @@ class Clock;
 
 namespace vantrel {
 
+class InputSource;
 class Shell;
+struct ReplayReport;
 
 struct ApplicationSetup {
   CommandLine commandLine;
@@ -19,9 +21,15 @@ struct ApplicationSetup {
   platform::Clock* clock = nullptr;
   // Called after every frame, e.g. to move a hand-driven clock on.
   std::function<void(Shell&)> afterFrame;
+  // What the game reads instead of the machine's devices (a test's script); null for the devices.
+  // A replay brings its own.
+  InputSource* input = nullptr;
+  // Filled at the end of a --replay run with how it went.
+  ReplayReport* replayReport = nullptr;
 };
 
-// Runs the game from its program folder (the current directory). Returns the exit status.
+// Runs the game from its program folder (the current directory). Returns the exit status; a
+// replay that is refused or does not end as recorded gives kReplayMismatch.
 int RunApplication(const ApplicationSetup& setup);
 
 }  // namespace vantrel

@@ -14,7 +14,10 @@ std::string UsageText() {
          "  --pack FILE       start directly in the level pack FILE\n"
          "  --headless        run without a display or sound device (for tests)\n"
          "  --screenshot FILE write the last frame drawn to FILE (PNG) when the game ends\n"
-         "  --frames N        close the window after N frames (closing runs one last frame)\n";
+         "  --frames N        close the window after N frames (closing runs one last frame)\n"
+         "  --record FILE     write this run to FILE as a replay\n"
+         "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
+         "                    as fast as it can and exits 0 only if it ends as it was recorded\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& startFolder) {
@@ -30,14 +33,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       result.fullScreen = 0;
     } else if (arg == "--fullscreen") {
       result.fullScreen = 1;
-    } else if (arg == "--pack" || arg == "--screenshot") {
+    } else if (arg == "--pack" || arg == "--screenshot" || arg == "--record" || arg == "--replay") {
       if (!hasValue) {
         result.error = arg + " needs a file";
         break;
       }
       std::filesystem::path file(args[++i]);
       if (file.is_relative()) file = std::filesystem::path(startFolder) / file;
-      (arg == "--pack" ? result.pack : result.screenshot) = file.lexically_normal().string();
+      std::string& target = arg == "--pack"     ? result.pack
+                            : arg == "--record" ? result.record
+                            : arg == "--replay" ? result.replay
+                                                : result.screenshot;
+      target = file.lexically_normal().string();
     } else if (arg == "--frames") {
       long frames = -1;
       const std::string& value = hasValue ? args[i + 1] : arg;
@@ -51,6 +58,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     } else {
       result.error = "unknown option: " + arg;
     }
+  }
+  if (result.error.empty() && !result.replay.empty()) {
+    if (!result.record.empty()) result.error = "--record and --replay cannot be used together";
+    // The replay names the pack it was made in.
+    if (!result.pack.empty()) result.error = "--pack cannot be used with --replay";
   }
   return result;
 }

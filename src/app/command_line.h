@@ -8,12 +8,14 @@ namespace vantrel {
 
 struct CommandLine {
   bool help = false;
-  bool headless = false;  // offscreen video, silent audio, no message boxes
-  int fullScreen = -1;    // -1 as configured; 0 --windowed; 1 --fullscreen
-  long frames = -1;       // --frames N: end after N frames as if the window were closed
+  bool headless = false;   // offscreen video, silent audio, no message boxes
+  int fullScreen = -1;     // -1 as configured; 0 --windowed; 1 --fullscreen
+  long frames = -1;        // --frames N: end after N frames as if the window were closed
   std::string pack;        // --pack FILE, absolute (resolved against the starting folder)
   std::string screenshot;  // --screenshot FILE, absolute: the last frame as a PNG at the end
-  std::string error;      // set when the arguments cannot be used
+  std::string record;      // --record FILE, absolute: this run is written down as a replay
+  std::string replay;      // --replay FILE, absolute: the run is a replay played back
+  std::string error;       // set when the arguments cannot be used
 };
 
 // Parses argv[1..]. `startFolder` is the folder the command was started in.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "actors/object_assets.h"
+#include "app/frame_feed.h"
 #include "app/loading_screen.h"
 #include "audio/sound_system.h"
 #include "hud/hud.h"
@@ -73,6 +74,7 @@ int Shell::InitApp() {
   log.Write("Music & Sounds Loading   OK\n\n");
 
   ReadDeviceConfig(config_);
+  if (options_.debugCheats) config_.DebugCheats = *options_.debugCheats;
   const int result =
       parts_.renderer.InitD3D(kScreenWidth, kScreenHeight, config_.Depth, config_.VSync);
   if (result < 0) return result;
@@ -113,14 +115,14 @@ void Shell::MessageLoop() {
   platform::WindowEvent event;
   for (;;) {
     if (state_.AppRunning) {
-      if (parts_.window.Poll(event)) {
+      if (TakeMessage(event, false)) {
         if (event.message == platform::WindowMessage::kQuit) return;
         WindowProc(event);
       } else {
         Frame();
       }
     } else {
-      if (!parts_.window.Wait(event)) return;  // the window system is gone
+      if (!TakeMessage(event, true)) return;  // the window system is gone
       if (event.message == platform::WindowMessage::kQuit) {
         Frame();
         return;
@@ -128,6 +130,14 @@ void Shell::MessageLoop() {
       WindowProc(event);
     }
   }
+}
+
+bool Shell::TakeMessage(platform::WindowEvent& event, bool wait) {
+  if (options_.feed != nullptr) {
+    return wait ? options_.feed->Wait(parts_.window, event)
+                : options_.feed->Poll(parts_.window, event);
+  }
+  return wait ? parts_.window.Wait(event) : parts_.window.Poll(event);
 }
 
 void Shell::WindowProc(const platform::WindowEvent& event) {
@@ -216,6 +226,7 @@ void Shell::Frame() {
   Renderer& renderer = parts_.renderer;
   Progress& progress = parts_.progress;
 
+  if (options_.feed != nullptr) options_.feed->BeginFrame();
   if (state_.DepthToggleRequested && config_.FullScreen != 0 && state_.GameMode == 0) {
     DepthToggle();
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/config.h"
@@ -45,6 +46,7 @@ struct ShellParts {
   LoadingScreen& loading;
 };
 
+class FrameFeed;
 class Shell;
 
 // Settings given on the command line for this run only.
@@ -53,6 +55,9 @@ struct RunOptions {
   long frames = -1;     // -1: until the window closes; otherwise close after this many frames
   std::function<void(Shell&)> afterFrame;  // called after each frame that ran to its end
   std::string screenshot;  // when set, the last frame drawn is written here as a PNG at the end
+  // A recorded or replayed run: the messages pass through it and it sees every frame begin.
+  FrameFeed* feed = nullptr;
+  std::optional<int> debugCheats;  // replaces the settings file's DebugCheats (a replay's own)
 };
 
 class Shell {
@@ -78,6 +83,8 @@ class Shell {
   AppConfig& MutableConfig() { return config_; }
   const FrameTimer& Timer() const { return timer_; }
   long FramesRun() const { return framesRun_; }
+  const ShellParts& Parts() const { return parts_; }
+  const ShellState& State() const { return state_; }
 
  private:
   void LevelStart();
@@ -88,6 +95,8 @@ class Shell {
   // Puts the level's objects back to the start of the level just loaded into the grids.
   void RestartObjects();
   void OnKeyDown(int key);
+  // The next message from the window, or from the feed when a run is recorded or replayed.
+  bool TakeMessage(platform::WindowEvent& event, bool wait);
 
   ShellState& state_;
   LevelGrids& grids_;

@@ -2,6 +2,8 @@
 // in-game interface.
 #pragma once
 
+#include "world/hole_record.h"
+
 namespace vantrel {
 
 struct GameState {
@@ -23,8 +25,25 @@ struct GameState {
 
   double ChaseTargetX = 0;  // world pixels: the point the chasing monsters head for
   double ChaseTargetY = 0;
+  int ChaseTargetColumn = 0;
+  int ChaseTargetRow = 0;      // the target's body row
+  bool TargetIsDecoy = false;  // the target is the first fake hero, not the hero
+  bool HeroDying = false;      // monsters stand still while the hero dies ...
+  bool HeroInExit = false;     // ... and once it has reached the exit
+  bool HeroNotMoved = false;   // ... and from its placing until its first move
 
-  double StepTicks = 0;  // length of the world step being run, at most one tick
+  HoleList Holes;  // every hole of the level, in the order they were made
+
+  bool GemPulse = false;  // set whenever a gem is taken: the status panel's gem count pulses
+
+  // Bonus drops: a life bonus comes after LevelsBeforeLife level starts and DropsBeforeLife
+  // more drops; ForceLife (a cheat) makes the next eligible drop a life.
+  int LevelsBeforeLife = 0;
+  int DropsBeforeLife = 0;
+  int LevelsSinceLife = 0;
+  bool ForceLife = false;
+
+  double StepTicks = 0;      // length of the world step being run, at most one tick
   bool DrawingPass = false;  // Render draws (true) or only advances animations (false)
 };
 

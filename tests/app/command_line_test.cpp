@@ -32,6 +32,8 @@ TEST(CommandLineTest, AbsolutePackStaysAsGiven) {
   EXPECT_EQ(ParseCommandLine({"--pack", "/srv/a.lpk"}, "/tmp").pack, "/srv/a.lpk");
   EXPECT_EQ(ParseCommandLine({"--screenshot", "shots/a.png"}, "/tmp").screenshot,
             "/tmp/shots/a.png");
+  EXPECT_EQ(ParseCommandLine({"--record", "runs/a.vrp"}, "/tmp").record, "/tmp/runs/a.vrp");
+  EXPECT_EQ(ParseCommandLine({"--replay", "../a.vrp"}, "/tmp/x").replay, "/tmp/a.vrp");
   EXPECT_EQ(ParseCommandLine({"--windowed"}, "/tmp").fullScreen, 0);
   EXPECT_TRUE(ParseCommandLine({"--help"}, "/tmp").help);
 }
@@ -42,15 +44,18 @@ TEST_P(CommandLineErrorTest, MistakesAreRefused) {
   EXPECT_FALSE(ParseCommandLine(GetParam(), "/tmp").error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineErrorTest,
-                         ::testing::Values(std::vector<std::string>{"--bogus"},
-                                           std::vector<std::string>{"--frames"},
-                                           std::vector<std::string>{"--frames", "ten"},
-                                           std::vector<std::string>{"--frames", "-3"},
-                                           std::vector<std::string>{"--frames", "5x"},
-                                           std::vector<std::string>{"--pack"},
-                                           std::vector<std::string>{"--screenshot"},
-                                           std::vector<std::string>{"windowed"}));
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CommandLineErrorTest,
+    ::testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--frames"},
+                      std::vector<std::string>{"--frames", "ten"},
+                      std::vector<std::string>{"--frames", "-3"},
+                      std::vector<std::string>{"--frames", "5x"},
+                      std::vector<std::string>{"--pack"}, std::vector<std::string>{"--screenshot"},
+                      std::vector<std::string>{"--record"}, std::vector<std::string>{"--replay"},
+                      // A replay brings its own pack and is not recorded.
+                      std::vector<std::string>{"--replay", "a", "--record", "b"},
+                      std::vector<std::string>{"--pack", "p", "--replay", "a"},
+                      std::vector<std::string>{"windowed"}));
 
 }  // namespace
 }  // namespace vantrel

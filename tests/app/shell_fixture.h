@@ -24,8 +24,10 @@
 #include "platform/window.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
+#include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/world.h"
+#include "world/world_context.h"
 
 namespace vantrel::testing {
 
@@ -179,23 +181,38 @@ class RecMenu : public Menu {
 class RecAssets : public ObjectAssets {
  public:
   explicit RecAssets(Trace& t) : trace(t) {}
-  void LoadWorldSprites() override { trace.push_back("Assets.LoadWorldSprites"); }
-  void LoadBonusImages() override { trace.push_back("Assets.LoadBonusImages"); }
+  int LoadWorldSprites() override {
+    trace.push_back("Assets.LoadWorldSprites");
+    return 0;
+  }
+  int LoadBonusImages() override {
+    trace.push_back("Assets.LoadBonusImages");
+    return 0;
+  }
   void ReleaseWorldSprites() override { trace.push_back("Assets.ReleaseWorldSprites"); }
   Trace& trace;
 };
 
 class RecWorld : public World {
  public:
-  RecWorld(LoadingStages& l, Trace& t) : World(l, std::make_unique<RecAssets>(t)), trace(t) {}
+  RecWorld(WorldContext& c, LoadingStages& l, Trace& t)
+      : World(c, Parts(t)), loading(l), trace(t) {}
+  static WorldParts Parts(Trace& t) {
+    WorldParts parts;
+    parts.assets = std::make_unique<RecAssets>(t);
+    return parts;
+  }
+  // The loading stages the real Init shows, without loading or spawning anything.
   int Init() override {
     trace.push_back("World.Init");
-    return World::Init();
+    for (int stage = 4; stage <= 7; ++stage) loading.ShowLoadingStage(stage);
+    return 0;
   }
   void Update() override { trace.push_back("World.Update"); }
   void RenderLayer(int layer) override { trace.push_back("World.Render " + std::to_string(layer)); }
   void Restart() override { trace.push_back("World.Restart"); }
   void Release() override { trace.push_back("World.Release"); }
+  LoadingStages& loading;
   Trace& trace;
 };
 
@@ -284,7 +301,10 @@ class ShellTest : public ::testing::Test {
   RecLoading loading{state, renderer, trace};
   RecProgress progress{trace, {3, 2}};
   RecMenu menu{state, loading, progress, sound, trace};
-  RecWorld world{loading, trace};
+  GameState game;
+  platform::GameRandom random{1};
+  WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};
+  RecWorld world{worldContext, loading, trace};
   RecLevelMap levelMap{trace};
   RecHud hud{trace};
   std::unique_ptr<Shell> shell;

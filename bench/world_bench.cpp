@@ -1,0 +1,128 @@
+// The cost of the world's step on a crowded level: every row of the grid in use, chasers and
+// walkers on every floor, dozens of holes standing open. Run with the monster count as given and
+// doubled, to show how the cost grows with the monsters.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "audio/sound_system.h"
+#include "input/input_device.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "render/recording_backend.h"
+#include "world/game_state.h"
+#include "world/level_grids.h"
+#include "world/shell_state.h"
+#include "world/tile_codes.h"
+#include "world/world.h"
+#include "world/world_context.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kChasers = 30;
+constexpr int kWalkers = 10;
+constexpr int kHoles = 60;
+constexpr double kHeldOpen = 1e9;  // ticks: the holes stay open for the whole run
+
+class NoLoadingScreen : public LoadingStages {
+ public:
+  void ShowLoadingStage(int) override {}
+};
+
+// Floors of blocks on every odd row, ladders between them, bars and gems on the even rows, and
+// the monsters spread over the floors. `scale` multiplies the monster count.
+void BuildCrowdedLevel(LevelGrids& grids, int scale) {
+  LayerGrid tiles{};
+  LayerGrid gems{};
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      uint16_t code = kTileEmpty;
+      if (row % 2 == 1) {
+        code = column % 7 == 3 ? kTileLadder : (column % 2 == 0 ? kTileBlock : kTileBlock2);
+      } else if (column % 7 == 3) {
+        code = kTileLadder;
+      } else if (column % 11 == 5) {
+        code = kTileHBar;
+      } else if (column % 9 == 1) {
+        gems[CellIndex(column, row)] = kGemFirst + column % kGemKinds;
+      }
+      tiles[CellIndex(column, row)] = code;
+    }
+  }
+  tiles[CellIndex(0, 0)] = kTileHeroStart;
+  int chasers = kChasers * scale;
+  int walkers = kWalkers * scale;
+  for (int row = 0; row < kRows && (chasers > 0 || walkers > 0); row += 2) {
+    for (int column = 1; column < kColumns; column += 2) {
+      uint16_t& cell = tiles[CellIndex(column, row)];
+      if (cell != kTileEmpty) continue;
+      if (chasers > 0) {
+        cell = kSpawnChaserFirst + chasers % kRespawnGroups;
+        --chasers;
+      } else if (walkers > 0) {
+        cell = kSpawnWalkerLeft + walkers % 4;
+        --walkers;
+      }
+    }
+  }
+  LoadLevelGrids(grids, tiles, gems);
+  platform::GameRandom random(1);
+  PrepareLevel(grids, random);
+}
+
+struct CrowdedWorld {
+  explicit CrowdedWorld(int scale) {
+    BuildCrowdedLevel(grids, scale);
+    shell.GameMode = 1;
+    world.Restart();
+    int holes = 0;
+    for (int row = 1; row < kRows && holes < kHoles; row += 2) {
+      for (int column = 0; column < kColumns && holes < kHoles; column += 3) {
+        if (LevelAt(grids, column, row) == kTileBlock ||
+            LevelAt(grids, column, row) == kTileBlock2) {
+          world.MakeHole(column, row, 100, kHeldOpen, false);
+          ++holes;
+        }
+      }
+    }
+  }
+
+  platform::Log log;
+  RecordingRenderer renderer{log};
+  ShellState shell;
+  GameState game;
+  LevelGrids grids;
+  InputDevice input;
+  SoundSystem sound;
+  platform::GameRandom random{7};
+  NoLoadingScreen loading;
+  WorldContext context{shell, game, grids, renderer, input, sound, random, log, loading};
+  World world{context};
+};
+
+void RunFrames(benchmark::State& state, double frameStep) {
+  CrowdedWorld crowded(static_cast<int>(state.range(0)));
+  crowded.shell.FrameStep = frameStep;
+  for (auto _ : state) {
+    crowded.world.Update();
+    benchmark::ClobberMemory();
+  }
+  state.counters["monsters"] = static_cast<double>(crowded.world.Lists().monsters.size());
+  state.counters["holes"] = static_cast<double>(crowded.world.HoleManager().List().size());
+}
+
+// One world step of a tick.
+void BM_WorldStep(benchmark::State& state) {
+  RunFrames(state, 1);
+}
+// A slow frame: six steps, the most one frame runs.
+void BM_WorldFrameOfSixSteps(benchmark::State& state) {
+  RunFrames(state, 6);
+}
+
+BENCHMARK(BM_WorldStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameOfSixSteps)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantrel

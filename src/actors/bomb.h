@@ -1,0 +1,34 @@
+// The bomb the hero places: after its fuse it blasts a diamond of holes and kills what stands near.
+#pragma once
+
+#include "world/game_object.h"
+
+namespace vantrel {
+
+class ObjectAssets;
+struct WorldContext;
+
+class Bomb : public GameObject {
+ public:
+  // In the hero's cell.
+  Bomb(WorldContext& context, const ObjectAssets& assets, int column, int row);
+
+  void Update() override;
+  void Render() override;
+
+  double x;
+  double y;
+  int column;
+  int row;
+  bool Appearing = true;
+  double Fuse;             // ticks to the explosion
+  double BlastTimer = 12;  // ticks from the blast's start to the holes
+  bool Exploding = false;
+  bool BlastStarted = false;  // set by the world with the blast's first effects
+
+ private:
+  WorldContext& context_;
+  const ObjectAssets& assets_;
+};
+
+}  // namespace vantrel

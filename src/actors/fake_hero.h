@@ -1,0 +1,31 @@
+// The decoy the hero places: chasers go for it instead of the hero until it has disappeared.
+#pragma once
+
+#include "world/game_object.h"
+
+namespace vantrel {
+
+class ObjectAssets;
+struct WorldContext;
+
+class FakeHero : public GameObject {
+ public:
+  // In the hero's cell.
+  FakeHero(WorldContext& context, const ObjectAssets& assets, int column, int row);
+
+  void Update() override;
+  void Render() override;
+
+  double x;
+  double y;  // reference point, Height above the cell's floor line
+  int column;
+  int row;
+  bool Appearing = true;
+  double Life;  // ticks left
+
+ private:
+  WorldContext& context_;
+  const ObjectAssets& assets_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,99 @@
+// Fingerprinting the game's data for replays.
+#include "app/replay_data.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "progress/progress.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr char kConfigFolder[] = "Data\\Config";
+constexpr char kSettingsFile[] = "Config.ini";
+constexpr uint64_t kFnvOffset = 0xCBF29CE484222325ull;
+constexpr uint64_t kFnvPrime = 0x100000001B3ull;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return text;
+}
+
+void AddFile(const std::string& gamePath, std::vector<ReplayDataFile>& files) {
+  // A name with a line break or another control character cannot stand in a replay's line.
+  const bool plain = std::none_of(gamePath.begin(), gamePath.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  if (!plain) return;
+  const std::optional<uint64_t> hash = HashFile(platform::ResolvePath(gamePath));
+  if (hash) files.push_back(ReplayDataFile{ReplayPath(gamePath), *hash});
+}
+
+}  // namespace
+
+std::optional<uint64_t> HashFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  uint64_t hash = kFnvOffset;
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      hash = (hash ^ static_cast<unsigned char>(buffer[i])) * kFnvPrime;
+    }
+  }
+  if (in.bad()) return std::nullopt;
+  return hash;
+}
+
+std::string ReplayPath(const std::string& path) {
+  std::string slashed = path;
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  const std::filesystem::path given(slashed);
+  if (given.is_absolute()) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    const std::filesystem::path inside = given.lexically_normal().lexically_relative(folder);
+    if (!ec && !inside.empty() && *inside.begin() != "..") return inside.generic_string();
+    return given.lexically_normal().generic_string();
+  }
+  return given.lexically_normal().generic_string();
+}
+
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress) {
+  std::vector<ReplayDataFile> files;
+  for (const std::string& name : platform::FindFiles(kConfigFolder, "*.ini")) {
+    if (!platform::EqualsIgnoreCase(name, kSettingsFile)) {
+      AddFile(std::string(kConfigFolder) + "\\" + name, files);
+    }
+  }
+  if (progress.RunStrActive()) {
+    AddFile(progress.PackNames(kStandardCategory).front(), files);
+    return files;
+  }
+  for (int category : {kKidsCategory, kStandardCategory}) {
+    for (const std::string& pack : progress.PackNames(category)) AddFile(pack, files);
+  }
+  return files;
+}
+
+std::string CompareGameData(const std::vector<ReplayDataFile>& recorded,
+                            const std::vector<ReplayDataFile>& here) {
+  std::map<std::string, const ReplayDataFile*> recordedByName;
+  for (const ReplayDataFile& file : recorded) recordedByName[Lower(file.path)] = &file;
+  for (const ReplayDataFile& file : here) {
+    const auto found = recordedByName.find(Lower(file.path));
+    if (found == recordedByName.end()) return file.path + " is here but not in the replay's data";
+    if (found->second->hash != file.hash) return file.path + " differs from the replay's";
+    recordedByName.erase(found);
+  }
+  if (!recordedByName.empty()) return recordedByName.begin()->second->path + " is missing here";
+  return {};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,137 @@
+// The replay player.
+#include "app/replay_player.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+constexpr int kEscape = 27;                 // virtual-key code
+constexpr uint32_t kLongestPauseMs = 1000;  // a recorded stall is shown as at most this
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(std::filesystem::path file, bool paced)
+    : file_(std::move(file)), paced_(paced) {}
+
+bool ReplayPlayer::Load() {
+  {
+    std::ifstream check(file_, std::ios::binary);
+    if (!check) {
+      error_ = "cannot open the replay " + file_.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    std::string why;
+    if (!CheckReplay(check, header_, recorded_, why)) {
+      error_ = file_.string() + ": " + why;
+      return false;
+    }
+  }
+  in_.open(file_, std::ios::binary);
+  reader_ = std::make_unique<ReplayReader>(in_);
+  if (!in_ || !reader_->ReadHeader()) {
+    error_ = file_.string() + ": changed while it was being read";
+    return false;
+  }
+  current_ = ApplyChanges(FrameInput{}, reader_->Startup());
+  input_.StartFrame(current_);
+  const std::vector<platform::WindowEvent>& startup = reader_->Startup().messages;
+  pending_.assign(startup.begin(), startup.end());
+  ReadAhead();
+  return true;
+}
+
+void ReplayPlayer::ReadAhead() {
+  haveNext_ = false;
+  switch (reader_->ReadFrame(next_)) {
+    case ReplayReader::Next::kFrame:
+      haveNext_ = true;
+      break;
+    case ReplayReader::Next::kEnd:
+      break;
+    case ReplayReader::Next::kRefused:
+      LoseStep("the replay file changed while playing: " + reader_->Error());
+      break;
+  }
+}
+
+void ReplayPlayer::LoseStep(const std::string& why) {
+  if (outOfStep_.empty()) outOfStep_ = why;
+}
+
+void ReplayPlayer::TakeViewerMessages(platform::Window& window) {
+  platform::WindowEvent event;
+  while (window.Poll(event)) {
+    const bool escape = event.message == platform::WindowMessage::kKeyDown && event.key == kEscape;
+    if (escape || event.message == platform::WindowMessage::kClose) viewerLeft_ = true;
+  }
+}
+
+bool ReplayPlayer::Poll(platform::Window& window, platform::WindowEvent& out) {
+  TakeViewerMessages(window);
+  if (!viewerLeft_ && !pending_.empty()) {
+    out = pending_.front();
+    pending_.pop_front();
+    return true;
+  }
+  if (viewerLeft_ || !haveNext_) {
+    // The recorded run had ended here; a game that goes on has left the recording.
+    if (!viewerLeft_) LoseStep("the game went on after the recorded run had ended");
+    out = platform::WindowEvent{platform::WindowMessage::kQuit};
+    return true;
+  }
+  return false;
+}
+
+bool ReplayPlayer::Wait(platform::Window& window, platform::WindowEvent& out) {
+  TakeViewerMessages(window);
+  if (viewerLeft_) return false;
+  if (!pending_.empty()) {
+    out = pending_.front();
+    pending_.pop_front();
+    return true;
+  }
+  // The recorded run never waited in vain: with frames still to come it went on with a message.
+  if (haveNext_) LoseStep("the game waited for a message the recording does not have");
+  return false;
+}
+
+void ReplayPlayer::BeginFrame() {
+  ++framesBegun_;
+  if (!pending_.empty()) LoseStep("the game began a frame before taking every recorded message");
+  pending_.clear();
+  if (!haveNext_) {
+    LoseStep("the game ran more frames than were recorded");
+    current_ = ApplyChanges(current_, ReplayFrame{});
+    input_.StartFrame(current_);
+    return;
+  }
+  current_ = ApplyChanges(current_, next_);
+  input_.StartFrame(current_);
+  clock_.Advance(next_.elapsedMs);
+  pending_.assign(next_.messages.begin(), next_.messages.end());
+  if (paced_) Pace(next_.elapsedMs);
+  ReadAhead();
+}
+
+void ReplayPlayer::Pace(uint32_t elapsedMs) {
+  if (framesBegun_ == 1) {
+    // The first frame's time is the start-up's, which a replay skips: the pace starts here.
+    realStart_ = realClock_.Milliseconds();
+    return;
+  }
+  pacedMs_ += elapsedMs;
+  const int64_t real = static_cast<uint32_t>(realClock_.Milliseconds() - realStart_);
+  const int64_t ahead = pacedMs_ - real;
+  if (ahead > 0) {
+    realClock_.Sleep(static_cast<uint32_t>(std::min<int64_t>(ahead, kLongestPauseMs)));
+  }
+  // A long recorded stall is cut short, and a replay that fell behind (a slow machine) picks up
+  // from here instead of racing to catch up.
+  const int64_t longest = kLongestPauseMs;
+  if (ahead > longest) pacedMs_ = real + longest;
+  if (ahead < -longest) pacedMs_ = real;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,166 @@
+// Recording and replaying runs: the steps RunApplication takes for --record and --replay.
+#include "app/replay_run.h"
+
+#include <cstdio>
+
+#include "app/config.h"
+#include "app/replay_data.h"
+#include "app/replay_player.h"
+#include "app/replay_recorder.h"
+#include "app/shell.h"
+#include "platform/log.h"
+#include "progress/progress.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kRecordingFailed = 1;  // exit status: the run could not be written down
+
+bool HoldsLineBreak(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+ReplayRun::ReplayRun(const CommandLine& commandLine, platform::Clock& clock, InputSource& devices)
+    : commandLine_(commandLine), clock_(clock), devices_(devices) {}
+
+ReplayRun::~ReplayRun() = default;
+
+bool ReplayRun::Prepare() {
+  if (!commandLine_.record.empty()) {
+    recorder_ = std::make_unique<ReplayRecorder>(commandLine_.record, clock_, devices_);
+  }
+  if (commandLine_.replay.empty()) return true;
+  player_ = std::make_unique<ReplayPlayer>(commandLine_.replay, !commandLine_.headless);
+  if (player_->Load()) return true;
+  error_ = player_->Error();
+  return false;
+}
+
+uint32_t ReplayRun::Seed(uint32_t fresh) const {
+  return player_ ? player_->Header().seed : fresh;
+}
+
+platform::Clock& ReplayRun::Clock() {
+  if (player_) return player_->Clock();
+  if (recorder_) return recorder_->Clock();
+  return clock_;
+}
+
+InputSource& ReplayRun::Input() {
+  if (player_) return player_->Input();
+  if (recorder_) return recorder_->Input();
+  return devices_;
+}
+
+void ReplayRun::Adjust(ProgressOptions& options) const {
+  if (!player_) return;
+  options.runStrOverride = player_->Header().pack;
+  options.saveWriter = [](const std::filesystem::path&, std::string_view, std::string*) {
+    return true;
+  };
+}
+
+void ReplayRun::Adjust(RunOptions& options) {
+  if (recorder_) options.feed = recorder_.get();
+  if (player_) {
+    options.feed = player_.get();
+    options.debugCheats = player_->Header().debugCheats;
+  }
+}
+
+bool ReplayRun::Start(Progress& progress, uint32_t seed) {
+  ReplayHeader here;
+  here.seed = seed;
+  if (progress.RunStrActive()) here.pack = ReplayPath(progress.PackNames(kStandardCategory)[0]);
+  here.category = progress.Category();
+  here.packIndex = progress.CurrentPack();
+  here.level = progress.LevelIndex();
+  AppConfig config;
+  ReadDeviceConfig(config);
+  here.debugCheats = config.DebugCheats;
+  here.data = GameDataFingerprint(progress);
+
+  if (recorder_) {
+    refusedStatus_ = kRecordingFailed;
+    if (HoldsLineBreak(here.pack)) {
+      error_ = "cannot record a run in a pack whose path holds a line break";
+      return false;
+    }
+    return recorder_->Start(here, error_);
+  }
+  if (!player_) return true;
+  const ReplayHeader& recorded = player_->Header();
+  if (!recorded.pack.empty() && here.pack.empty()) {
+    error_ = "its pack " + recorded.pack + " cannot be played here";
+    return false;
+  }
+  if (recorded.pack.empty() && !here.pack.empty()) {
+    error_ = "it starts in the menu, but this game is set to start in the pack " + here.pack;
+    return false;
+  }
+  const std::string difference = CompareGameData(recorded.data, here.data);
+  if (!difference.empty()) {
+    error_ = "it was made with other game data: " + difference;
+    return false;
+  }
+  if (here.category != recorded.category) progress.SetCategory(recorded.category);
+  const bool placed =
+      (progress.CurrentPack() == recorded.packIndex && progress.LevelIndex() == recorded.level) ||
+      progress.SelectLevel(recorded.packIndex, recorded.level);
+  if (!placed || progress.Category() != recorded.category) {
+    error_ = "it starts at level " + std::to_string(recorded.level) + " of pack " +
+             std::to_string(recorded.packIndex) + ", which this game does not have";
+    return false;
+  }
+  return true;
+}
+
+int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
+  const std::string what = player_ ? "replay refused: " + error_ : "recording refused: " + error_;
+  std::fprintf(stderr, "vantrel: %s\n", what.c_str());
+  log.Open("Vantrel.log");
+  log.Write("%s\n", what.c_str());
+  log.Close();
+  if (report != nullptr) {
+    report->refused = true;
+    report->message = error_;
+  }
+  return refusedStatus_;
+}
+
+int ReplayRun::Finish(int status, bool won, int lives, int score, ReplayReport* report) {
+  if (recorder_) {
+    std::string error;
+    if (!recorder_->Finish(ReplayOutcome{0, won, lives, score}, error)) {
+      std::fprintf(stderr, "vantrel: %s\n", error.c_str());
+      return kRecordingFailed;
+    }
+    return status;
+  }
+  if (!player_) return status;
+  const ReplayOutcome played{player_->FramesBegun(), won, lives, score};
+  const ReplayOutcome& recorded = player_->Recorded();
+  std::printf("replay: %s\n", FormatOutcome(played).c_str());
+  std::string message;
+  if (player_->ViewerLeft()) {
+    std::printf("replay: left at frame %lld of %lld\n", played.frames, recorded.frames);
+  } else if (!player_->OutOfStep().empty() || played != recorded) {
+    message = "the run did not end as recorded (" + FormatOutcome(recorded) + ")";
+    if (!player_->OutOfStep().empty()) message += ": " + player_->OutOfStep();
+    std::fprintf(stderr, "vantrel: %s\n", message.c_str());
+  }
+  std::fflush(stdout);
+  if (report != nullptr) {
+    report->viewerLeft = player_->ViewerLeft();
+    report->message = message;
+    report->recorded = recorded;
+    report->played = played;
+  }
+  if (!message.empty()) return kReplayMismatch;
+  return status;
+}
+
+}  // namespace vantrel

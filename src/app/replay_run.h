@@ -1,0 +1,75 @@
+// What --record and --replay add to a run of the game. An ordinary run has neither, and then
+// every step here hands back what it was given.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "input/replay_file.h"
+
+namespace platform {
+class Clock;
+class Log;
+}  // namespace platform
+
+namespace vantrel {
+
+class InputSource;
+class Progress;
+class ReplayPlayer;
+class ReplayRecorder;
+struct ProgressOptions;
+struct RunOptions;
+
+// Exit status of a replay that was refused or did not end as recorded.
+inline constexpr int kReplayMismatch = 3;
+
+// How a replay run went, for the test runner.
+struct ReplayReport {
+  bool refused = false;  // the replay never started: see `message`
+  bool viewerLeft = false;
+  std::string message;  // why it was refused or differs; empty when it ended as recorded
+  ReplayOutcome recorded;
+  ReplayOutcome played;
+};
+
+class ReplayRun {
+ public:
+  // `clock` and `devices` are what the run uses when it is not a replay; both must outlive this.
+  ReplayRun(const CommandLine& commandLine, platform::Clock& clock, InputSource& devices);
+  ~ReplayRun();
+
+  // Reads and checks the replay's lines (its data is checked by Start). False when refused.
+  bool Prepare();
+  // The seed of the game's generator: the recorded one in a replay, `fresh` otherwise.
+  uint32_t Seed(uint32_t fresh) const;
+  platform::Clock& Clock();
+  InputSource& Input();
+  // A replay starts in its own pack and, being watched rather than played, never writes the
+  // player's save file.
+  void Adjust(ProgressOptions& options) const;
+  void Adjust(RunOptions& options);
+  // Once the library is read: a recording writes its header; a replay is checked against this
+  // game's data and placed at its starting level. False when the run cannot go on.
+  bool Start(Progress& progress, uint32_t seed);
+
+  // Tells the player and the log why the run did not start; returns the exit status.
+  int Refuse(platform::Log& log, ReplayReport* report) const;
+  // After the run: the recording's end line, or the replay's outcome against the recorded one
+  // (printed as one line). Returns the exit status: `status` unless the recording could not be
+  // written or the replay did not end as recorded.
+  int Finish(int status, bool won, int lives, int score, ReplayReport* report);
+
+ private:
+  const CommandLine& commandLine_;
+  platform::Clock& clock_;
+  InputSource& devices_;
+  std::unique_ptr<ReplayRecorder> recorder_;
+  std::unique_ptr<ReplayPlayer> player_;
+  std::string error_;
+  int refusedStatus_ = kReplayMismatch;
+};
+
+}  // namespace vantrel

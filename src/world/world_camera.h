@@ -1,0 +1,31 @@
+// The camera: follows the hero inside the level's used area, easing toward its target.
+#pragma once
+
+#include "world/level_grids.h"
+
+namespace vantrel {
+
+struct GameState;
+
+constexpr double kCameraMaxSpeed = 6.9;  // pixels per tick
+
+// One axis of the camera for one step.
+struct CameraAxis {
+  double position = 0;      // world pixels: the view's top or left edge
+  int target = 0;           // where the view is heading, clamped to the used area
+  double screenOffset = 0;  // the hero's offset from the screen centre on this axis
+};
+
+// `heroCoordinate` is the hero's x (or reference y), `halfView` 400 (300), `low` and `high` the
+// view edges the used area allows. The camera moves toward the target by sqrt(distance) / 4 pixels
+// per tick, at most kCameraMaxSpeed, never past it. What the clamp cuts off (the overshoot) moves
+// the hero away from the screen centre instead.
+CameraAxis StepCameraAxis(double position, double heroCoordinate, double halfView, double low,
+                          double high, double dt);
+
+// Both axes for the hero's reference point (x, y), written into the game state's camera values.
+void StepCamera(GameState& game, const CellArea& usedArea, double heroX, double heroY, double dt);
+// The view starts on the hero: the camera jumps to its target.
+void SnapCamera(GameState& game, const CellArea& usedArea, double heroX, double heroY);
+
+}  // namespace vantrel

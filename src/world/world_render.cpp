@@ -1,0 +1,66 @@
+// The world's three drawing layers.
+#include <algorithm>
+
+#include "effects/effects_manager.h"
+#include "render/renderer.h"
+#include "world/game_state.h"
+#include "world/world.h"
+#include "world/world_context.h"
+#include "world/world_messages.h"
+
+namespace vantrel {
+
+namespace {
+
+template <class T>
+void DrawList(const ObjectList<T>& list) {
+  for (const auto& object : list) object->Render();
+}
+
+}  // namespace
+
+void World::RenderLayer(int layer) {
+  game_.DrawingPass = true;
+  switch (layer) {
+    case 1:
+      // Under the blocks of map layer 2, so that a gem inside a block is hidden by it.
+      DrawList(lists_.pointers);
+      DrawList(lists_.bonuses);
+      DrawList(lists_.gems);
+      DrawList(lists_.pickups);
+      DrawList(lists_.decoys);
+      DrawList(lists_.bombs);
+      break;
+    case 0:
+      DrawList(lists_.ladders);
+      DrawList(lists_.exits);
+      DrawList(lists_.teleportEntrances);
+      DrawList(lists_.teleportExits);
+      DrawList(lists_.monsters);
+      DrawList(lists_.flyingBodies);
+      if (hero_ && !(hero_->Dead && hero_->Fade <= 0)) hero_->Render();
+      DrawList(lists_.traps);
+      for (const auto& piece : pieces_) {
+        if (piece) piece->Render();
+      }
+      DrawList(lists_.tombstones);
+      effects_->DrawEffects(1);
+      break;
+    case 2: {
+      effects_->DrawEffects(0);
+      messages_->DrawLetters();
+      // Whole opacity steps: at 100 percent the product's rounding leaves no invisible veil.
+      const int veil = static_cast<int>(std::min(255.0, 255 - 2.55 * game_.FadePercent));
+      if (veil > 0) {
+        context_.renderer.SetBlend(kNormalBlend);
+        context_.renderer.FillScreen(static_cast<uint32_t>(veil) << 24);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  game_.DrawingPass = false;
+}
+
+}  // namespace vantrel

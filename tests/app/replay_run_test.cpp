@@ -1,0 +1,283 @@
+// Recording a run of the real program and playing it back: the replay is handed the same clock,
+// input and messages frame by frame and ends the same; a damaged or foreign replay, or one made
+// with other data, is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/application.h"
+#include "app/shell.h"
+#include "input/input_device.h"
+#include "input/scripted_input_source.h"
+#include "platform/clock.h"
+#include "platform/temp_dir.h"
+#include "platform/window.h"
+#include "replay_runner.h"
+
+namespace vantrel {
+namespace {
+
+using platform::WindowEvent;
+using platform::WindowMessage;
+using platform::test_util::ReadBytes;
+using platform::test_util::WriteBytes;
+
+constexpr long kFrames = 12;  // then the closing frame
+
+WindowEvent Message(WindowMessage message, int key = 0, bool active = false,
+                    bool minimized = false) {
+  WindowEvent event{message};
+  event.key = key;
+  event.active = active;
+  event.minimized = minimized;
+  return event;
+}
+
+// What a consumer of the input device sees after a frame, and the shell's state then: the hero's
+// stand-in until the hero reads the devices itself.
+std::string Observe(Shell& shell) {
+  InputDevice& input = shell.Parts().input;
+  KeyboardState keys{};
+  input.ReadKeyboard(keys);
+  input.ReadMouse(1);
+  JoyState joy;
+  const bool joyOk = input.ReadJoystick(joy);
+  std::string text = "frame " + std::to_string(shell.FramesRun()) +
+                     " step=" + std::to_string(shell.State().FrameStep) + " keys";
+  for (std::size_t code = 0; code < keys.size(); ++code) {
+    if (keys[code] != 0) text += " " + std::to_string(code);
+  }
+  const MouseReading& mouse = input.MouseState();
+  text += " mouse " + std::to_string(mouse.x) + "," + std::to_string(mouse.y) + "," +
+          std::to_string(mouse.z) + " b0=" + std::to_string(mouse.buttons[0]);
+  text += " cursor " + std::to_string(input.CursorX()) + "," + std::to_string(input.CursorY());
+  text += " joy " + std::string(joyOk ? "ok " : "none ") + std::to_string(joy.x) + "," +
+          std::to_string(joy.y) + " b3=" + std::to_string(joy.buttons[3]);
+  text += " typed " + input.TypedKeys().substr(input.TypedKeys().size() - 4);
+  return text + "\n";
+}
+
+// The player's doing after frame `frame`: keys, the mouse, a controller, and window messages.
+void Play(long frame, ScriptedInputSource& devices, platform::Window& window) {
+  switch (frame) {
+    case 2:
+      devices.PressKey(0x1E);
+      window.Post(Message(WindowMessage::kKeyDown, 'A'));
+      window.Post(Message(WindowMessage::kKeyDown, 'B'));
+      window.Post(Message(WindowMessage::kKeyUp, 'B'));
+      break;
+    case 4:
+      devices.MoveMouse(30, -10, 120);
+      devices.SetMouseButton(0, true);
+      break;
+    case 5:
+      // Minimised and restored before the next frame: the shell waits for the restore.
+      window.Post(Message(WindowMessage::kActivate, 0, false, true));
+      window.Post(Message(WindowMessage::kActivate, 0, true, false));
+      window.Post(Message(WindowMessage::kKeyDown, 'C'));
+      break;
+    case 7:
+      devices.PlugJoystick(true);
+      devices.SetJoystickAxes(500, -500);
+      devices.SetJoystickButton(3, true);
+      devices.MoveMouse(-5, 5);
+      break;
+    case 9:
+      devices.ReleaseAllKeys();
+      devices.SetMouseButton(0, false);
+      break;
+    default:
+      break;
+  }
+}
+
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  ReplayRunTest() {
+    WriteBytes("Data/Config/Config.ini",
+               "[CONFIG]\r\nFullScreen=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\n");
+    WriteBytes("Data/Config/Hero.ini", "[HERO]\r\nvx_run_ground=2.5\r\n");
+  }
+
+  // Records the scripted run to `replay_`; returns its exit status.
+  int Record(const std::filesystem::path& file) {
+    ScriptedInputSource devices;
+    platform::ManualClock clock(1);
+    ApplicationSetup setup;
+    setup.commandLine.headless = true;
+    setup.commandLine.frames = kFrames;
+    setup.commandLine.record = std::filesystem::absolute(file).string();
+    setup.clock = &clock;
+    setup.input = &devices;
+    setup.afterFrame = [&](Shell& shell) {
+      recorded_ += Observe(shell);
+      Play(shell.FramesRun(), devices, shell.Parts().window);
+      clock.Advance(10 + static_cast<uint32_t>(shell.FramesRun() % 7) * 3);  // uneven frames
+    };
+    return RunApplication(setup);
+  }
+
+  void RecordGood() { ASSERT_EQ(Record(replay_), 0); }
+
+  platform::test_util::TempDir folder_;
+  std::filesystem::path replay_ = "run.vrp";
+  std::string recorded_;
+};
+
+TEST_F(ReplayRunTest, ARecordedRunReplaysToTheSameStateFrameForFrame) {
+  RecordGood();
+  ASSERT_TRUE(std::filesystem::exists(replay_));
+  EXPECT_FALSE(std::filesystem::exists("run.vrp.part"));
+  const std::string text = ReadBytes(replay_);
+  EXPECT_NE(text.find("data "), std::string::npos) << text;
+  EXPECT_NE(text.find(" w=D41,D42,U42"), std::string::npos) << text;  // after frame 2
+  EXPECT_NE(text.find("end frames=13 won=0 lives=5 score=0"), std::string::npos) << text;
+
+  std::string replayed;
+  const ReplayRunResult run =
+      RunReplayHeadless(replay_, [&](Shell& shell) { replayed += Observe(shell); });
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_FALSE(run.report.refused) << run.report.message;
+  EXPECT_TRUE(run.report.message.empty()) << run.report.message;
+  EXPECT_EQ(run.report.played, run.report.recorded);
+  EXPECT_EQ(run.report.played.frames, kFrames + 1);
+  EXPECT_EQ(replayed, recorded_);
+
+  // The script shows in what the frames saw: keys, motion, the controller and typed keys.
+  EXPECT_NE(recorded_.find("frame 3 step=1.36"), std::string::npos) << recorded_;
+  EXPECT_NE(recorded_.find("keys 30 mouse 30,-10,120 b0=128 cursor 430,290"), std::string::npos)
+      << recorded_;
+  EXPECT_NE(recorded_.find("joy ok 500,-500 b3=128 typed 0ABC"), std::string::npos) << recorded_;
+}
+
+TEST_F(ReplayRunTest, AReplayDoesNotWriteThePlayersSaveFile) {
+  RecordGood();
+  const std::string save = ReadBytes("Data/data.prf");
+  ASSERT_FALSE(save.empty());
+  std::filesystem::remove("Data/data.prf");
+  EXPECT_EQ(RunReplayHeadless(replay_).exitStatus, 0);
+  EXPECT_FALSE(std::filesystem::exists("Data/data.prf"));
+}
+
+struct Refusal {
+  const char* name;
+  void (*damage)(const std::filesystem::path& replay);
+  const char* message;
+};
+
+void Edit(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+  std::string text = ReadBytes(file);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " in\n" << text;
+  WriteBytes(file, text.replace(at, from.size(), to));
+}
+
+const Refusal kRefusals[] = {
+    {"Truncated",
+     [](const std::filesystem::path& r) {
+       const std::string text = ReadBytes(r);
+       WriteBytes(r, text.substr(0, text.find("end frames=")));
+     },
+     "cut short"},
+    {"ForeignFile",
+     [](const std::filesystem::path& r) { WriteBytes(r, ReadBytes("Data/Config/Config.ini")); },
+     "not a Vantrel replay"},
+    {"OtherVersion",
+     [](const std::filesystem::path& r) { Edit(r, "vantrel-replay 1", "vantrel-replay 9"); },
+     "version '9'"},
+    {"MalformedLine", [](const std::filesystem::path& r) { Edit(r, "\ninit", "\ninit k=1e,"); },
+     "bad scan code"},
+    {"AbsurdMouse",
+     [](const std::filesystem::path& r) { Edit(r, "m=30,-10,120", "m=30,-10000000,120"); },
+     "mouse motion -10000000 is outside"},
+    {"ChangedConfiguration",
+     [](const std::filesystem::path&) {
+       WriteBytes("Data/Config/Hero.ini", "[HERO]\r\nvx_run_ground=9\r\n");
+     },
+     "other game data: Data/Config/Hero.ini differs"},
+    {"NewConfiguration",
+     [](const std::filesystem::path&) { WriteBytes("Data/Config/Trap.ini", "[TRAP]\r\n"); },
+     "Data/Config/Trap.ini is here but not in the replay's data"},
+    {"MissingConfiguration",
+     [](const std::filesystem::path&) { std::filesystem::remove("Data/Config/Hero.ini"); },
+     "Data/Config/Hero.ini is missing here"},
+    {"MissingFile", [](const std::filesystem::path& r) { std::filesystem::remove(r); },
+     "cannot open the replay"},
+};
+
+class ReplayRefusalTest : public ReplayRunTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ReplayRefusalTest, IsRefusedWithItsMessageInTheLog) {
+  RecordGood();
+  GetParam().damage(replay_);
+  const ReplayRunResult run = RunReplayHeadless(replay_);
+  EXPECT_EQ(run.exitStatus, kReplayMismatch);
+  EXPECT_TRUE(run.report.refused);
+  EXPECT_NE(run.report.message.find(GetParam().message), std::string::npos) << run.report.message;
+  const std::string log = ReadBytes("Vantrel.log");
+  EXPECT_NE(log.find("replay refused: "), std::string::npos) << log;
+  EXPECT_NE(log.find(GetParam().message), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, ReplayRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Divergence {
+  const char* name;
+  const char* from;
+  const char* to;
+  const char* message;
+};
+
+class ReplayDivergenceTest : public ReplayRunTest,
+                             public ::testing::WithParamInterface<Divergence> {};
+
+// A replay that reads cleanly but does not lead the game where the recording went is played to
+// its end and reported, not refused.
+TEST_P(ReplayDivergenceTest, IsPlayedAndReportedAsDiffering) {
+  RecordGood();
+  Edit(replay_, GetParam().from, GetParam().to);
+  const ReplayRunResult run = RunReplayHeadless(replay_);
+  EXPECT_EQ(run.exitStatus, kReplayMismatch);
+  EXPECT_FALSE(run.report.refused);
+  EXPECT_NE(run.report.message.find("did not end as recorded"), std::string::npos)
+      << run.report.message;
+  EXPECT_NE(run.report.message.find(GetParam().message), std::string::npos) << run.report.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, ReplayDivergenceTest,
+    ::testing::Values(
+        Divergence{"OtherScore", "score=0", "score=50", "frames=13 won=0 lives=5 score=50"},
+        // Without the recorded close the game runs on past the recording's last frame.
+        Divergence{"CloseLost", " w=C,Q", "", "went on after the recorded run had ended"},
+        // Without the restore the game waits for a message the recording does not have.
+        Divergence{"RestoreLost", "w=A01,A10,D43", "w=A01,D43",
+                   "waited for a message the recording does not have"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReplayRunTest, EscapeFromTheViewerEndsTheReplayWithoutReachingTheGame) {
+  RecordGood();
+  std::string typed;
+  const ReplayRunResult run = RunReplayHeadless(replay_, [&](Shell& shell) {
+    if (shell.FramesRun() == 3) {
+      shell.Parts().window.Post(Message(WindowMessage::kKeyDown, 27));
+    }
+    typed = shell.Parts().input.TypedKeys();
+  });
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(run.report.viewerLeft);
+  EXPECT_EQ(run.report.played.frames, 3);
+  EXPECT_EQ(typed.find('\x1B'), std::string::npos);
+}
+
+TEST_F(ReplayRunTest, ARecordingThatCannotBeWrittenStopsTheRunAtOnce) {
+  EXPECT_EQ(Record("no such folder/run.vrp"), 1);
+  EXPECT_TRUE(recorded_.empty());  // not a frame was played unrecorded
+  EXPECT_NE(ReadBytes("Vantrel.log").find("recording refused: cannot write the replay"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrel

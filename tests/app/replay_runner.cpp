@@ -1,0 +1,20 @@
+// The in-process replay runner.
+#include "replay_runner.h"
+
+#include "app/application.h"
+
+namespace vantrel {
+
+ReplayRunResult RunReplayHeadless(const std::filesystem::path& file,
+                                  const std::function<void(Shell&)>& afterFrame) {
+  ReplayRunResult result;
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.commandLine.replay = std::filesystem::absolute(file).string();
+  setup.afterFrame = afterFrame;
+  setup.replayReport = &result.report;
+  result.exitStatus = RunApplication(setup);
+  return result;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,232 @@
+// The replay file: what is written reads back the same, and damaged or foreign files are refused
+// with a message naming the line.
+#include "input/replay_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace vantrel {
+namespace {
+
+using platform::WindowEvent;
+using platform::WindowMessage;
+
+ReplayHeader SampleHeader() {
+  ReplayHeader header;
+  header.seed = 4'000'000'000u;
+  header.pack = "packs/standard/my levels.lpk";
+  header.category = 1;
+  header.packIndex = 2;
+  header.level = 7;
+  header.debugCheats = 1;
+  header.data = {{"Data/Config/Hero.ini", 0x0123456789ABCDEFull}, {"packs/kids/a.lpk", 0}};
+  return header;
+}
+
+WindowEvent Key(WindowMessage message, int key) {
+  WindowEvent event{message};
+  event.key = key;
+  return event;
+}
+
+// Frames with every kind of field, each at its limits somewhere.
+std::vector<ReplayFrame> SampleFrames() {
+  std::vector<ReplayFrame> frames(5);
+  frames[0].elapsedMs = 16;
+  frames[0].keyboard = KeyboardChange{true, {0x00, 0x1E, 0xCB, 0xFF}};
+  frames[0].mouse = MouseChange{true, -kMaxMouseCounts, kMaxMouseCounts, -120, 0x81};
+  frames[1].elapsedMs = kMaxFrameMs;
+  frames[1].keyboard = KeyboardChange{false, {}};
+  frames[1].mouse = MouseChange{false, 0, 0, 0, 0};
+  frames[1].joystick = JoystickChange{true, false, {}};
+  frames[2].elapsedMs = 0;
+  JoystickChange joy;
+  joy.state.x = -1000;
+  joy.state.ry = 1000;
+  joy.state.sliders[1] = 5;
+  joy.state.buttons[0] = joy.state.buttons[31] = platform::kDownBit;
+  frames[2].joystick = joy;
+  frames[2].keyboard = KeyboardChange{true, {}};
+  frames[3].joystick = JoystickChange{false, false, {}};
+  WindowEvent minimised{WindowMessage::kActivate};
+  minimised.minimized = true;
+  WindowEvent active{WindowMessage::kActivate};
+  active.active = true;
+  frames[3].messages = {
+      Key(WindowMessage::kKeyDown, 0x41), Key(WindowMessage::kKeyUp, 0xFF), minimised, active,
+      WindowEvent{WindowMessage::kClose}, WindowEvent{WindowMessage::kQuit}};
+  frames[4].elapsedMs = 33;  // nothing changed
+  return frames;
+}
+
+std::string SampleText() {
+  ReplayFrame startup;
+  startup.messages = {WindowEvent{WindowMessage::kActivate}};
+  std::string text = FormatReplayHeader(SampleHeader()) + FormatReplayStartup(startup);
+  for (const ReplayFrame& frame : SampleFrames()) text += FormatReplayFrame(frame);
+  return text + FormatReplayEnd(ReplayOutcome{5, true, 3, 350});
+}
+
+void ExpectSameFrame(const ReplayFrame& read, const ReplayFrame& written) {
+  EXPECT_EQ(read.elapsedMs, written.elapsedMs);
+  EXPECT_EQ(read.keyboard, written.keyboard);
+  EXPECT_EQ(read.mouse, written.mouse);
+  ASSERT_EQ(read.joystick.has_value(), written.joystick.has_value());
+  if (read.joystick) {
+    EXPECT_EQ(read.joystick->present, written.joystick->present);
+    EXPECT_EQ(read.joystick->ok, written.joystick->ok);
+    EXPECT_TRUE(SameJoystick(read.joystick->state, written.joystick->state));
+  }
+  ASSERT_EQ(read.messages.size(), written.messages.size());
+  for (std::size_t i = 0; i < read.messages.size(); ++i) {
+    const WindowEvent& a = read.messages[i];
+    const WindowEvent& b = written.messages[i];
+    EXPECT_EQ(a.message, b.message) << "message " << i;
+    EXPECT_EQ(a.key, b.key) << "message " << i;
+    EXPECT_EQ(a.active, b.active) << "message " << i;
+    EXPECT_EQ(a.minimized, b.minimized) << "message " << i;
+  }
+}
+
+TEST(ReplayFileTest, WhatIsWrittenReadsBackTheSame) {
+  std::istringstream in(SampleText());
+  ReplayReader reader(in);
+  ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+  const ReplayHeader& header = reader.Header();
+  EXPECT_EQ(header.seed, 4'000'000'000u);
+  EXPECT_EQ(header.pack, "packs/standard/my levels.lpk");
+  EXPECT_EQ(header.category, 1);
+  EXPECT_EQ(header.packIndex, 2);
+  EXPECT_EQ(header.level, 7);
+  EXPECT_EQ(header.debugCheats, 1);
+  ASSERT_EQ(header.data.size(), 2u);
+  EXPECT_EQ(header.data[0].path, "Data/Config/Hero.ini");
+  EXPECT_EQ(header.data[0].hash, 0x0123456789ABCDEFull);
+  ASSERT_EQ(reader.Startup().messages.size(), 1u);
+
+  ReplayFrame frame;
+  for (const ReplayFrame& written : SampleFrames()) {
+    ASSERT_EQ(reader.ReadFrame(frame), ReplayReader::Next::kFrame) << reader.Error();
+    ExpectSameFrame(frame, written);
+  }
+  ASSERT_EQ(reader.ReadFrame(frame), ReplayReader::Next::kEnd) << reader.Error();
+  EXPECT_EQ(reader.Outcome(), (ReplayOutcome{5, true, 3, 350}));
+}
+
+TEST(ReplayFileTest, ReadsACopyWithWindowsLineEndsCommentsAndNoPack) {
+  ReplayHeader header;
+  std::string text = "# a comment before anything\n" + FormatReplayHeader(header) +
+                     "init\n\n# and one in the frames\n16 k=1e\n" +
+                     FormatReplayEnd(ReplayOutcome{1, false, 5, 0}) + "# last words\n";
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::istringstream in(crlf);
+  ReplayHeader read;
+  ReplayOutcome outcome;
+  std::string error;
+  ASSERT_TRUE(CheckReplay(in, read, outcome, error)) << error;
+  EXPECT_TRUE(read.pack.empty());  // "pack -": the run started in the menu
+  EXPECT_EQ(outcome.frames, 1);
+}
+
+struct Damage {
+  const char* name;
+  std::string (*make)(std::string text);
+  const char* message;  // a part of the refusal's message
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string BeforeEnd(const std::string& text, const std::string& line) {
+  return Replace(text, "end frames=", line + "\nend frames=");
+}
+
+const Damage kDamages[] = {
+    {"Empty", [](std::string) { return std::string(); }, "empty"},
+    {"ForeignMagic", [](std::string t) { return Replace(t, "vantrel-replay 1", "PK\x03\x04 1"); },
+     "line 1: not a Vantrel replay"},
+    {"UnknownVersion",
+     [](std::string t) { return Replace(t, "vantrel-replay 1", "vantrel-replay 2"); },
+     "line 1: replay format version '2' is not one this game reads"},
+    {"CutAtALineEnd", [](std::string t) { return t.substr(0, t.find("end frames=")); },
+     "cut short: it ends without its 'end' line"},
+    {"CutInsideTheHeader", [](std::string t) { return t.substr(0, t.find("begin")); },
+     "cut short inside its header"},
+    {"CutInsideAFrameLine", [](std::string t) { return t.substr(0, t.find("end frames=") - 2); },
+     "cut short"},
+    {"FooterCountsOtherFrames",
+     [](std::string t) { return Replace(t, "end frames=5", "end frames=6"); },
+     "the end line counts 6 frames but the replay holds 5"},
+    {"SomethingAfterTheEnd", [](std::string t) { return t + "16\n"; },
+     "nothing may follow the end line"},
+    {"MalformedScanCode", [](std::string t) { return BeforeEnd(t, "16 k=1e,zz"); },
+     "line 15: bad scan code 'zz'"},
+    {"KeysNotRising", [](std::string t) { return BeforeEnd(t, "16 k=1e,1e"); },
+     "line 15: scan codes must be listed once each, rising"},
+    {"NoMilliseconds", [](std::string t) { return BeforeEnd(t, "k=1e"); },
+     "line 15: a frame line must begin with its milliseconds"},
+    {"AbsurdMilliseconds", [](std::string t) { return BeforeEnd(t, "86400001"); },
+     "line 15: 86400001 ms in one frame is outside 0..86400000"},
+    {"NegativeMilliseconds", [](std::string t) { return BeforeEnd(t, "-1"); }, "line 15: -1 ms"},
+    {"AbsurdMouse", [](std::string t) { return BeforeEnd(t, "16 m=1000001,0,0,0"); },
+     "line 15: mouse motion 1000001 is outside"},
+    {"MouseMissingAPart", [](std::string t) { return BeforeEnd(t, "16 m=1,2,3"); },
+     "line 15: the mouse needs dx,dy,wheel,buttons"},
+    {"AbsurdAxis", [](std::string t) { return BeforeEnd(t, "16 j=0,0,0,0,0,0,0,1001,0"); },
+     "line 15: controller axis 1001 is outside -1000..1000"},
+    {"TooManyControllerButtons",
+     [](std::string t) { return BeforeEnd(t, "16 j=0,0,0,0,0,0,0,0,100000000"); },
+     "line 15: bad controller buttons"},
+    {"HugeNumber", [](std::string t) { return BeforeEnd(t, "16 m=99999999999999999999,0,0,0"); },
+     "line 15: bad mouse motion"},
+    {"RepeatedField", [](std::string t) { return BeforeEnd(t, "16 k=1e k=1f"); },
+     "line 15: a second 'k' field"},
+    {"UnknownField", [](std::string t) { return BeforeEnd(t, "16 x=1"); },
+     "line 15: unknown field"},
+    {"StraySpace", [](std::string t) { return BeforeEnd(t, "16  k=1e"); },
+     "line 15: a stray space"},
+    {"UnknownMessage", [](std::string t) { return BeforeEnd(t, "16 w=D41,Z"); },
+     "line 15: unknown window message 'Z'"},
+    {"KeyCodeTooLarge", [](std::string t) { return BeforeEnd(t, "16 w=D141"); },
+     "line 15: bad virtual-key code"},
+    {"NoSeed", [](std::string t) { return Replace(t, "seed 4000000000\n", ""); },
+     "the header has no 'seed' line"},
+    {"SeedTwice", [](std::string t) { return Replace(t, "seed 4000000000\n", "seed 1\nseed 2\n"); },
+     "line 3: 'seed' is given twice"},
+    {"SeedTooLarge", [](std::string t) { return Replace(t, "seed 4000000000", "seed 4294967296"); },
+     "line 2: bad seed"},
+    {"UnknownHeaderLine",
+     [](std::string t) { return Replace(t, "begin\n", "colour blue\nbegin\n"); },
+     "unknown header line 'colour'"},
+    {"ShortHash", [](std::string t) { return Replace(t, "0123456789abcdef", "0123"); },
+     "bad data line"},
+    {"NoStartupLine", [](std::string t) { return Replace(t, "init w=A00\n", ""); },
+     "the start-up line ('init') must follow 'begin'"},
+    {"LineTooLong",
+     [](std::string t) { return BeforeEnd(t, "16 k=" + std::string(kMaxReplayLine, '0')); },
+     "line 15: a line longer than"},
+};
+
+class ReplayDamageTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(ReplayDamageTest, IsRefusedWithItsMessage) {
+  const std::string text = GetParam().make(SampleText());
+  std::istringstream in(text);
+  ReplayHeader header;
+  ReplayOutcome outcome;
+  std::string error;
+  EXPECT_FALSE(CheckReplay(in, header, outcome, error));
+  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, ReplayDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vantrel
