@@ -8,8 +8,8 @@ namespace vantrel::assetgen {
 namespace {
 
 template <typename Entry>
-auto Find(const std::vector<Entry>& first, const std::vector<Entry>& second,
-          std::string_view path) -> decltype(Entry::draw) {
+auto Find(const std::vector<Entry>& first, const std::vector<Entry>& second, std::string_view path)
+    -> decltype(Entry::draw) {
   for (const std::vector<Entry>* table : {&first, &second}) {
     for (const Entry& entry : *table) {
       if (platform::EqualsIgnoreCase(entry.path, path)) return entry.draw;

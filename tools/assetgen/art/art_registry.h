@@ -27,7 +27,7 @@ struct SheetArt {
 };
 
 // The art tables, one pair per family of pictures, each defined in its own file.
-const std::vector<PictureArt>& WorldPictureArt();    // worlds, items, effects, interface
+const std::vector<PictureArt>& WorldPictureArt();  // worlds, items, effects, interface
 const std::vector<SheetArt>& WorldSheetArt();
 const std::vector<PictureArt>& CharacterPictureArt();  // the hero and the monsters
 const std::vector<SheetArt>& CharacterSheetArt();
