@@ -1,11 +1,14 @@
 // The cost of the world's step on a crowded level: every row of the grid in use, chasers and
 // walkers on every floor, dozens of holes standing open. Run with the monster count as given and
-// doubled, to show how the cost grows with the monsters.
+// doubled, to show how the cost grows with the monsters. The effects run adds a bomb chain and a
+// shower of bonus leaves with the effect pictures loaded, and draws each frame with batching.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "audio/sound_system.h"
+#include "effects/effects_manager.h"
 #include "input/input_device.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -121,7 +124,77 @@ void BM_WorldFrameOfSixSteps(benchmark::State& state) {
   RunFrames(state, 6);
 }
 
+// The crowded level with effects running: a bomb blast every 60 ticks (its chain of fields and
+// splinter bursts overlaps the next one) and a score bonus's vortex and leaves every 10 ticks.
+struct EffectsWorld : CrowdedWorld {
+  EffectsWorld() : CrowdedWorld(1) {
+    std::error_code ec;
+    std::filesystem::current_path(VANTREL_GAME_DIR, ec);
+    loaded = !ec && world.Assets().LoadCommonSprites() == kOk;
+    renderer.SetBatching(true);
+    // Warmed up to the steady state, where each blast's chain overlaps the next.
+    shell.FrameStep = 1;
+    for (int i = 0; i < 300; ++i) Frame();
+  }
+  // One frame of one tick: the world step with its effects, then the drawing pass.
+  void Frame() {
+    EffectsManager& fx = world.Effects();
+    if (tick % 60 == 0) {
+      fx.EmitBombField(400, 300);
+      fx.EmitSplinters(400, 300);
+    }
+    if (tick % 10 == 0) {
+      const int kind = 1 + tick / 10 % 9;
+      fx.EmitBonusVortex(200 + tick % 400, 200, kind);
+      fx.EmitBonusLeaves(200 + tick % 400, 200, kind);
+    }
+    ++tick;
+    world.Update();
+  }
+  void Draw() {
+    renderer.Recording().ClearCommands();
+    const int before = renderer.Recording().DrawCalls();
+    for (int layer : {1, 0, 2}) world.RenderLayer(layer);
+    renderer.Present();
+    drawCalls = renderer.Recording().DrawCalls() - before;
+  }
+
+  int tick = 0;
+  bool loaded = false;
+  int drawCalls = 0;
+};
+
+void ReportEffects(benchmark::State& state, EffectsWorld& run) {
+  state.counters["particles"] = static_cast<double>(run.world.Effects().Lists().Total());
+  state.counters["draw_calls"] = run.drawCalls;
+  state.counters["pictures"] = run.loaded ? 1 : 0;
+}
+
+// The step alone, effects included.
+void BM_WorldStepWithEffects(benchmark::State& state) {
+  EffectsWorld run;
+  for (auto _ : state) {
+    run.Frame();
+    benchmark::ClobberMemory();
+  }
+  run.Draw();
+  ReportEffects(state, run);
+}
+
+// A whole frame: the step and the drawing pass of every world layer, batched.
+void BM_WorldFrameWithEffects(benchmark::State& state) {
+  EffectsWorld run;
+  for (auto _ : state) {
+    run.Frame();
+    run.Draw();
+    benchmark::ClobberMemory();
+  }
+  ReportEffects(state, run);
+}
+
 BENCHMARK(BM_WorldStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldStepWithEffects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameWithEffects)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrameOfSixSteps)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

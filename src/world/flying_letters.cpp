@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audio/sound_system.h"
+#include "effects/trig_tables.h"
 #include "platform/random.h"
 #include "render/bitmap_font.h"
 #include "render/renderer.h"
@@ -31,17 +32,6 @@ constexpr double kRightEdge = 850;
 constexpr double kTopEdge = -50;
 constexpr double kBottomEdge = 650;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
-
-// The shared tables' values by whole degree: the angle taken with 3.14159 for pi, rounded to
-// single precision, with the exact zeros the tables hold.
-double TableSin(int degree) {
-  if (degree == 180) return 0;
-  return static_cast<float>(std::sin(degree * 3.14159 * 0.005555555555555556));
-}
-double TableCos(int degree) {
-  if (degree == 90 || degree == 270) return 0;
-  return static_cast<float>(std::cos(degree * 3.14159 * 0.005555555555555556));
-}
 
 // Moves `value` toward 0 by `amount` without passing it.
 double TowardZero(double value, double amount) {
@@ -80,8 +70,8 @@ MessageLetter::MessageLetter(WorldContext& context, const BitmapFont& font,
       soundPlayed(!launch.firstOfMessage),
       holdTime(launch.holdTime),
       direction(launch.direction),
-      flightVx(launch.speed * TableCos(launch.direction)),
-      flightVy(launch.speed * TableSin(launch.direction)),
+      flightVx(launch.speed * CosTable()[launch.direction]),
+      flightVy(launch.speed * SinTable()[launch.direction]),
       spin(launch.spin),
       growth(launch.growth),
       context_(context) {}

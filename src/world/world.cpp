@@ -55,7 +55,9 @@ World::World(WorldContext& context, WorldParts parts)
       game_(context.game),
       grids_(context.grids),
       assets_(parts.assets ? std::move(parts.assets) : std::make_unique<ObjectAssets>(context)),
-      effects_(parts.effects ? std::move(parts.effects) : std::make_unique<EffectsManager>()),
+      effects_(parts.effects
+                   ? std::move(parts.effects)
+                   : std::make_unique<EffectsManager>(context, assets_->Common().effectSprites)),
       messages_(parts.messages ? std::move(parts.messages)
                                : std::make_unique<FlyingLetters>(context, assets_->MessageFont())),
       holes_(context.game.Holes, context.grids, *effects_, context.random) {}
