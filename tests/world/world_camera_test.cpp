@@ -77,7 +77,7 @@ TEST_F(CameraTest, TheCameraFollowsTheHeroAcrossAWideLevel) {
   std::vector<std::string> tiles(30, std::string(40, '.'));
   tiles[0][0] = 'X';
   tiles[29] = std::string(40, '=');
-  tiles[10][2] = 'P';
+  tiles[28][2] = 'P';  // standing, so that the hero stays where the test puts it
   Start(tiles);
   EXPECT_EQ(rec.game.CameraX, 0);
   hero().x = 1000;

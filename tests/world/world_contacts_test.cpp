@@ -106,6 +106,11 @@ TEST_F(ContactTest, UsingTheHeldItemPlacesItInTheHerosCell) {
 }
 
 TEST_F(ContactTest, TheHoleIsMadeOnceTheDigAnimationHasPassedItsFrame) {
+  Animation dig;  // long enough not to end the dig while the test holds its frames
+  dig.frameCount = 10;
+  for (HeroDig which : {HeroDig::kGround, HeroDig::kLadder, HeroDig::kHBar}) {
+    hero().SetDigAnimation(which, dig);
+  }
   hero().DigRight = true;
   hero().DigConfirmed = true;
   hero().DigAnimationFrames = {0, 3, 0};  // DigFrame is 3: not passed yet
@@ -254,6 +259,7 @@ TEST_F(ContactTest, AnEntranceReactsOncePerTeleport) {
   Frame(1);
   EXPECT_FALSE(entrance.Working) << "standing there without teleporting";
   hero().Teleporting = true;
+  hero().Vanishing = true;
   Frame(1);
   EXPECT_TRUE(entrance.Working);
   EXPECT_TRUE(hero().EntranceMarked);

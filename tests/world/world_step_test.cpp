@@ -35,9 +35,9 @@ class WorldStepTest : public WorldTest {
     return chaser;
   }
   void HeroReady() { hero().Appearing = false; }
-  // Both pieces below the view.
+  // Both pieces below the view, far enough that their next step up keeps them there.
   void DropPieces() {
-    for (int slot = 0; slot < 2; ++slot) world->Piece(slot)->y = rec.game.CameraY + 601;
+    for (int slot = 0; slot < 2; ++slot) world->Piece(slot)->y = rec.game.CameraY + 700;
   }
 };
 
@@ -122,6 +122,9 @@ TEST_F(WorldStepTest, AMonsterKillsOnlyWithTheHeroPointStrictlyInsideAndUnshield
   Frame(1);
   EXPECT_FALSE(hero().Dead);
   chaser.Rect.left = int(hero().x) - 1;
+  // The hero keeps these shields up for the step: a vanishing teleport, a running appear delay.
+  hero().Vanishing = true;
+  hero().AppearDelay = kHeroAppearDelay;
   for (bool* shield : {&hero().Exiting, &hero().Teleporting, &hero().HeldByTrap, &hero().Appearing,
                        &rec.game.Invulnerable}) {
     *shield = true;
