@@ -9,6 +9,7 @@
 
 namespace vantrel {
 
+struct LevelGrids;
 struct WorldContext;
 
 enum MoveDirection { kMoveNone = -1, kMoveLeft = 0, kMoveRight = 1, kMoveUp = 2, kMoveDown = 3 };
@@ -28,6 +29,8 @@ class Monster : public GameObject {
   // The column of posx and the body row (the row of feet - 20).
   int Column() const { return static_cast<int>(posx * 0.025); }
   int BodyRow() const { return static_cast<int>((posy_ground - 20) * 0.025); }
+  // The row of the cell the feet stand in (the row of feet - 1).
+  int FootRow() const { return static_cast<int>((posy_ground - 1) * 0.025); }
 
   int MonsterKind;
   int RespawnGroup = 0;
@@ -76,5 +79,12 @@ class Monster : public GameObject {
 
   WorldContext& context_;
 };
+
+// Whether a monster at x in `fromColumn` can see a target at targetX in `targetColumn` along
+// `row`: every column from its own to the target's, both included, must be walkable floor (a
+// lasting block, ice or ladder below, or a ladder or hand bar in the cell) with nothing solid,
+// nor a false block, in the cell itself. Reads the lasting grid, so holes do not hide a target.
+bool ClearRowTo(const LevelGrids& grids, int fromColumn, int row, double x, double targetX,
+                int targetColumn);
 
 }  // namespace vantrel

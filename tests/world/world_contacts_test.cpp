@@ -163,8 +163,9 @@ TEST_F(ContactTest, AWalkerEndsADecoyItTouches) {
   EXPECT_EQ(decoy.Life, 100) << "chasers only wait at a decoy";
   lists().monsters.push_back(std::make_unique<WalkerMonster>(rec.context, world->Assets(), 12, 2,
                                                              kSpawnWalkerLeft, kWalkerKind));
-  lists().monsters.back()->Rect = {int(decoy.x) - 10, int(decoy.y) - 10, int(decoy.x) + 10,
-                                   int(decoy.y) + 10};
+  // A walker works out its rectangle from its size each step: one large enough to hold the decoy.
+  lists().monsters.back()->CollideWidth = 20;
+  lists().monsters.back()->CollideHeight = 20;
   Frame(1);
   EXPECT_EQ(decoy.Life, 0);
 }

@@ -182,11 +182,12 @@ TEST_F(MonsterRulesTest, ABlastKillsEveryMonsterInItsDiamond) {
   ASSERT_EQ(world->Lists().monsters.size(), 1u);
   EXPECT_EQ(world->Lists().monsters[0].get(), &diagonal);
   EXPECT_EQ(world->Lists().flyingBodies.size(), 3u);
+  // The bodies have flown one tick already: spun down by at most 0.015, pulled down by 0.1.
   for (const auto& body : world->Lists().flyingBodies) {
-    EXPECT_GE(std::abs(body->vx), 2);
+    EXPECT_GE(std::abs(body->vx), 2 - 0.015);
     EXPECT_LE(std::abs(body->vx), 4);
     EXPECT_GE(body->vy, -6);
-    EXPECT_LE(body->vy, -4);
+    EXPECT_LE(body->vy, -4 + 0.1);
   }
   EXPECT_TRUE(world->Lists().traps.empty()) << "the trap goes with its chaser";
   EXPECT_EQ(rec.game.GemsLeft, 0) << "the carried gem counts as collected";
