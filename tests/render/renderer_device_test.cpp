@@ -1,5 +1,7 @@
 // The renderer's device life on a recording device: start-up and re-creation logs, failures and
 // their error boxes, clean-up, device loss, display modes.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,8 +35,9 @@ class RendererDeviceTest : public ::testing::Test {
  protected:
   RendererDeviceTest()
       : path_(std::filesystem::temp_directory_path() /
-              ("vantrel_renderer_device_" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".log")) {
+              // CTest runs the tests of this file side by side, one process each.
+              ("vantrel_renderer_device_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log")) {
     log_.Open(path_.string());
     renderer_ = std::make_unique<BoxedRenderer>(std::make_unique<RecordingBackend>(), log_);
   }

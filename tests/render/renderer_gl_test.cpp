@@ -1,4 +1,6 @@
 // The renderer on real OpenGL (headless Mesa): the pixels sprites, blends, fills and filters give.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -293,7 +295,8 @@ TEST_F(GlRendererTest, ScreenshotIsTheLogicalFrameUprightAndOpaque) {
   renderer_->DrawSprite(texture, 0, 0);
   renderer_->Present();
   const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / "vantrel_renderer_screenshot.png";
+      std::filesystem::temp_directory_path() /
+      ("vantrel_renderer_screenshot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(renderer_->SaveScreenshot(path.string()));
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
