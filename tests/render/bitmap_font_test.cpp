@@ -75,13 +75,6 @@ struct DrawnGlyph {
   double CentreY() const { return (top + bottom) / 2; }
 };
 
-class RecordingBoxes : public RecordingRenderer {
- public:
-  using RecordingRenderer::RecordingRenderer;
-  void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
-  std::vector<std::string> boxes;
-};
-
 class BitmapFontTest : public ::testing::Test {
  protected:
   BitmapFontTest() : boxesWereOn_(platform::MessageBoxesEnabled()) {
@@ -134,7 +127,7 @@ class BitmapFontTest : public ::testing::Test {
   bool boxesWereOn_;
   ResourceArchives archives_;
   platform::Log log_{"Vantrel.log"};
-  RecordingBoxes renderer_{log_};
+  RecordingRenderer renderer_{log_};
 };
 
 TEST_F(BitmapFontTest, FindGlyphTakesTheFirstRecordOfACharacter) {
@@ -181,7 +174,7 @@ TEST_F(BitmapFontTest, LoadsThePageAndTheTableByGamePath) {
   EXPECT_NE(font.Page().texture, 0u);
   EXPECT_EQ(font.FindGlyph(u'7'), 10);
   EXPECT_EQ(font.Glyphs().extraValue, 0x1234);
-  EXPECT_TRUE(renderer_.boxes.empty());
+  EXPECT_TRUE(renderer_.ErrorBoxes().empty());
 }
 
 TEST_F(BitmapFontTest, TheArchiveServesTheTableBeforeTheLooseFile) {
@@ -242,8 +235,8 @@ TEST_F(BitmapFontTest, AMissingPageShowsItsBoxAndDrawsNothing) {
   BitmapFont font;
   WriteTable(Digits());
   font.LoadFont(renderer_, "Data\\Game\\Interface\\Nothing.dds", kTablePath);
-  ASSERT_EQ(renderer_.boxes.size(), 1u);
-  EXPECT_EQ(renderer_.boxes[0], "Can't load - Data\\Game\\Interface\\Nothing.dds");
+  ASSERT_EQ(renderer_.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(renderer_.ErrorBoxes()[0], "Can't load - Data\\Game\\Interface\\Nothing.dds");
   EXPECT_EQ(font.Page().texture, 0u);
   EXPECT_EQ(font.MeasureText(1, u"12"), 40);  // the table still measures
   EXPECT_EQ(font.DrawText(u"12", 100, 100, 1, 0, 0, kWhite), 2);
