@@ -201,31 +201,12 @@ void ChaserMonster::DecideAndMove() {
   if (!InHole && allowed) MoveStep(MoveDirection);
 }
 
-// Up or down toward the target's row first; on its row straight at it when the floor between
-// is clear. A search that finds nothing leaves it standing until the next decision.
+// A search that finds nothing leaves it standing until the next decision.
 void ChaserMonster::Decide() {
   const GameState& game = context_.game;
   const RouteQuery query{context_.grids, column, row, game.ChaseTargetRow};
-  const auto up = [&](RouteKind kind) { return Route = SearchUp(query, kind, scratch_); };
-  const auto down = [&](RouteKind kind) { return Route = SearchDown(query, kind, scratch_); };
-  const int h = game.ChaseTargetRow;
-  if (h < row) {
-    if (!up(RouteKind::kToTarget).found) down(RouteKind::kShortest);
-  } else if (row < h) {
-    if (!down(RouteKind::kToTarget).found && !up(RouteKind::kShortest).found) {
-      down(RouteKind::kShortest);
-    }
-  } else if (ClearRowTo(context_.grids, column, row, posx, game.ChaseTargetX,
-                        game.ChaseTargetColumn)) {
-    Route = RouteChoice{};
-    MoveDirection = posx < game.ChaseTargetX   ? kMoveRight
-                    : posx > game.ChaseTargetX ? kMoveLeft
-                                               : kMoveNone;
-    return;
-  } else if (!down(RouteKind::kToTarget).found && !up(RouteKind::kToTarget).found) {
-    down(RouteKind::kShortest);
-  }
-  MoveDirection = Route.direction;
+  MoveDirection =
+      DecideDirection(query, posx, game.ChaseTargetX, game.ChaseTargetColumn, scratch_, Route);
 }
 
 void ChaserMonster::MoveStep(int direction) {

@@ -187,4 +187,23 @@ RouteChoice SearchDown(const RouteQuery& query, RouteKind kind, RouteScratch& sc
   return choice;
 }
 
+int DecideDirection(const RouteQuery& query, double x, double targetX, int targetColumn,
+                    RouteScratch& scratch, RouteChoice& route) {
+  const auto up = [&](RouteKind kind) { return (route = SearchUp(query, kind, scratch)).found; };
+  const auto down = [&](RouteKind kind) {
+    return (route = SearchDown(query, kind, scratch)).found;
+  };
+  if (query.targetRow < query.row) {
+    if (!up(RouteKind::kToTarget)) down(RouteKind::kShortest);
+  } else if (query.row < query.targetRow) {
+    if (!down(RouteKind::kToTarget) && !up(RouteKind::kShortest)) down(RouteKind::kShortest);
+  } else if (ClearRowTo(query.grids, query.column, query.row, x, targetX, targetColumn)) {
+    route = RouteChoice{};
+    return x < targetX ? kMoveRight : x > targetX ? kMoveLeft : kMoveNone;
+  } else if (!down(RouteKind::kToTarget) && !up(RouteKind::kToTarget)) {
+    down(RouteKind::kShortest);
+  }
+  return route.direction;
+}
+
 }  // namespace vantrel

@@ -51,6 +51,12 @@ RouteChoice SearchUp(const RouteQuery& query, RouteKind kind, RouteScratch& scra
 // fall lands, and (near the target's row) the ladder and bar cells one can step off from.
 RouteChoice SearchDown(const RouteQuery& query, RouteKind kind, RouteScratch& scratch);
 
+// A whole decision for a chaser at x: toward the target's row by a climb or a drop, or, on the
+// target's row, straight at targetX when the floor between is clear (else down, then up, then any
+// drop). Returns the way to go (kMoveNone when nothing was found); `route` gets the chosen end.
+int DecideDirection(const RouteQuery& query, double x, double targetX, int targetColumn,
+                    RouteScratch& scratch, RouteChoice& route);
+
 // Whether a chaser can stand or walk at (column, row) of the lasting grid: a block, ice or a
 // ladder below it, or a ladder or a hand bar in the cell.
 bool RouteSupported(const LevelGrids& grids, int column, int row);
