@@ -124,10 +124,23 @@ void Select(const RouteQuery& query, Mode mode, RouteKind kind,
   }
 }
 
-int DirectionTo(int targetColumn, int column, int vertical) {
-  if (targetColumn < column) return kMoveLeft;
-  if (targetColumn > column) return kMoveRight;
-  return vertical;
+// Both lists emptied, nothing found, the end where the chaser stands.
+RouteChoice BeginSearch(const RouteQuery& query, RouteScratch& scratch) {
+  scratch.up.clear();
+  scratch.down.clear();
+  RouteChoice choice;
+  choice.targetColumn = query.column;
+  choice.targetRow = query.row;
+  return choice;
+}
+
+// The finished choice: found, and headed for its column, or up or down where it stands.
+RouteChoice Found(RouteChoice choice, int column, int vertical) {
+  choice.found = true;
+  choice.direction = choice.targetColumn < column   ? kMoveLeft
+                     : choice.targetColumn > column ? kMoveRight
+                                                    : vertical;
+  return choice;
 }
 
 }  // namespace
@@ -140,11 +153,7 @@ RouteChoice SearchUp(const RouteQuery& query, RouteKind kind, RouteScratch& scra
   const LevelGrids& grids = query.grids;
   const int c0 = query.column;
   const int r = query.row;
-  scratch.up.clear();
-  scratch.down.clear();
-  RouteChoice choice;
-  choice.targetColumn = c0;
-  choice.targetRow = r;
+  RouteChoice choice = BeginSearch(query, scratch);
   // The chaser's own cell is never a wall to itself: it may stand in a ladder's foot.
   const auto open = [&](int c) {
     return RouteSupported(grids, c, r) && (c == c0 || !Wall(S(grids, c, r)));
@@ -153,20 +162,14 @@ RouteChoice SearchUp(const RouteQuery& query, RouteKind kind, RouteScratch& scra
   for (int c = c0; c <= kLastScanColumn && open(c); ++c) CollectUp(query, c, scratch.up);
   if (scratch.up.empty()) return choice;
   Select(query, Mode::kUp, kind, scratch.up, choice);
-  choice.found = true;
-  choice.direction = DirectionTo(choice.targetColumn, c0, kMoveUp);
-  return choice;
+  return Found(choice, c0, kMoveUp);
 }
 
 RouteChoice SearchDown(const RouteQuery& query, RouteKind kind, RouteScratch& scratch) {
   const LevelGrids& grids = query.grids;
   const int c0 = query.column;
   const int r = query.row;
-  scratch.up.clear();
-  scratch.down.clear();
-  RouteChoice choice;
-  choice.targetColumn = c0;
-  choice.targetRow = r;
+  RouteChoice choice = BeginSearch(query, scratch);
   // A column without floor is a drop: it is still looked at, and the scan ends after it.
   bool gapSeen = false;
   const auto visit = [&](int c) {
@@ -182,9 +185,7 @@ RouteChoice SearchDown(const RouteQuery& query, RouteKind kind, RouteScratch& sc
   }
   if (scratch.down.empty()) return choice;
   Select(query, Mode::kDown, kind, scratch.down, choice);
-  choice.found = true;
-  choice.direction = DirectionTo(choice.targetColumn, c0, kMoveDown);
-  return choice;
+  return Found(choice, c0, kMoveDown);
 }
 
 int DecideDirection(const RouteQuery& query, double x, double targetX, int targetColumn,

@@ -258,5 +258,28 @@ TEST_F(ChaserTest, ItClimbsALadderToTheHerosFloor) {
   ASSERT_TRUE(TicksUntil([&] { return hero().Dead; }));
 }
 
+TEST_F(ChaserTest, ItTakesATeleportOnItsWayAndWalksOnFromTheExit) {
+  Start({"........................................",  //
+         "P..........a..........A.....0...........",  //
+         "========================================"});
+  HeroHasMoved();
+  ChaserMonster& chaser = Chaser(0);
+  chaser.Anim.Teleport.frameCount = 15;
+  chaser.Anim.Teleport.speed = 1;
+  ASSERT_TRUE(TicksUntil([&] { return chaser.Teleporting; }));
+  EXPECT_TRUE(chaser.TeleportPhaseIn);
+  EXPECT_EQ(chaser.posx, 22 * 40 + 20) << "snapped onto the entrance";
+  const int waves = effects->Count("TeleportWave");
+  ASSERT_TRUE(TicksUntil([&] { return chaser.Column() != 22; }, 40));
+  EXPECT_EQ(chaser.posx, 11 * 40 + 20);
+  EXPECT_EQ(chaser.posy_ground, 2 * 40);
+  EXPECT_FALSE(chaser.TeleportPhaseIn) << "the exit has taken it over";
+  EXPECT_GT(effects->Count("TeleportWave"), waves);
+  ASSERT_TRUE(TicksUntil([&] { return !chaser.Teleporting; }, 40));
+  Ticks(40);
+  EXPECT_LT(chaser.posx, 11 * 40 + 20 - 30) << "on after the hero";
+  EXPECT_FALSE(chaser.Teleporting);
+}
+
 }  // namespace
 }  // namespace vantrel::testing
