@@ -30,8 +30,19 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "window_replay: the game opened no window"; kill "$pid"; exit 1; }
-# The hero appears first; input is locked until he stands.
-sleep 5
+# Loading is over once the log stops growing; then the hero appears, and input is locked until
+# he stands.
+log=$(dirname "$VANTREL")/Vantrel.log
+size=-1
+steady=0
+for _ in $(seq 1 300); do
+  now=$(wc -c <"$log" 2>/dev/null || echo 0)
+  if [ "$now" = "$size" ]; then steady=$((steady + 1)); else steady=0; fi
+  [ "$steady" -ge 2 ] && break
+  size=$now
+  sleep 0.5
+done
+sleep 3
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 400 300
 sleep 0.3
