@@ -233,6 +233,22 @@ TEST_F(ItemsTest, ATeleportWorksForOneRunOfItsAnimation) {
   EXPECT_FALSE(entrance.Working);
 }
 
+// The wave rings the teleport where it stands: at its picture's centre, its height above the
+// floor of its cell, not at the cell's centre.
+TEST_F(ItemsTest, ArrivingAtATeleportExitRingsItWhereItStands) {
+  Begin({"P.A...a...", "=========="});
+  const Teleport& exit = *lists().teleportExits[0];
+  HeroTo(6, 0);
+  hero().Teleporting = true;
+  hero().Vanishing = true;
+  Frame(1);
+  ASSERT_FALSE(hero().Vanishing);
+  ASSERT_EQ(effects->Count("TeleportWave"), 1);
+  const EffectCall& wave = effects->calls.back();
+  EXPECT_EQ(wave.a, 6 * 40 + 20);
+  EXPECT_EQ(wave.b, 40 - exit.Height);
+}
+
 TEST_F(ItemsTest, APausedStepChangesNoItem) {
   Begin({"P..K.E....", "", "=========="}, {"", "........1"});
   world->DropBonus(300, 80, 0);
