@@ -225,9 +225,12 @@ void BitmapFont::LayoutText(std::u16string_view text, int x, int y, double scale
   for (char16_t c : text) {
     const GlyphRecord* glyph = FindRecord(c);
     if (glyph == nullptr) continue;
+    // The middle of the letter's advance, where DrawText centres it: a letter placed at the end
+    // of its own advance would stand off by half its width, so wide letters crowd the next one.
+    const double middle = pen + glyph->advance * scale * 0.5;
     pen += glyph->advance * scale;
     CellRect cell = table_.CellRectangle(glyph->cell);
-    out.push_back({x + pen, static_cast<double>(y), {cell[0], cell[1], cell[2], cell[3]}});
+    out.push_back({x + middle, static_cast<double>(y), {cell[0], cell[1], cell[2], cell[3]}});
   }
 }
 

@@ -16,7 +16,7 @@ namespace vantrel {
 // What FindGlyph answers for a character the font cannot show; no glyph may use this cell.
 constexpr int kNoGlyph = 1000;
 
-// Where LayoutText puts one letter: the right end of its advance, and its page cell.
+// Where LayoutText puts one letter: the middle of its advance, and its page cell.
 struct GlyphPlacement {
   double x = 0;  // screen pixels
   double y = 0;

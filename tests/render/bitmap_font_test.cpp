@@ -438,7 +438,8 @@ TEST_F(BitmapFontTest, RollingTextStartsAndMovesByTheFrameStep) {
   Drawn();
 }
 
-TEST_F(BitmapFontTest, LayoutTextPlacesEachLetterAtTheEndOfItsAdvance) {
+// Each letter where DrawText would centre it, so that a laid-out text looks like a drawn one.
+TEST_F(BitmapFontTest, LayoutTextPlacesEachLetterOnTheMiddleOfItsAdvance) {
   struct Case {
     const char* name;
     std::u16string_view text;
@@ -447,11 +448,11 @@ TEST_F(BitmapFontTest, LayoutTextPlacesEachLetterAtTheEndOfItsAdvance) {
     std::vector<double> xs;
   };
   const Case cases[] = {
-      {"plain", u"AB", 2, 0, {120, 144}},
-      {"centred", u"AB", 2, 1, {98, 122}},
-      {"centred on a whole-pixel width", u"AB", 1.5, 1, {99, 117}},      // 33 wide: 16 to the left
-      {"negative width halves toward zero", u"AB", -0.5, 1, {100, 94}},  // -11 / 2 = -5
-      {"missing letters skipped", u"A-B", 1, 0, {110, 122}},
+      {"plain", u"AB", 2, 0, {110, 132}},
+      {"centred", u"AB", 2, 1, {88, 110}},
+      {"centred on a whole-pixel width", u"AB", 1.5, 1, {91.5, 108}},     // 33 wide: 16 to the left
+      {"negative width halves toward zero", u"AB", -0.5, 1, {102.5, 97}},  // -11 / 2 = -5
+      {"missing letters skipped", u"A-B", 1, 0, {105, 116}},
       {"nothing known", u"--", 1, 1, {}},
   };
   BitmapFont font;
