@@ -55,7 +55,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       const long most = arg == "--seed" ? 4294967295L : std::numeric_limits<long>::max();
       if (!hasValue || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
           value > most) {
-        result.error = arg == "--frames" ? "--frames needs a number of frames"
+        result.error = arg == "--frames"  ? "--frames needs a number of frames"
                        : arg == "--level" ? "--level needs a level number from 0"
                                           : "--seed needs a number from 0 to 4294967295";
         break;

@@ -15,14 +15,16 @@ using vantrel::FrameTimer;
 using vantrel::Hero;
 using vantrel::World;
 
-constexpr double kCentreSlack = 0.5;     // pixels: close enough to a cell's centre or row line
-constexpr uint32_t kTapMs = 12;          // a key pressed for about one tick
-constexpr int kStuckFrames = 90;         // frames without progress before a step gives up
-constexpr double kUntilTimeout = 6000;   // ticks a condition may take
-constexpr double kWinTimeout = 600;      // ticks after the last step for the exit to finish
+constexpr double kCentreSlack = 0.5;    // pixels: close enough to a cell's centre or row line
+constexpr uint32_t kTapMs = 12;         // a key pressed for about one tick
+constexpr int kStuckFrames = 90;        // frames without progress before a step gives up
+constexpr double kUntilTimeout = 6000;  // ticks a condition may take
+constexpr double kWinTimeout = 600;     // ticks after the last step for the exit to finish
 constexpr double kCellSize = 40;
 
-double MsToTicks(uint32_t ms) { return std::min(ms * FrameTimer::kTicksPerMs, FrameTimer::kMaxStep); }
+double MsToTicks(uint32_t ms) {
+  return std::min(ms * FrameTimer::kTicksPerMs, FrameTimer::kMaxStep);
+}
 
 // The frame length that moves a speed of `speed` pixels per tick about `distance` pixels, at
 // most an ordinary frame.
@@ -32,11 +34,13 @@ uint32_t FrameFor(double distance, double speed) {
 }
 
 bool Controllable(const Hero& hero) {
-  return !hero.Appearing && !hero.Teleporting && !hero.DigLeft && !hero.DigRight &&
-         !hero.Exiting && !hero.HeldByTrap && !hero.Dead && hero.OnGround;
+  return !hero.Appearing && !hero.Teleporting && !hero.DigLeft && !hero.DigRight && !hero.Exiting &&
+         !hero.HeldByTrap && !hero.Dead && hero.OnGround;
 }
 
-int BodyRow(const Hero& hero) { return static_cast<int>((hero.posy_ground - 20) * 0.025); }
+int BodyRow(const Hero& hero) {
+  return static_cast<int>((hero.posy_ground - 20) * 0.025);
+}
 
 std::string Where(const Hero& hero) {
   return "the hero is at column " + std::to_string(hero.column) + ", row " +

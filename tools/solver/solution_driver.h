@@ -55,9 +55,9 @@ class SolutionDriver {
 
   std::vector<Step> steps_;
   std::size_t current_ = 0;
-  int phase_ = 0;           // progress within the current step
-  double stepTicks_ = 0;    // ticks spent in the current step
-  double lastProgress_ = 0; // the value Stuck watches
+  int phase_ = 0;            // progress within the current step
+  double stepTicks_ = 0;     // ticks spent in the current step
+  double lastProgress_ = 0;  // the value Stuck watches
   int stuckFrames_ = 0;
   double ticks_ = 0;
   double afterScriptTicks_ = 0;

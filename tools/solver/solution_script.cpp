@@ -18,11 +18,16 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"right", nullptr, StepKind::kRight, 1},   {"left", nullptr, StepKind::kLeft, 1},
-    {"up", nullptr, StepKind::kUp, 1},         {"down", nullptr, StepKind::kDown, 1},
-    {"drop", nullptr, StepKind::kDrop, 0},     {"dig", "left", StepKind::kDigLeft, 0},
-    {"dig", "right", StepKind::kDigRight, 0},  {"use", nullptr, StepKind::kUse, 0},
-    {"wait", nullptr, StepKind::kWait, 1},     {"until", "gems", StepKind::kUntilGems, 1},
+    {"right", nullptr, StepKind::kRight, 1},
+    {"left", nullptr, StepKind::kLeft, 1},
+    {"up", nullptr, StepKind::kUp, 1},
+    {"down", nullptr, StepKind::kDown, 1},
+    {"drop", nullptr, StepKind::kDrop, 0},
+    {"dig", "left", StepKind::kDigLeft, 0},
+    {"dig", "right", StepKind::kDigRight, 0},
+    {"use", nullptr, StepKind::kUse, 0},
+    {"wait", nullptr, StepKind::kWait, 1},
+    {"until", "gems", StepKind::kUntilGems, 1},
     {"until", "trapped", StepKind::kUntilTrapped, 2},
 };
 

@@ -23,9 +23,9 @@ TEST(SolutionScriptTest, EveryStepIsRead) {
       "until trapped 7 9\n");
   ASSERT_TRUE(script.error.empty()) << script.error;
   const std::vector<StepKind> kinds = {
-      StepKind::kRight,   StepKind::kLeft,     StepKind::kUp,   StepKind::kDown,
-      StepKind::kDrop,    StepKind::kDigLeft,  StepKind::kDigRight, StepKind::kUse,
-      StepKind::kWait,    StepKind::kUntilGems, StepKind::kUntilTrapped};
+      StepKind::kRight, StepKind::kLeft,      StepKind::kUp,          StepKind::kDown,
+      StepKind::kDrop,  StepKind::kDigLeft,   StepKind::kDigRight,    StepKind::kUse,
+      StepKind::kWait,  StepKind::kUntilGems, StepKind::kUntilTrapped};
   ASSERT_EQ(script.steps.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
   EXPECT_EQ(script.steps[0].a, 12);
@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Mistake{"jump 3", "unknown step"}, Mistake{"dig", "unknown step"},
                       Mistake{"dig up", "unknown step"}, Mistake{"right", "expected 1"},
                       Mistake{"right 3 4", "expected 1"}, Mistake{"wait soon", "not a number"},
-                      Mistake{"right 40", "column is 0 to 39"},
-                      Mistake{"up -1", "row is 0 to 29"},
+                      Mistake{"right 40", "column is 0 to 39"}, Mistake{"up -1", "row is 0 to 29"},
                       Mistake{"until trapped 3 30", "row is 0 to 29"},
                       Mistake{"wait 0", "wait takes"}, Mistake{"until gems -1", "not negative"},
                       Mistake{"right 3x", "not a number"}));
