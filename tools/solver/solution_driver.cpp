@@ -64,6 +64,24 @@ bool ChaserHeldAt(World& world, int column, int row) {
   return false;
 }
 
+bool MonsterInRow(World& world, int firstColumn, int lastColumn, int row) {
+  for (const auto& monster : world.Lists().monsters) {
+    const int column = monster->Column();
+    if (!monster->Dying && monster->BodyRow() == row &&
+        column >= std::min(firstColumn, lastColumn) &&
+        column <= std::max(firstColumn, lastColumn)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int ChasersCaught(World& world) {
+  int caught = 0;
+  for (const auto& monster : world.Lists().monsters) caught += monster->Caught ? 1 : 0;
+  return caught;
+}
+
 bool HoleAt(World& world, int column, int row) {
   for (const auto& hole : world.HoleManager().List()) {
     if (hole.column == column && hole.row == row) return true;
@@ -126,6 +144,9 @@ FrameChoice SolutionDriver::Act(World& world) {
     case StepKind::kWait:
     case StepKind::kUntilGems:
     case StepKind::kUntilTrapped:
+    case StepKind::kUntilClear:
+    case StepKind::kUntilMonster:
+    case StepKind::kUntilCaught:
       return Wait(world, step);
   }
   return Fail("unknown step");
@@ -217,8 +238,17 @@ FrameChoice SolutionDriver::Wait(World& world, const Step& step) {
     case StepKind::kUntilGems:
       done = GemsLeft(world) <= step.a;
       break;
-    default:
+    case StepKind::kUntilTrapped:
       done = ChaserHeldAt(world, step.a, step.b);
+      break;
+    case StepKind::kUntilClear:
+      done = !MonsterInRow(world, step.a, step.b, step.c);
+      break;
+    case StepKind::kUntilMonster:
+      done = MonsterInRow(world, step.a, step.b, step.c);
+      break;
+    default:
+      done = ChasersCaught(world) >= step.a;
       break;
   }
   if (done) return Next();

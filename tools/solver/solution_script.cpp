@@ -29,6 +29,9 @@ constexpr Verb kVerbs[] = {
     {"wait", nullptr, StepKind::kWait, 1},
     {"until", "gems", StepKind::kUntilGems, 1},
     {"until", "trapped", StepKind::kUntilTrapped, 2},
+    {"until", "clear", StepKind::kUntilClear, 3},
+    {"until", "monster", StepKind::kUntilMonster, 3},
+    {"until", "caught", StepKind::kUntilCaught, 1},
 };
 
 std::string_view Trim(std::string_view text) {
@@ -53,16 +56,22 @@ bool ReadNumber(const std::string& word, int& out) {
 
 // Column and row arguments lie inside the grid; counts and ticks are not negative.
 std::string CheckRange(StepKind kind, int index, int value) {
-  const bool column = (kind == StepKind::kRight || kind == StepKind::kLeft ||
-                       (kind == StepKind::kUntilTrapped && index == 0));
-  const bool row = kind == StepKind::kUp || kind == StepKind::kDown ||
-                   (kind == StepKind::kUntilTrapped && index == 1);
+  const bool column =
+      kind == StepKind::kRight || kind == StepKind::kLeft ||
+      (kind == StepKind::kUntilTrapped && index == 0) ||
+      ((kind == StepKind::kUntilClear || kind == StepKind::kUntilMonster) && index < 2);
+  const bool row =
+      kind == StepKind::kUp || kind == StepKind::kDown ||
+      (kind == StepKind::kUntilTrapped && index == 1) ||
+      ((kind == StepKind::kUntilClear || kind == StepKind::kUntilMonster) && index == 2);
   if (column && (value < 0 || value > 39)) return "a column is 0 to 39";
   if (row && (value < 0 || value > 29)) return "a row is 0 to 29";
   if (kind == StepKind::kWait && (value < 1 || value > kMaxWaitTicks)) {
     return "wait takes 1 to " + std::to_string(kMaxWaitTicks) + " ticks";
   }
-  if (kind == StepKind::kUntilGems && value < 0) return "a gem count is not negative";
+  if ((kind == StepKind::kUntilGems || kind == StepKind::kUntilCaught) && value < 0) {
+    return "a count is not negative";
+  }
   return {};
 }
 
@@ -108,7 +117,7 @@ Script ParseScript(std::string_view text) {
       if (!ReadNumber(words[first + i], value)) return fail("not a number");
       const std::string range = CheckRange(step.kind, i, value);
       if (!range.empty()) return fail(range);
-      (i == 0 ? step.a : step.b) = value;
+      (i == 0 ? step.a : i == 1 ? step.b : step.c) = value;
     }
     script.steps.push_back(step);
   }

@@ -20,12 +20,17 @@ TEST(SolutionScriptTest, EveryStepIsRead) {
       "use\n"
       "wait 40\n"
       "until gems 0\n"
-      "until trapped 7 9\n");
+      "until trapped 7 9\n"
+      "until clear 3 9 12\n"
+      "until monster 0 39 5\n"
+      "until caught 1\n");
   ASSERT_TRUE(script.error.empty()) << script.error;
   const std::vector<StepKind> kinds = {
-      StepKind::kRight, StepKind::kLeft,      StepKind::kUp,          StepKind::kDown,
-      StepKind::kDrop,  StepKind::kDigLeft,   StepKind::kDigRight,    StepKind::kUse,
-      StepKind::kWait,  StepKind::kUntilGems, StepKind::kUntilTrapped};
+      StepKind::kRight,        StepKind::kLeft,         StepKind::kUp,
+      StepKind::kDown,         StepKind::kDrop,         StepKind::kDigLeft,
+      StepKind::kDigRight,     StepKind::kUse,          StepKind::kWait,
+      StepKind::kUntilGems,    StepKind::kUntilTrapped, StepKind::kUntilClear,
+      StepKind::kUntilMonster, StepKind::kUntilCaught};
   ASSERT_EQ(script.steps.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
   EXPECT_EQ(script.steps[0].a, 12);
@@ -35,6 +40,7 @@ TEST(SolutionScriptTest, EveryStepIsRead) {
   EXPECT_EQ(script.steps[8].a, 40);
   EXPECT_EQ(script.steps[10].a, 7);
   EXPECT_EQ(script.steps[10].b, 9);
+  EXPECT_EQ(script.steps[11].c, 12);
 }
 
 struct Mistake {
@@ -58,8 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"right 3 4", "expected 1"}, Mistake{"wait soon", "not a number"},
                       Mistake{"right 40", "column is 0 to 39"}, Mistake{"up -1", "row is 0 to 29"},
                       Mistake{"until trapped 3 30", "row is 0 to 29"},
-                      Mistake{"wait 0", "wait takes"}, Mistake{"until gems -1", "not negative"},
-                      Mistake{"right 3x", "not a number"}));
+                      Mistake{"wait 0", "wait takes"},
+                      Mistake{"until gems -1", "count is not negative"},
+                      Mistake{"right 3x", "not a number"},
+                      Mistake{"until clear 3 41 2", "column is 0 to 39"}));
 
 }  // namespace
 }  // namespace solver
