@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "actors/chaser_route.h"
 #include "audio/sound_system.h"
 #include "effects/effects_manager.h"
 #include "input/input_device.h"
@@ -192,7 +193,78 @@ void BM_WorldFrameWithEffects(benchmark::State& state) {
   ReportEffects(state, run);
 }
 
+// The crowded level with the chase on: the hero has moved (and cannot be killed, so nobody
+// stops for his death), so every chaser decides, walks, climbs and falls into the open holes.
+// The level is built afresh every kChaseRun steps, so that the chasers do not all end up
+// clumped round the hero and the run keeps measuring the chase itself.
+constexpr int kChaseRun = 2000;  // steps
+
+void BM_ChasingStep(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  std::unique_ptr<CrowdedWorld> crowded;
+  int steps = kChaseRun;
+  int moving = 0;
+  for (auto _ : state) {
+    if (steps == kChaseRun) {
+      state.PauseTiming();
+      crowded = std::make_unique<CrowdedWorld>(scale);
+      crowded->game.HeroNotMoved = false;
+      crowded->game.Invulnerable = true;
+      crowded->shell.FrameStep = 1;
+      steps = 0;
+      state.ResumeTiming();
+    }
+    crowded->world.Update();
+    ++steps;
+    benchmark::ClobberMemory();
+  }
+  for (const auto& monster : crowded->world.Lists().monsters) {
+    moving += monster->IsChaser() && monster->MoveDirection != kMoveNone;
+  }
+  int chasers = 0;
+  for (const auto& monster : crowded->world.Lists().monsters) chasers += monster->IsChaser();
+  state.counters["chasers"] = chasers;
+  state.counters["heading_somewhere"] = moving;
+}
+
+// One chaser's decision, from every cell of the crowded level a chaser can stand in, toward a
+// target on each floor in turn: the row searches and the ladder and drop scans.
+void BM_ChaserDecision(benchmark::State& state) {
+  LevelGrids grids;
+  BuildCrowdedLevel(grids, 1);
+  struct Start {
+    int column, row;
+  };
+  std::vector<Start> starts;
+  for (int row = 0; row < kRows; row += 2) {
+    for (int column = 0; column < kColumns; ++column) starts.push_back({column, row});
+  }
+  RouteScratch scratch;
+  RouteChoice route;
+  std::size_t next = 0;
+  int targetRow = 0;
+  for (auto _ : state) {
+    const Start& from = starts[next];
+    const RouteQuery query{grids, from.column, from.row, targetRow};
+    benchmark::DoNotOptimize(
+        DecideDirection(query, from.column * 40 + 20, 400, 10, scratch, route));
+    if (++next == starts.size()) {
+      next = 0;
+      targetRow = (targetRow + 2) % kRows;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_WorldStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// 30 and 60 chasers (with 10 and 20 walkers), as the median of five runs.
+BENCHMARK(BM_ChasingStep)
+    ->Arg(1)
+    ->Arg(2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChaserDecision)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WorldStepWithEffects)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrameWithEffects)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrameOfSixSteps)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // The monsters' shared layout.
 #include "actors/monster.h"
 
+#include "actors/chaser_route.h"
 #include "world/level_grids.h"
 #include "world/tile_codes.h"
 
@@ -34,22 +35,12 @@ void Monster::SetPosition(double x, double feet) {
   MovingLeft = MovingRight = FacingLeft = ClimbingUp = ClimbingDown = false;
 }
 
-namespace {
-
-bool Supported(const LevelGrids& grids, int column, int row) {
-  const int below = StaticLevelAt(grids, column, row + 1);
-  const int here = StaticLevelAt(grids, column, row);
-  return IsSolidBlock(below) || below == kTileLadder || here == kTileLadder || here == kTileHBar;
-}
-
-}  // namespace
-
 bool ClearRowTo(const LevelGrids& grids, int fromColumn, int row, double x, double targetX,
                 int targetColumn) {
   const int step = x > targetX ? -1 : 1;
   // Cells outside the grid read as blocks, so a walk that never meets the target ends at the edge.
   for (int column = fromColumn;; column += step) {
-    if (!Supported(grids, column, row)) return false;
+    if (!RouteSupported(grids, column, row)) return false;
     const int here = StaticLevelAt(grids, column, row);
     if (here >= kTileBlock && here <= kTileFalseBlock) return false;
     if (column == targetColumn) return true;

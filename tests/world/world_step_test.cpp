@@ -31,6 +31,9 @@ class WorldStepTest : public WorldTest {
         std::make_unique<ChaserMonster>(rec.context, world->Assets(), 4, 2, 0));
     Monster& chaser = *lists().monsters.back();
     chaser.Appearing = false;
+    // A body big enough to cover the hero's point: the chaser rebuilds its rectangle every step.
+    chaser.CollideWidth = 20;
+    chaser.CollideHeight = 40;
     chaser.Rect = {int(hero().x) - 10, int(hero().y) - 10, int(hero().x) + 10, int(hero().y) + 10};
     return chaser;
   }
@@ -118,10 +121,10 @@ TEST_F(WorldStepTest, AMonsterKillsOnlyWithTheHeroPointStrictlyInsideAndUnshield
   Start(kFloor);
   HeroReady();
   Monster& chaser = ChaserOnHero();
-  chaser.Rect.left = int(hero().x);  // the point on the edge
+  chaser.Rect.left = int(hero().x);  // the point on the edge, for the next contact test
   Frame(1);
   EXPECT_FALSE(hero().Dead);
-  chaser.Rect.left = int(hero().x) - 1;
+  EXPECT_EQ(chaser.Rect.left, int(hero().x) - 10) << "its own body again";
   // The hero keeps these shields up for the step: a vanishing teleport, a running appear delay.
   hero().Vanishing = true;
   hero().AppearDelay = kHeroAppearDelay;
