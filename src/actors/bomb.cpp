@@ -1,8 +1,11 @@
 // The bomb the hero places.
 #include "actors/bomb.h"
 
+#include "actors/item_drawing.h"
 #include "actors/object_assets.h"
+#include "world/game_state.h"
 #include "world/level_grids.h"
+#include "world/world_context.h"
 
 namespace vantrel {
 
@@ -13,10 +16,35 @@ Bomb::Bomb(WorldContext& context, const ObjectAssets& assets, int column, int ro
       row(row),
       Fuse(assets.Common().bomb.ExplodeDelay),
       context_(context),
-      assets_(assets) {}
+      assets_(assets),
+      stand_(assets.Common().bombSprites.Stand.animation),
+      appear_(assets.Common().bombSprites.Appear.animation) {}
 
-// Does nothing yet: the fuse, the blast timer and the drawing are still to be written.
-void Bomb::Update() {}
-void Bomb::Render() {}
+void Bomb::Update() {
+  const double dt = context_.game.StepTicks;
+  if (dt == 0) return;
+  if (Appearing) {
+    if (!Finished(appear_)) return;
+    PlayPanned(context_, SoundEffect::kBombStand, x);
+    Appearing = false;
+    return;
+  }
+  Fuse -= dt;
+  if (Fuse < 0) {
+    Fuse = 0;
+    if (!Exploding) PlayPanned(context_, SoundEffect::kBombExplode, x);
+    Exploding = true;
+  }
+  if (BlastStarted) BlastTimer -= dt;
+}
+
+void Bomb::Render() {
+  const BombSprites& sprites = assets_.Common().bombSprites;
+  if (Appearing) {
+    StepOrDraw(context_, sprites.Appear.sheet, appear_, x, y, false);
+  } else if (!Exploding) {
+    StepOrDraw(context_, sprites.Stand.sheet, stand_, x, y, true);
+  }
+}
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 // The bomb the hero places: after its fuse it blasts a diamond of holes and kills what stands near.
 #pragma once
 
+#include "render/texture.h"
 #include "world/game_object.h"
 
 namespace vantrel {
@@ -13,7 +14,9 @@ class Bomb : public GameObject {
   // In the hero's cell.
   Bomb(WorldContext& context, const ObjectAssets& assets, int column, int row);
 
+  // Appears, burns its fuse, then explodes; the world starts the blast and makes the holes.
   void Update() override;
+  // Nothing while it explodes: the blast's effects take its place.
   void Render() override;
 
   double x;
@@ -29,6 +32,8 @@ class Bomb : public GameObject {
  private:
   WorldContext& context_;
   const ObjectAssets& assets_;
+  Animation stand_;
+  Animation appear_;
 };
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "actors/collide_rect.h"
+#include "render/texture.h"
 #include "world/game_object.h"
 
 namespace vantrel {
@@ -21,7 +22,10 @@ class Bonus : public GameObject {
   // Takes its life and fall values; a bonus dropped with no speed stands on its floor and grows
   // in from nothing. Returns 0.
   int Init() override;
+  // Waits out its delay, grows in, falls to its floor if it is in the air, and shrinks away
+  // once taken or when its life is over; then it is finished.
   void Update() override;
+  // Its light behind, then its own picture.
   void Render() override;
 
   int Kind;
@@ -36,11 +40,18 @@ class Bonus : public GameObject {
   double Delay;                    // ticks before it shows
   double Life = 0;                 // ticks it stays once shown
   bool AppearEffectShown = false;  // the world's glitter when it shows
+  double GlowAngle;                // radians
   CollideRect Rect;
 
  private:
+  void Fall(double dt);
+
   WorldContext& context_;
   const ObjectAssets& assets_;
+  double vy_maxfall_ = 0;  // the hero's fall values: pixels per tick
+  double vy_fall_ = 0;     // per tick
+  Animation animation_;    // of its kind
+  Animation light_;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 // The decoy the hero places: chasers go for it instead of the hero until it has disappeared.
 #pragma once
 
+#include "render/texture.h"
 #include "world/game_object.h"
 
 namespace vantrel {
@@ -13,6 +14,7 @@ class FakeHero : public GameObject {
   // In the hero's cell.
   FakeHero(WorldContext& context, const ObjectAssets& assets, int column, int row);
 
+  // Appears, then hums while its life runs down; at 0 it disappears and is finished.
   void Update() override;
   void Render() override;
 
@@ -21,11 +23,15 @@ class FakeHero : public GameObject {
   int column;
   int row;
   bool Appearing = true;
-  double Life;  // ticks left
+  double Life;  // ticks left; a walker's touch sets it to 0
+  bool DisappearSoundPlayed = false;
 
  private:
   WorldContext& context_;
   const ObjectAssets& assets_;
+  Animation stand_;
+  Animation appear_;
+  Animation disappear_;
 };
 
 }  // namespace vantrel

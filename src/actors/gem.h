@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actors/collide_rect.h"
+#include "render/texture.h"
 #include "world/game_object.h"
 
 namespace vantrel {
@@ -11,7 +12,7 @@ struct WorldContext;
 
 class Gem : public GameObject {
  public:
-  // At a cell centre (x, y).
+  // At a cell centre (x, y); a code outside 373..378 makes a gem that draws nothing.
   Gem(WorldContext& context, const ObjectAssets& assets, double x, double y, int code);
 
   void Update() override;
@@ -29,6 +30,7 @@ class Gem : public GameObject {
  private:
   WorldContext& context_;
   const ObjectAssets& assets_;
+  Animation animation_;  // of its own kind
 };
 
 }  // namespace vantrel

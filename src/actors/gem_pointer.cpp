@@ -1,16 +1,39 @@
 // The marker above a gem buried in a block.
 #include "actors/gem_pointer.h"
 
+#include "actors/item_drawing.h"
 #include "actors/object_assets.h"
+#include "world/game_state.h"
 #include "world/level_grids.h"
+#include "world/shell_state.h"
+#include "world/tile_codes.h"
+#include "world/world_context.h"
 
 namespace vantrel {
 
 GemPointer::GemPointer(WorldContext& context, const ObjectAssets& assets, double x, double y)
-    : x(x), y(y), context_(context), assets_(assets) {}
+    : x(x),
+      y(y),
+      Height(assets.WorldGroup().pointer.ForWorld(context.shell.CurrentWorld)),
+      context_(context),
+      assets_(assets),
+      stand_(RandomStart(assets.WorldGroup().pointerSprites.Stand, context.random)),
+      death_(assets.WorldGroup().pointerSprites.Death.animation) {}
 
-// Does nothing yet: its animation and drawing are still to be written.
-void GemPointer::Update() {}
-void GemPointer::Render() {}
+void GemPointer::Update() {
+  if (context_.game.StepTicks == 0) return;
+  if (LevelAt(context_.grids, CellOf(x), CellOf(y) + 1) == kTileHoleOpen) Visible = false;
+  if (!Visible && Finished(death_)) MarkDead();
+}
+
+void GemPointer::Render() {
+  const PointerSprites& sprites = assets_.WorldGroup().pointerSprites;
+  const double drawY = (CellOf(y) + 1) * kCellSize - Height;
+  if (Visible) {
+    StepOrDraw(context_, sprites.Stand.sheet, stand_, x, drawY, true);
+  } else {
+    StepOrDraw(context_, sprites.Death.sheet, death_, x, drawY, false);
+  }
+}
 
 }  // namespace vantrel

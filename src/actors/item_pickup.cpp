@@ -1,13 +1,24 @@
 // A key, trap, bomb or fake hero lying in the level for the hero to pick up.
 #include "actors/item_pickup.h"
 
+#include <algorithm>
+
+#include "actors/item_drawing.h"
 #include "actors/object_assets.h"
+#include "platform/random.h"
+#include "world/game_state.h"
 #include "world/level_grids.h"
 #include "world/tile_codes.h"
+#include "world/world_context.h"
 
 namespace vantrel {
 
 namespace {
+
+constexpr double kGlowTurn = 0.03;    // radians per tick, clockwise
+constexpr double kGrowRate = 0.05;    // scale per tick
+constexpr double kShrinkRate = 0.07;  // scale per tick once taken
+constexpr int kGlowStartAngles = 10;  // whole radians 0..9 at random
 
 int PickupHeight(const ItemParams& item, int code) {
   switch (code) {
@@ -22,6 +33,19 @@ int PickupHeight(const ItemParams& item, int code) {
   }
 }
 
+const AnimatedSprite& PickupSprite(const PickupSprites& sprites, int code) {
+  switch (code) {
+    case kPickupKey:
+      return sprites.Key;
+    case kPickupTrap:
+      return sprites.Trap;
+    case kPickupBomb:
+      return sprites.Bomb;
+    default:
+      return sprites.FakeHero;
+  }
+}
+
 }  // namespace
 
 ItemPickup::ItemPickup(WorldContext& context, const ObjectAssets& assets, int column, int row,
@@ -32,10 +56,38 @@ ItemPickup::ItemPickup(WorldContext& context, const ObjectAssets& assets, int co
       x(column * 40 + 20),
       y(row * 40 + 40 - PickupHeight(assets.Common().item, code)),
       context_(context),
-      assets_(assets) {}
+      assets_(assets),
+      sprite_(&PickupSprite(assets.Common().pickupSprites, code)),
+      animation_(RandomStart(*sprite_, context.random)),
+      light_(assets.Common().effectSprites.ItemLightfield.animation) {
+  GlowAngle = context.random.Next() % kGlowStartAngles;
+}
 
-// Does nothing yet: the key's showing, the glow and the drawing are still to be written.
-void ItemPickup::Update() {}
-void ItemPickup::Render() {}
+void ItemPickup::Update() {
+  const double dt = context_.game.StepTicks;
+  if (dt == 0) return;
+  if (Code == kPickupKey && !Dying && InGrid(column, row)) {
+    // The key waits hidden until the last gem is taken; the level map panel shows it with it.
+    const bool shown = context_.game.GemsLeft <= 0;
+    const uint16_t mark = shown ? kPickupKey : kTileEmpty;
+    context_.grids.StaticLevel[CellIndex(column, row)] = mark;
+    context_.grids.PanelLevel[CellIndex(column, row)] = mark;
+    Takeable = shown;
+    if (!shown) DrawScale = 0;
+  }
+  if (Dying) {
+    DrawScale = std::max(0.0, DrawScale - kShrinkRate * dt);
+  } else {
+    GlowAngle -= kGlowTurn * dt;
+    DrawScale = std::min(1.0, DrawScale + kGrowRate * dt);
+  }
+}
+
+void ItemPickup::Render() {
+  if (!Takeable) return;
+  StepOrDrawGlow(context_, assets_.Common().effectSprites.ItemLightfield.sheet, light_, x, y,
+                 DrawScale, GlowAngle);
+  StepOrDraw(context_, sprite_->sheet, animation_, x, y, true, DrawScale);
+}
 
 }  // namespace vantrel

@@ -1,10 +1,29 @@
 // A teleport entrance (codes 12..26) or exit (27..41).
 #include "actors/teleport.h"
 
+#include "actors/item_drawing.h"
 #include "actors/object_assets.h"
+#include "world/game_state.h"
 #include "world/level_grids.h"
+#include "world/shell_state.h"
+#include "world/tile_codes.h"
+#include "world/world_context.h"
 
 namespace vantrel {
+
+namespace {
+
+const TeleportSprites& SpritesOf(const ObjectAssets& assets, bool entrance) {
+  return entrance ? assets.WorldGroup().teleportInSprites : assets.WorldGroup().teleportOutSprites;
+}
+
+int HeightOf(const ObjectAssets& assets, bool entrance, int world) {
+  const WorldHeights& heights =
+      entrance ? assets.WorldGroup().teleportIn : assets.WorldGroup().teleportOut;
+  return heights.ForWorld(world);
+}
+
+}  // namespace
 
 Teleport::Teleport(WorldContext& context, const ObjectAssets& assets, double x, double y, int code)
     : Code(code),
@@ -12,11 +31,33 @@ Teleport::Teleport(WorldContext& context, const ObjectAssets& assets, double x, 
       y(y),
       column(CellOf(x)),
       row(CellOf(y)),
+      Height(
+          HeightOf(assets, IsTeleportIn(static_cast<unsigned>(code)), context.shell.CurrentWorld)),
       context_(context),
-      assets_(assets) {}
+      assets_(assets),
+      stand_(RandomStart(SpritesOf(assets, IsEntrance()).Stand, context.random)),
+      work_(SpritesOf(assets, IsEntrance()).Work.animation) {}
 
-// Does nothing yet: the teleport's animations are still to be written.
-void Teleport::Update() {}
-void Teleport::Render() {}
+bool Teleport::IsEntrance() const {
+  return IsTeleportIn(static_cast<unsigned>(Code));
+}
+
+void Teleport::Update() {
+  if (context_.game.StepTicks == 0) return;
+  if (Working && Finished(work_)) {
+    Working = false;
+    work_.currentFrame = 0;
+  }
+}
+
+void Teleport::Render() {
+  const TeleportSprites& sprites = SpritesOf(assets_, IsEntrance());
+  const double drawY = (row + 1) * kCellSize - Height;
+  if (Working) {
+    StepOrDraw(context_, sprites.Work.sheet, work_, x, drawY, false);
+  } else {
+    StepOrDraw(context_, sprites.Stand.sheet, stand_, x, drawY, true);
+  }
+}
 
 }  // namespace vantrel

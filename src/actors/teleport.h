@@ -1,6 +1,7 @@
 // A teleport entrance (codes 12..26) or exit (27..41): it plays its work animation once per use.
 #pragma once
 
+#include "render/texture.h"
 #include "world/game_object.h"
 
 namespace vantrel {
@@ -10,9 +11,11 @@ struct WorldContext;
 
 class Teleport : public GameObject {
  public:
-  // At the cell centre (x, y).
+  // At the cell centre (x, y); drawn standing on the cell's floor, the world's entrance or exit
+  // height up.
   Teleport(WorldContext& context, const ObjectAssets& assets, double x, double y, int code);
 
+  // Stops working once the work animation has played through.
   void Update() override;
   void Render() override;
 
@@ -21,11 +24,16 @@ class Teleport : public GameObject {
   double y;
   int column;
   int row;
-  bool Working = false;
+  int Height;
+  bool Working = false;  // set by the world when an actor goes in or comes out
 
  private:
+  bool IsEntrance() const;
+
   WorldContext& context_;
   const ObjectAssets& assets_;
+  Animation stand_;
+  Animation work_;
 };
 
 }  // namespace vantrel

@@ -1,10 +1,21 @@
 // The trap the hero places.
 #include "actors/trap.h"
 
+#include <algorithm>
+
+#include "actors/item_drawing.h"
 #include "actors/object_assets.h"
+#include "world/game_state.h"
 #include "world/level_grids.h"
+#include "world/world_context.h"
 
 namespace vantrel {
+
+namespace {
+
+constexpr double kArmed = -1;  // where the arming timer stops
+
+}  // namespace
 
 Trap::Trap(WorldContext& context, const ObjectAssets& assets, int column, int row)
     : x(column * 40 + 20),
@@ -13,10 +24,27 @@ Trap::Trap(WorldContext& context, const ObjectAssets& assets, int column, int ro
       row(row),
       ArmingTimer(assets.Common().trap.AppearDelay),
       context_(context),
-      assets_(assets) {}
+      assets_(assets),
+      stand_(assets.Common().trapSprites.Stand.animation),
+      appear_(assets.Common().trapSprites.Appear.animation) {}
 
-// Does nothing yet: the trap's appearing, arming and drawing are still to be written.
-void Trap::Update() {}
-void Trap::Render() {}
+void Trap::Update() {
+  const double dt = context_.game.StepTicks;
+  if (dt == 0) return;
+  if (Appearing) {
+    if (Finished(appear_)) Appearing = false;
+    return;
+  }
+  ArmingTimer = std::max(kArmed, ArmingTimer - dt);
+}
+
+void Trap::Render() {
+  const TrapSprites& sprites = assets_.Common().trapSprites;
+  if (Appearing) {
+    StepOrDraw(context_, sprites.Appear.sheet, appear_, x, y, false);
+  } else if (!Triggered) {
+    StepOrDraw(context_, sprites.Stand.sheet, stand_, x, y, true);
+  }
+}
 
 }  // namespace vantrel

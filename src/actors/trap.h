@@ -1,6 +1,7 @@
 // The trap the hero places: it holds the first chaser, or the hero himself once armed.
 #pragma once
 
+#include "render/texture.h"
 #include "world/game_object.h"
 
 namespace vantrel {
@@ -13,7 +14,9 @@ class Trap : public GameObject {
   // In the hero's cell.
   Trap(WorldContext& context, const ObjectAssets& assets, int column, int row);
 
+  // Appears, then counts its arming time down to -1.
   void Update() override;
+  // Nothing once it has caught someone: a caught chaser shows the trap shut on it.
   void Render() override;
 
   double x;
@@ -21,12 +24,14 @@ class Trap : public GameObject {
   int column;
   int row;
   bool Appearing = true;
-  double ArmingTimer;  // ticks until it can catch the hero
+  double ArmingTimer;  // ticks until it can catch the hero; it holds at -1
   bool Triggered = false;
 
  private:
   WorldContext& context_;
   const ObjectAssets& assets_;
+  Animation stand_;
+  Animation appear_;
 };
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
+#include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/world.h"
 
@@ -273,6 +274,7 @@ void Shell::Frame() {
     if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
     renderer.EndScene();
 
+    AdvanceWonLevel();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
@@ -313,6 +315,17 @@ void Shell::LevelStart() {
   parts_.loading.ShowLoadingStage(8);
   state_.LevelStartPending = false;
   parts_.menu.UpdateMusic(true);
+}
+
+// Temporary, until the in-game interface exists: its level-complete panel will raise
+// LevelCompleted once the player has seen it. Until then a won level goes straight on to the
+// next one. A recorded or replayed run stays in its won level, so that it ends with the win it is
+// recorded and checked for.
+void Shell::AdvanceWonLevel() {
+  GameState& game = parts_.world.Game();
+  if (!game.LevelWon || options_.feed != nullptr) return;
+  game.LevelWon = false;
+  state_.LevelCompleted = true;
 }
 
 void Shell::FinishLevel() {

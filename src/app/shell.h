@@ -88,6 +88,7 @@ class Shell {
 
  private:
   void LevelStart();
+  void AdvanceWonLevel();
   void FinishLevel();
   void ReturnToMenu();
   void DepthToggle();

@@ -43,6 +43,11 @@ bool JoinsBlocks(int code) {
   return (code >= 0 && IsSolidBlock(static_cast<unsigned>(code))) || code == kTileFalseBlock;
 }
 
+int FrameOfSides(bool up, bool left, bool right, bool down) {
+  return kFrameOfSides[(up ? kUp : 0) | (left ? kLeft : 0) | (right ? kRight : 0) |
+                       (down ? kDown : 0)];
+}
+
 int BlockFrame(const LayerGrid& level, int column, int row) {
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return 0;
   int sides = 0;

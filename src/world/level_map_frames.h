@@ -17,6 +17,9 @@ using TileFrameGrid = std::array<uint8_t, kCells>;
 // false blocks, which look like blocks.
 bool JoinsBlocks(int code);
 
+// The frame for a block joined on the given sides.
+int FrameOfSides(bool up, bool left, bool right, bool down);
+
 // The frame of the cell from its four neighbours in `level`. The left and right edges of the
 // grid count as joined, so a wall against the edge looks continuous; the top and bottom do not. A
 // cell outside the grid gets frame 0.

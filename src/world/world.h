@@ -96,6 +96,8 @@ class World : public GameObject, private HoleCrushTarget {
   virtual void Release();
 
   ObjectAssets& Assets() { return *assets_; }
+  // The running level's state the world plays on (the shell reads how the level ended).
+  GameState& Game() { return game_; }
 
   // Starts a hole in a diggable block (see Holes::MakeHole).
   void MakeHole(int column, int row, double digSpeed, double holdTime, bool dugByHero);

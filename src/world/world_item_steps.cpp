@@ -196,10 +196,13 @@ void World::PickupStep() {
 void World::TakePickup(ItemPickup& pickup) {
   pickup.Dying = true;
   Play(SoundEffect::kGetItem);
-  if (pickup.Code != kPickupKey) {
+  // A taken key leaves its cell too, so the level map panel no longer shows it.
+  if (InGrid(pickup.column, pickup.row)) {
     const int index = CellIndex(pickup.column, pickup.row);
     grids_.StaticLevel[index] = kTileEmpty;
     grids_.PanelLevel[index] = kTileEmpty;
+  }
+  if (pickup.Code != kPickupKey) {
     game_.HeldItem = pickup.Code;
     return;
   }

@@ -1,6 +1,7 @@
 // The shell's start-up, message handling and frame, driven over recording stand-ins.
 #include "app/shell.h"
 
+#include "app/frame_feed.h"
 #include "shell_fixture.h"
 
 namespace vantrel::testing {
@@ -94,6 +95,39 @@ TEST_F(FrameTest, CompletedLevelMovesToTheNextLevelWithoutLoadingScreen) {
   EXPECT_EQ(grids.Level[0], 1);
   EXPECT_EQ(state.CurrentLevelIndex, 1);
   EXPECT_FALSE(state.LevelCompleted);
+}
+
+// Until the in-game interface shows its level-complete panel, a won level goes straight on.
+TEST_F(FrameTest, AWonLevelGoesOnToTheNextLevel) {
+  Shell& s = Ready();
+  InGame(s, 0, 0);
+  game.LevelWon = true;
+  s.Frame();
+  EXPECT_EQ(Count("World.Restart"), 1);
+  EXPECT_EQ(state.CurrentLevelIndex, 1);
+  EXPECT_FALSE(game.LevelWon);
+  EXPECT_FALSE(state.LevelCompleted);
+}
+
+class NoMessages : public FrameFeed {
+ public:
+  bool Poll(platform::Window&, platform::WindowEvent&) override { return false; }
+  bool Wait(platform::Window&, platform::WindowEvent&) override { return false; }
+  void BeginFrame() override {}
+};
+
+TEST_F(FrameTest, ARecordedOrReplayedRunStaysInItsWonLevel) {
+  NoMessages feed;
+  RunOptions options;
+  options.feed = &feed;
+  Shell& s = MakeShell(options);
+  s.MutableConfig().ShowFPS = 0;
+  InGame(s, 0, 0);
+  game.LevelWon = true;
+  s.Frame();
+  EXPECT_EQ(Count("World.Restart"), 0);
+  EXPECT_EQ(state.CurrentLevelIndex, 0);
+  EXPECT_TRUE(game.LevelWon) << "the run ends with the win it is checked for";
 }
 
 TEST_F(FrameTest, CompletedLastLevelAdvancesToTheNextPack) {

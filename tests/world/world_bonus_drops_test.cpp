@@ -132,7 +132,8 @@ TEST_F(LastGemTest, TakingTheLastGemScoresDropsTheBonusesAndCountsDown) {
     EXPECT_TRUE(bonuses[i]->OnGround) << "Init has run";
     delays.push_back(bonuses[i]->Delay);
   }
-  EXPECT_THAT(delays, UnorderedElementsAre(5, 10, 15));
+  // Dealt 5, 10 and 15 ticks; each has already counted down the step it was dropped in.
+  EXPECT_THAT(delays, UnorderedElementsAre(4, 9, 14));
   int gemSounds = 0;
   for (SoundEffect effect : rec.sound.played) {
     gemSounds += effect >= SoundEffect::kGetGem1 && effect <= SoundEffect::kGetGem4;
@@ -163,25 +164,26 @@ TEST_F(LastGemTest, AGemTouchedOnItsEdgeIsNotTaken) {
   EXPECT_FALSE(gem.Dying);
 }
 
+// The bonus dropped where the hero stands: the hero's point is the bonus's own point.
 TEST_F(LastGemTest, ABonusIsTakenOnlyAtFullSizeByTheLivingHero) {
   StartWithTwoGems();
-  world->DropBonus(300, 200, 5);
+  world->DropBonus(hero().x, hero().posy_ground, 5);
   Bonus& bonus = *lists().bonuses.back();
   bonus.Kind = 4;
-  bonus.Rect = {250, 100, 350, 250};
-  hero().x = 300;
-  hero().y = 180;
-  Frame(1);
-  EXPECT_TRUE(bonus.Available) << "still hidden";
-  bonus.Delay = 0;
-  bonus.DrawScale = 0.99;
+  bonus.Life = 1000;
+  Ticks(4);
+  EXPECT_EQ(bonus.DrawScale, 0) << "still waiting out its delay";
+  EXPECT_EQ(effects->Count("BonusGlitter"), 0);
   Frame(1);
   EXPECT_EQ(effects->Count("BonusGlitter"), 1) << "it shows itself once its delay is over";
+  // It grows by 0.05 a tick: 20 ticks to full size, and only then can it be taken.
+  Ticks(18);
+  EXPECT_LT(bonus.DrawScale, 1);
   EXPECT_TRUE(bonus.Available);
-  bonus.DrawScale = 1;
   hero().Dead = true;
   Frame(1);
-  EXPECT_TRUE(bonus.Available);
+  EXPECT_EQ(bonus.DrawScale, 1);
+  EXPECT_TRUE(bonus.Available) << "not by a dead hero";
   hero().Dead = false;
   rec.game.Score = 0;
   Frame(1);
@@ -192,22 +194,40 @@ TEST_F(LastGemTest, ABonusIsTakenOnlyAtFullSizeByTheLivingHero) {
   EXPECT_EQ(effects->Count("BonusGlitter"), 1);
   Frame(1);
   EXPECT_EQ(rec.game.Score, 500) << "taken once";
+  // Taken, it shrinks away by 0.03 a tick and is removed.
+  Ticks(40);
+  EXPECT_TRUE(lists().bonuses.empty());
 }
 
 TEST_F(LastGemTest, TheLifeBonusGivesALife) {
   StartWithTwoGems();
-  world->DropBonus(300, 200, 0);
+  world->DropBonus(hero().x, hero().posy_ground, 0);
   Bonus& bonus = *lists().bonuses.back();
   bonus.Kind = kLifeBonus;
-  bonus.DrawScale = 1;
-  bonus.Rect = {250, 100, 350, 250};
-  hero().x = 300;
-  hero().y = 180;
+  bonus.Life = 1000;
   rec.shell.Lives = 2;
-  Frame(1);
+  Ticks(25);
   EXPECT_EQ(rec.shell.Lives, 3);
   EXPECT_EQ(rec.sound.Count(SoundEffect::kGetLifeBonus), 1);
   EXPECT_EQ(effects->Count("LifeWave"), 1);
+}
+
+TEST_F(LastGemTest, ABonusNobodyTakesShrinksAwayAtTheEndOfItsLife) {
+  StartWithTwoGems();
+  world->DropBonus(500, 120, 0);
+  Bonus& bonus = *lists().bonuses.back();
+  bonus.Life = 30;
+  rec.game.Score = 0;
+  Ticks(29);
+  EXPECT_EQ(bonus.DrawScale, 1);
+  Ticks(5);
+  EXPECT_LT(bonus.DrawScale, 1) << "shrinking";
+  // Under the hero now, but no longer at full size: it cannot be taken.
+  hero().SetPosition(bonus.x, bonus.posy_ground);
+  Ticks(40);
+  EXPECT_TRUE(lists().bonuses.empty());
+  EXPECT_EQ(rec.game.Score, 0);
+  EXPECT_EQ(effects->Count("BonusVortex"), 0);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(ContactTest, AWalkerEndsADecoyItTouches) {
       std::make_unique<ChaserMonster>(rec.context, world->Assets(), 12, 2, 0));
   lists().monsters.back()->Rect = {0, 0, 800, 200};
   Frame(1);
-  EXPECT_EQ(decoy.Life, 100) << "chasers only wait at a decoy";
+  EXPECT_EQ(decoy.Life, 99) << "chasers only wait at a decoy";
   lists().monsters.push_back(std::make_unique<WalkerMonster>(rec.context, world->Assets(), 12, 2,
                                                              kSpawnWalkerLeft, kWalkerKind));
   // A walker works out its rectangle from its size each step: one large enough to hold the decoy.
@@ -193,11 +193,12 @@ TEST_F(ContactTest, ATrapCatchesAChaserAtOnceAndTheHeroOnlyOnceArmed) {
   lists().traps.push_back(std::make_unique<Trap>(rec.context, world->Assets(), 4, 2));
   Trap& second = *lists().traps[1];
   second.Appearing = false;
-  second.ArmingTimer = 0;
+  second.ArmingTimer = 1;
   Frame(1);
+  EXPECT_EQ(second.ArmingTimer, 0);
   EXPECT_FALSE(hero().HeldByTrap) << "not armed until its timer is below 0";
-  second.ArmingTimer = -1;
   Frame(1);
+  EXPECT_EQ(second.ArmingTimer, -1);
   EXPECT_TRUE(hero().HeldByTrap);
   EXPECT_TRUE(second.Triggered);
   EXPECT_EQ(rec.sound.Count(SoundEffect::kTrapCatchHero), 1);
