@@ -7,6 +7,7 @@
 // played from packs/<category>/<pack>.lpk of the program folder GAME_DIR.
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,9 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
   setup.clock = &clock;
   setup.input = &devices;
   bool closing = false;
+  // SOLVER_TRACE=1 follows the hero and the monsters every 25 frames.
+  const char* traceSetting = std::getenv("SOLVER_TRACE");
+  const bool trace = traceSetting != nullptr && std::string(traceSetting) == "1";
   setup.afterFrame = [&](vantrel::Shell& shell) {
     const solver::FrameChoice choice = driver.AfterFrame(shell.Parts().world);
     devices.ReleaseAllKeys();
@@ -98,6 +102,10 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
       shell.Parts().window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
     }
     frames = shell.FramesRun();
+    if (trace && frames % 25 == 0) {
+      std::printf("frame %lld: %s\n", frames,
+                  solver::SolutionDriver::Describe(shell.Parts().world).c_str());
+    }
   };
   const int status = vantrel::RunApplication(setup);
   ticks = driver.Ticks();

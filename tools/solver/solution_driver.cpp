@@ -42,16 +42,17 @@ int BodyRow(const Hero& hero) {
   return static_cast<int>((hero.posy_ground - 20) * 0.025);
 }
 
-std::string Where(const Hero& hero) {
-  return "the hero is at column " + std::to_string(hero.column) + ", row " +
-         std::to_string(BodyRow(hero));
-}
-
 int GemsLeft(World& world) {
   int left = 0;
   for (const auto& gem : world.Lists().gems) left += gem->Dying ? 0 : 1;
   for (const auto& monster : world.Lists().monsters) left += monster->CarryingGem ? 1 : 0;
   return left;
+}
+
+std::string Where(World& world, const Hero& hero) {
+  return "the hero is at column " + std::to_string(hero.column) + ", row " +
+         std::to_string(BodyRow(hero)) + " with " + std::to_string(GemsLeft(world)) +
+         " gem(s) left";
 }
 
 bool ChaserHeldAt(World& world, int column, int row) {
@@ -91,6 +92,18 @@ bool HoleAt(World& world, int column, int row) {
 
 }  // namespace
 
+std::string SolutionDriver::Describe(World& world) {
+  const Hero* hero = world.GetHero();
+  if (hero == nullptr) return "no hero";
+  std::string text = Where(world, *hero);
+  for (const auto& monster : world.Lists().monsters) {
+    text += "; monster at " + std::to_string(monster->Column()) + "," +
+            std::to_string(monster->BodyRow()) + (monster->InHole ? " in a hole" : "") +
+            (monster->Caught ? " caught" : "") + (monster->Appearing ? " appearing" : "");
+  }
+  return text;
+}
+
 SolutionDriver::SolutionDriver(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
 FrameChoice SolutionDriver::AfterFrame(World& world) {
@@ -106,7 +119,7 @@ FrameChoice SolutionDriver::AfterFrame(World& world) {
     } else if (current_ >= steps_.size()) {
       afterScriptTicks_ += MsToTicks(lastMs_);
       if (afterScriptTicks_ > kWinTimeout) {
-        choice = Fail("the script ended, but the level is not won: " + Where(*hero));
+        choice = Fail("the script ended, but the level is not won: " + Where(world, *hero));
       }
     } else {
       choice = Act(world);
@@ -158,7 +171,7 @@ FrameChoice SolutionDriver::Move(World& world, const Step& step) {
   const double distance = std::abs(target - hero.x);
   if (hero.column == step.a && distance < kCentreSlack) return Next();
   if (Stuck(hero.x + hero.posy_ground * 1000)) {
-    return Fail("cannot get to column " + std::to_string(step.a) + ": " + Where(hero));
+    return Fail("cannot get to column " + std::to_string(step.a) + ": " + Where(world, hero));
   }
   const vantrel::GameBindings& keys = world.Bindings();
   const bool right = target > hero.x;
@@ -172,7 +185,7 @@ FrameChoice SolutionDriver::Climb(World& world, const Step& step) {
   const double distance = std::abs(target - hero.posy_ground);
   if (BodyRow(hero) == step.a && distance < kCentreSlack && hero.OnGround) return Next();
   if (Stuck(hero.posy_ground + hero.x * 1000)) {
-    return Fail("cannot get to row " + std::to_string(step.a) + ": " + Where(hero));
+    return Fail("cannot get to row " + std::to_string(step.a) + ": " + Where(world, hero));
   }
   const vantrel::GameBindings& keys = world.Bindings();
   const bool up = target < hero.posy_ground;
@@ -184,7 +197,8 @@ FrameChoice SolutionDriver::Climb(World& world, const Step& step) {
 FrameChoice SolutionDriver::Drop(World& world) {
   const Hero& hero = *world.GetHero();
   if (phase_ == 1) {
-    if (!hero.OnHBar) return Fail("drop: the hero is not hanging from a bar: " + Where(hero));
+    if (!hero.OnHBar)
+      return Fail("drop: the hero is not hanging from a bar: " + Where(world, hero));
     phase_ = 2;
     return FrameChoice{{world.Bindings().Down}, kTapMs};
   }
@@ -206,10 +220,10 @@ FrameChoice SolutionDriver::Dig(World& world, const Step& step) {
   }
   if (phase_ == 2) {
     if (!hero.DigConfirmed && !hero.DigLeft && !hero.DigRight) {
-      return Fail("the dig did not start: " + Where(hero));
+      return Fail("the dig did not start: " + Where(world, hero));
     }
     if (!hero.DigConfirmed && !HoleAt(world, hero.column + (left ? -1 : 1), BodyRow(hero) + 1)) {
-      return Fail("the dig makes no hole: " + Where(hero));
+      return Fail("the dig makes no hole: " + Where(world, hero));
     }
     phase_ = 3;
   }
@@ -223,7 +237,7 @@ FrameChoice SolutionDriver::Use(World& world) {
     phase_ = 2;
     return FrameChoice{{world.Bindings().UseItem}, kTapMs};
   }
-  if (hero.ItemCooldown <= 0) return Fail("the item could not be used: " + Where(hero));
+  if (hero.ItemCooldown <= 0) return Fail("the item could not be used: " + Where(world, hero));
   return Next();
 }
 

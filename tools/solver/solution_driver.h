@@ -38,6 +38,8 @@ class SolutionDriver {
   const std::string& Error() const { return error_; }
   // Game ticks the run has taken so far.
   double Ticks() const { return ticks_; }
+  // One line on where the hero and the monsters are, for following a script that goes astray.
+  static std::string Describe(vantrel::World& world);
 
  private:
   FrameChoice Act(vantrel::World& world);
