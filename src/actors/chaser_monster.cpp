@@ -124,6 +124,9 @@ void ChaserMonster::PullToColumnCentre(double dt) {
   posx = movement::CentreOnCell(posx, kCentringPull, dt);
 }
 
+// It stands still until the hero has first moved, while he dies or leaves, while trapped and on
+// a decoy; the decision, the move and the fall run only once it has appeared and is not
+// teleporting.
 void ChaserMonster::Update() {
   const GameState& game = context_.game;
   const LevelGrids& grids = context_.grids;
@@ -192,10 +195,8 @@ void ChaserMonster::DecideAndMove() {
       Decide();
     }
   }
-  if (InHole) {
-    posy_ground += lift;
-    y += lift;
-  }
+  posy_ground += lift;
+  y += lift;
   CellAndFootRow();
   const bool allowed = MoveDirection < 0 || MoveAllowed[MoveDirection];
   if (!InHole && allowed) MoveStep(MoveDirection);

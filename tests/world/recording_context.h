@@ -92,11 +92,17 @@ class ProgramFolderCopy {
 
 class RecordingSound : public SoundSystem {
  public:
-  void PlayEffect(SoundEffect effect, bool, int, int, bool) override { played.push_back(effect); }
+  void PlayEffect(SoundEffect effect, bool loop, int, int, bool) override {
+    played.push_back(effect);
+    if (loop) looped.push_back(effect);
+  }
+  void StopEffect(SoundEffect effect) override { stopped.push_back(effect); }
   int Count(SoundEffect effect) const {
     return static_cast<int>(std::count(played.begin(), played.end(), effect));
   }
   std::vector<SoundEffect> played;
+  std::vector<SoundEffect> looped;  // started to repeat
+  std::vector<SoundEffect> stopped;
 };
 
 class NoLoadingScreen : public LoadingStages {

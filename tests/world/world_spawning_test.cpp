@@ -183,9 +183,10 @@ TEST_F(SpawningTest, InitDealsTheFirstBonusCounters) {
 TEST_F(SpawningTest, ALevelWithoutGemsShowsItsHiddenLaddersAndExitsAtOnce) {
   Start({"....E.....", "..h.P.....", "..h.......", "=========="});
   EXPECT_EQ(rec.game.GemsLeft, 0);
-  ExitDoor& exit = *lists().exits[0];
-  exit.OpenedOnce = 1;  // what the exit itself does when it finds no gem left
+  const ExitDoor& exit = *lists().exits[0];
   Frame(1);
+  EXPECT_EQ(LevelCode(4, 0), kTileExit) << "a way out from the first step";
+  EXPECT_TRUE(exit.Appeared);
   EXPECT_EQ(LevelCode(2, 1), kTileLadderAppearing);
   EXPECT_EQ(LevelCode(2, 2), kTileLadderAppearing);
   ASSERT_EQ(world->Lists().ladders.size(), 2u);
