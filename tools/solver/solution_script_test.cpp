@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"wait 0", "wait takes"},
                       Mistake{"until gems -1", "count is not negative"},
                       Mistake{"right 3x", "not a number"},
-                      Mistake{"until clear 3 41 2", "column is 0 to 39"}));
+                      Mistake{"until clear 3 41 2", "column is 0 to 39"}),
+    [](const ::testing::TestParamInfo<Mistake>& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace solver
