@@ -102,8 +102,8 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
       shell.Parts().window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
     }
     frames = shell.FramesRun();
-    if (trace && frames % 25 == 0) {
-      std::printf("frame %lld: %s\n", frames,
+    if (trace && (frames % 25 == 0 || std::getenv("SOLVER_TRACE_ALL") != nullptr)) {
+      std::printf("frame %lld (%u ms, %zu keys): %s\n", frames, choice.ms, choice.keys.size(),
                   solver::SolutionDriver::Describe(shell.Parts().world).c_str());
     }
   };

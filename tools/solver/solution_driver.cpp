@@ -95,7 +95,10 @@ bool HoleAt(World& world, int column, int row) {
 std::string SolutionDriver::Describe(World& world) {
   const Hero* hero = world.GetHero();
   if (hero == nullptr) return "no hero";
-  std::string text = Where(world, *hero);
+  std::string text = Where(world, *hero) + " (x " + std::to_string(hero->x) + ", feet " +
+                     std::to_string(hero->posy_ground) + (hero->OnGround ? ", supported" : "") +
+                     (hero->OnLadder ? ", on a ladder" : "") + (hero->OnHBar ? ", on a bar" : "") +
+                     ")";
   for (const auto& monster : world.Lists().monsters) {
     text += "; monster at " + std::to_string(monster->Column()) + "," +
             std::to_string(monster->BodyRow()) + (monster->InHole ? " in a hole" : "") +
