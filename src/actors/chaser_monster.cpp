@@ -311,8 +311,9 @@ void ChaserMonster::ClimbOut() {
       Anim.Jump[0].currentFrame > jumpFrame || Anim.Jump[1].currentFrame > jumpFrame;
   const double speed = tookOff ? assets_.Chaser().params.jump_speed : 0;
   const int angle = MoveDirection == kMoveLeft ? kClimbAngleLeft : kClimbAngleRight;
-  if (ClimbOffsetY > -kClimbRise) ClimbOffsetX += speed * SinTable()[angle] * dt;
+  // The rise first: the step that brings it up to the rim carries it no farther sideways.
   ClimbOffsetY = std::max(-kClimbRise, ClimbOffsetY + speed * CosTable()[angle] * dt);
+  if (ClimbOffsetY > -kClimbRise) ClimbOffsetX += speed * SinTable()[angle] * dt;
   if (ClimbOffsetY == -kClimbRise && (AtEnd(Anim.Jump[0]) || AtEnd(Anim.Jump[1]))) {
     Waiting = false;
     InHole = false;

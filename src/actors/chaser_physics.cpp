@@ -50,14 +50,15 @@ LandingResult ChaserLanding(LevelGrids& grids, HoleList& holes, double x, double
   result.floorLine = bottom;
   if (feet > 0 && feet < bottom) {
     const int c = static_cast<int>(x * 0.025);
-    // One line per cell from the feet down; only lines at or below the feet can be floors.
-    for (int t = static_cast<int>(feet); t < bottom; t += kCellSize) {
+    // One line per cell from the feet down; only lines at or below the feet can be floors. The
+    // probe that reaches the bottom still looks at the last row, so its blocks bear a chaser.
+    for (int t = static_cast<int>(feet);; t += kCellSize) {
       const int d = (t - 1) / kCellSize;
-      if (d * kCellSize < feet) continue;
-      if (IsFloor(grids, holes, c, d, inHole, ownMarkColumn, ownMarkRow)) {
+      if (d * kCellSize >= feet && IsFloor(grids, holes, c, d, inHole, ownMarkColumn, ownMarkRow)) {
         result.floorLine = d * kCellSize;
         break;
       }
+      if (t >= bottom) break;
     }
   }
   if (fall > 0 && feet <= result.floorLine && result.floorLine <= feet + fall) {

@@ -36,7 +36,10 @@ Teleport::Teleport(WorldContext& context, const ObjectAssets& assets, double x, 
       context_(context),
       assets_(assets),
       stand_(RandomStart(SpritesOf(assets, IsEntrance()).Stand, context.random)),
-      work_(SpritesOf(assets, IsEntrance()).Work.animation) {}
+      work_(SpritesOf(assets, IsEntrance()).Work.animation) {
+  // It stands on the floor of its cell; an arrival's wave rings it there.
+  this->y = (row + 1) * kCellSize - Height;
+}
 
 bool Teleport::IsEntrance() const {
   return IsTeleportIn(static_cast<unsigned>(Code));
@@ -52,11 +55,10 @@ void Teleport::Update() {
 
 void Teleport::Render() {
   const TeleportSprites& sprites = SpritesOf(assets_, IsEntrance());
-  const double drawY = (row + 1) * kCellSize - Height;
   if (Working) {
-    StepOrDraw(context_, sprites.Work.sheet, work_, x, drawY, false);
+    StepOrDraw(context_, sprites.Work.sheet, work_, x, y, false);
   } else {
-    StepOrDraw(context_, sprites.Stand.sheet, stand_, x, drawY, true);
+    StepOrDraw(context_, sprites.Stand.sheet, stand_, x, y, true);
   }
 }
 

@@ -21,7 +21,7 @@ class Teleport : public GameObject {
 
   int Code;
   double x;
-  double y;
+  double y;  // where it stands: Height above the floor line of its cell
   int column;
   int row;
   int Height;

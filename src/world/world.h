@@ -156,6 +156,8 @@ class World : public GameObject, private HoleCrushTarget {
   void RemoveDeadMonsters();
   void GemStep();
   void TakeGem(Gem& gem);
+  // Whether a gem not yet taken or carried off lies in the cell.
+  bool GemLiesAt(int column, int row) const;
   void GemGivenUp(Monster& carrier);
   void LastGemTaken(bool byHero);
   bool HasLockedExit() const;

@@ -52,10 +52,20 @@ void World::GemStep() {
   }
   for (const auto& gem : lists_.gems) {
     if (!gem->Dying || gem->DrawScale > 0) continue;
-    if (InGrid(gem->column, gem->row)) grids_.ItemLayer[CellIndex(gem->column, gem->row)] = 0;
+    // A chaser may have put its gem down in the cell while this one shrank; its mark stays.
+    if (InGrid(gem->column, gem->row) && !GemLiesAt(gem->column, gem->row)) {
+      grids_.ItemLayer[CellIndex(gem->column, gem->row)] = 0;
+    }
     gem->MarkDead();
   }
   RemoveDead(lists_.gems);
+}
+
+bool World::GemLiesAt(int column, int row) const {
+  for (const auto& gem : lists_.gems) {
+    if (!gem->Dying && gem->column == column && gem->row == row) return true;
+  }
+  return false;
 }
 
 void World::TakeGem(Gem& gem) {

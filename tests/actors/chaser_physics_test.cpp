@@ -67,6 +67,12 @@ TEST_F(ChaserLandingTest, ItFallsByTheStepAndLandsOnTheLineWithinIt) {
   const LandingResult below = ChaserLanding(grids, holes, kX, feet, 2, false, 5, 31);
   EXPECT_EQ(below.floorLine, 1200);
   EXPECT_EQ(feet, 1252);
+  // The level's last row is a floor like any other.
+  grids = LevelGrids{};
+  Set(5, 29, kTileBlock);
+  double bottomRow = 29 * 40;
+  EXPECT_TRUE(ChaserLanding(grids, holes, kX, bottomRow, 0.5, false, 5, 28).landed);
+  EXPECT_EQ(bottomRow, 29 * 40) << "it stands on the bottom row's blocks";
   double edge = 100;
   EXPECT_EQ(ChaserLanding(grids, holes, -30, edge, 0, false, 0, 2).floorLine, 1200)
       << "x left of the grid reads column 0";

@@ -145,6 +145,30 @@ TEST_F(ChaserTest, AnOpenHoleSwallowsItHoldsItUnderTheHeroAndLetsItClimbOutItsWa
   EXPECT_NEAR(chaser.posx, 18 * 40 + 20 + 28 + 1, 1) << "beside the hole";
 }
 
+// The arc rises 40 pixels at 145 degrees: its sideways part moves only while the rise is still
+// short of the rim, so the step that completes the rise adds none and the body never ends up
+// farther out than the arc itself (40 x tan 35 degrees, about 28 pixels).
+TEST_F(ChaserTest, TheClimbOutOfAHoleMovesSidewaysOnlyWhileItRises) {
+  Start(kCorridor);
+  HeroHasMoved();
+  world->MakeHole(18, 2, 100, 5000, false);
+  ChaserMonster& chaser = Chaser(0);
+  ASSERT_TRUE(TicksUntil([&] { return chaser.InHole && chaser.OnGround; }));
+  HeroTo(30, 1);
+  ASSERT_TRUE(TicksUntil([&] { return chaser.ClimbingOut; }, 400));
+  double sidewaysBefore = 0;
+  bool rimReached = false;
+  for (int tick = 0; tick < 100 && !rimReached; ++tick) {
+    sidewaysBefore = chaser.ClimbOffsetX;
+    Frame(1);
+    rimReached = chaser.ClimbOffsetY == -40;
+  }
+  ASSERT_TRUE(rimReached);
+  EXPECT_EQ(chaser.ClimbOffsetX, sidewaysBefore) << "no sideways move in the step onto the rim";
+  EXPECT_LT(chaser.ClimbOffsetX, 40 * std::tan(35 * 3.14159 / 180));
+  EXPECT_GT(chaser.ClimbOffsetX, 26);
+}
+
 TEST_F(ChaserTest, AClosingHoleKillsItInsideAndItShrinksAway) {
   Start(kCorridor);
   HeroHasMoved();

@@ -233,6 +233,41 @@ TEST_F(ItemsTest, ATeleportWorksForOneRunOfItsAnimation) {
   EXPECT_FALSE(entrance.Working);
 }
 
+// The wave rings the teleport where it stands: at its picture's centre, its height above the
+// floor of its cell, not at the cell's centre.
+TEST_F(ItemsTest, ArrivingAtATeleportExitRingsItWhereItStands) {
+  Begin({"P.A...a...", "=========="});
+  const Teleport& exit = *lists().teleportExits[0];
+  HeroTo(6, 0);
+  hero().Teleporting = true;
+  hero().Vanishing = true;
+  Frame(1);
+  ASSERT_FALSE(hero().Vanishing);
+  ASSERT_EQ(effects->Count("TeleportWave"), 1);
+  const EffectCall& wave = effects->calls.back();
+  EXPECT_EQ(wave.a, 6 * 40 + 20);
+  EXPECT_EQ(wave.b, 40 - exit.Height);
+}
+
+// A gem the hero took is still shrinking when a chaser puts its own gem down in that cell: the
+// shrunk gem's removal must leave the new gem's mark for the chasers.
+TEST_F(ItemsTest, ARemovedGemLeavesTheGemPutDownInItsCell) {
+  Begin({"P.....", "", "======"}, {"", "..1"});
+  Gem& taken = *lists().gems[0];
+  HeroPointTo(taken.x, taken.y);
+  Frame(1);
+  ASSERT_TRUE(taken.Dying);
+  HeroTo(5, 1);
+  const int cell = CellIndex(2, 1);
+  rec.grids.ItemLayer[cell] = kGemFirst + 1;
+  lists().gems.push_back(
+      std::make_unique<Gem>(rec.context, world->Assets(), 2 * 40 + 20, 1 * 40 + 20, kGemFirst + 1));
+  Ticks(20);
+  ASSERT_EQ(lists().gems.size(), 1u) << "the taken gem has shrunk away";
+  EXPECT_EQ(rec.grids.ItemLayer[cell], kGemFirst + 1);
+  EXPECT_EQ(rec.grids.GemMark[cell], kGemFirst + 1);
+}
+
 TEST_F(ItemsTest, APausedStepChangesNoItem) {
   Begin({"P..K.E....", "", "=========="}, {"", "........1"});
   world->DropBonus(300, 80, 0);
