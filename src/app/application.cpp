@@ -1,6 +1,9 @@
 // Creating the program-wide objects and handing them to the shell.
 #include "app/application.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -27,6 +30,12 @@
 
 namespace vantrel {
 
+namespace {
+
+constexpr int kBadStartLevel = 2;  // exit status: --level names a level the pack lacks
+
+}  // namespace
+
 int RunApplication(const ApplicationSetup& setup) {
   const CommandLine& commandLine = setup.commandLine;
   if (commandLine.headless) {
@@ -47,7 +56,9 @@ int RunApplication(const ApplicationSetup& setup) {
   if (!replay.Prepare()) return replay.Refuse(log, setup.replayReport);
   platform::Clock& clock = replay.Clock();
   // One generator for every random choice of the run, seeded as the replay was.
-  const uint32_t seed = replay.Seed(static_cast<uint32_t>(std::time(nullptr)));
+  const uint32_t fresh = commandLine.seed >= 0 ? static_cast<uint32_t>(commandLine.seed)
+                                               : static_cast<uint32_t>(std::time(nullptr));
+  const uint32_t seed = replay.Seed(fresh);
   platform::GameRandom random(seed);
   Renderer renderer(window, log);
   renderer.SetRandom(random);
@@ -58,6 +69,14 @@ int RunApplication(const ApplicationSetup& setup) {
   progressOptions.runStrOverride = commandLine.pack;
   replay.Adjust(progressOptions);
   Progress progress(progressOptions);
+  // A later level of the pack (recording a level's solution, looking at a level): placed before
+  // a recording notes where it starts.
+  if (commandLine.level > 0 &&
+      !progress.SelectLevel(progress.CurrentPack(),
+                            static_cast<int>(std::min<long>(commandLine.level, INT32_MAX)))) {
+    std::fprintf(stderr, "vantrel: the pack has no level %ld\n", commandLine.level);
+    return kBadStartLevel;
+  }
   if (!replay.Start(progress, seed)) return replay.Refuse(log, setup.replayReport);
   if (progress.RunStrActive()) state.GameMode = 1;
   sound.SetMusicVolume(progress.MusicVolume());

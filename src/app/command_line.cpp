@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 
 namespace vantrel {
 
@@ -15,6 +16,8 @@ std::string UsageText() {
          "  --headless        run without a display or sound device (for tests)\n"
          "  --screenshot FILE write the last frame drawn to FILE (PNG) when the game ends\n"
          "  --frames N        close the window after N frames (closing runs one last frame)\n"
+         "  --level N         with --pack: start at level N of the pack (the first is 0)\n"
+         "  --seed N          seed the game's random numbers with N (0..4294967295)\n"
          "  --record FILE     write this run to FILE as a replay\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
          "                    as fast as it can and exits 0 only if it ends as it was recorded\n";
@@ -45,15 +48,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
                             : arg == "--replay" ? result.replay
                                                 : result.screenshot;
       target = file.lexically_normal().string();
-    } else if (arg == "--frames") {
-      long frames = -1;
-      const std::string& value = hasValue ? args[i + 1] : arg;
-      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-      if (!hasValue || ec != std::errc() || end != value.data() + value.size() || frames < 0) {
-        result.error = "--frames needs a number of frames";
+    } else if (arg == "--frames" || arg == "--level" || arg == "--seed") {
+      long value = -1;
+      const std::string& text = hasValue ? args[i + 1] : arg;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+      const long most = arg == "--seed" ? 4294967295L : std::numeric_limits<long>::max();
+      if (!hasValue || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
+          value > most) {
+        result.error = arg == "--frames"  ? "--frames needs a number of frames"
+                       : arg == "--level" ? "--level needs a level number from 0"
+                                          : "--seed needs a number from 0 to 4294967295";
         break;
       }
-      result.frames = frames;
+      (arg == "--frames" ? result.frames : arg == "--level" ? result.level : result.seed) = value;
       ++i;
     } else {
       result.error = "unknown option: " + arg;
@@ -63,6 +70,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     if (!result.record.empty()) result.error = "--record and --replay cannot be used together";
     // The replay names the pack it was made in.
     if (!result.pack.empty()) result.error = "--pack cannot be used with --replay";
+    if (result.seed >= 0) result.error = "--seed cannot be used with --replay";
+  }
+  if (result.error.empty() && result.level > 0 && (result.pack.empty() || !result.replay.empty())) {
+    result.error = "--level needs --pack";
   }
   return result;
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/shell.h"
 #include "platform/clock.h"
+#include "progress/progress.h"
 
 namespace vantrel {
 namespace {
@@ -59,6 +61,46 @@ TEST_F(ApplicationTest, RunsFramesOnAManualClockAndEndsCleanly) {
   EXPECT_NE(log.find("Pelko: Vantrel"), std::string::npos);
   EXPECT_NE(log.find("Finished: "), std::string::npos) << log;
   EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+}
+
+// A pack of `levels` empty levels, each with only a hero start.
+void WritePack(const std::filesystem::path& file, uint32_t levels) {
+  std::string bytes;
+  auto word32 = [&](uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+  };
+  word32(20556);
+  word32(0);
+  word32(levels);
+  for (uint32_t level = 0; level < levels; ++level) {
+    std::string record(4820, '\0');
+    record[2 * (10 + 5 * 40 + 3)] = 11;  // the hero starts at column 3, row 5
+    bytes += record;
+  }
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST_F(ApplicationTest, StartsAtTheLevelAskedForOrRefusesOneThePackLacks) {
+  WritePack(folder_ / "two.lpk", 2);
+  platform::ManualClock clock(1);
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.commandLine.frames = 3;
+  setup.commandLine.pack = (folder_ / "two.lpk").string();
+  setup.commandLine.level = 1;
+  setup.clock = &clock;
+  int level = -1;
+  setup.afterFrame = [&](Shell& shell) {
+    level = shell.Parts().progress.LevelIndex();
+    clock.Advance(16);
+  };
+  EXPECT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(level, 1);
+
+  level = -1;
+  setup.commandLine.level = 2;
+  EXPECT_EQ(RunApplication(setup), 2);
+  EXPECT_EQ(level, -1);  // no frame ran
 }
 
 }  // namespace

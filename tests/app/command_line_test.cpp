@@ -18,6 +18,16 @@ TEST(CommandLineTest, OptionsAreTaken) {
   EXPECT_EQ(c.pack, "/home/player/levels/my.lpk");
 }
 
+TEST(CommandLineTest, LevelAndSeedAreTaken) {
+  const CommandLine c =
+      ParseCommandLine({"--pack", "a.lpk", "--level", "7", "--seed", "4294967295"}, "/tmp");
+  EXPECT_TRUE(c.error.empty()) << c.error;
+  EXPECT_EQ(c.level, 7);
+  EXPECT_EQ(c.seed, 4294967295L);
+  EXPECT_EQ(ParseCommandLine({}, "/tmp").level, 0);
+  EXPECT_EQ(ParseCommandLine({}, "/tmp").seed, -1);
+}
+
 TEST(CommandLineTest, DefaultsWithoutOptions) {
   const CommandLine c = ParseCommandLine({}, "/tmp");
   EXPECT_TRUE(c.error.empty());
@@ -55,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // A replay brings its own pack and is not recorded.
                       std::vector<std::string>{"--replay", "a", "--record", "b"},
                       std::vector<std::string>{"--pack", "p", "--replay", "a"},
-                      std::vector<std::string>{"windowed"}));
+                      std::vector<std::string>{"windowed"},
+                      // A level is a level of the pack the game starts in.
+                      std::vector<std::string>{"--level", "2"},
+                      std::vector<std::string>{"--pack", "p", "--level", "-1"},
+                      std::vector<std::string>{"--seed", "4294967296"},
+                      std::vector<std::string>{"--seed", "1", "--replay", "a"}));
 
 }  // namespace
 }  // namespace vantrel
