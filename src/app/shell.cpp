@@ -24,6 +24,7 @@ namespace {
 constexpr char kTitle[] = "Pelko: Vantrel";
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kFpsColour = 0xFFFF0000;
+constexpr int kStartingLives = 5;  // a new game, or a level started from the menu
 }  // namespace
 
 Shell::Shell(ShellState& state, LevelGrids& grids, const ShellParts& parts, RunOptions options)
@@ -275,6 +276,7 @@ void Shell::Frame() {
     renderer.EndScene();
 
     AdvanceWonLevel();
+    RestartWithoutInterface();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
@@ -308,7 +310,7 @@ void Shell::LevelStart() {
     state_.PackAdvanced = false;
   } else {
     parts_.world.Init();
-    state_.Lives = 5;
+    state_.Lives = kStartingLives;
   }
   parts_.hud.Init();
   parts_.hud.Reset();
@@ -326,6 +328,20 @@ void Shell::AdvanceWonLevel() {
   if (!game.LevelWon || options_.feed != nullptr) return;
   game.LevelWon = false;
   state_.LevelCompleted = true;
+}
+
+// Temporary as well: the interface fades the screen out before a restart and shows its
+// game-over panel on the way back to the menu. Until it exists a restart the world asks for is
+// carried out at once, and a lost game begins again at the same level with full lives, so that a
+// player is never left in front of a dead hero. A recorded or replayed run keeps its game over.
+void Shell::RestartWithoutInterface() {
+  if (state_.RestartState == 1) state_.RestartState = 2;
+  GameState& game = parts_.world.Game();
+  if (!game.GameOver || options_.feed != nullptr) return;
+  game.GameOver = false;
+  game.Score = 0;
+  state_.Lives = kStartingLives;
+  state_.RestartState = 2;
 }
 
 void Shell::FinishLevel() {

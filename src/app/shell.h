@@ -89,6 +89,7 @@ class Shell {
  private:
   void LevelStart();
   void AdvanceWonLevel();
+  void RestartWithoutInterface();
   void FinishLevel();
   void ReturnToMenu();
   void DepthToggle();

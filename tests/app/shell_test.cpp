@@ -130,6 +130,48 @@ TEST_F(FrameTest, ARecordedOrReplayedRunStaysInItsWonLevel) {
   EXPECT_TRUE(game.LevelWon) << "the run ends with the win it is checked for";
 }
 
+// Until the interface fades out and back in (state 1 then waits for its fade), a restart the world
+// asks for happens at once, and a lost game begins again at its level.
+TEST_F(FrameTest, ARestartTheWorldAsksForIsCarriedOutInTheSameFrame) {
+  Shell& s = Ready();
+  InGame(s, 0, 1);
+  state.RestartState = 1;
+  state.Lives = 3;
+  s.Frame();
+  EXPECT_EQ(Count("World.Restart"), 1);
+  EXPECT_EQ(state.RestartState, 0);
+  EXPECT_EQ(state.Lives, 3);
+  EXPECT_EQ(state.CurrentLevelIndex, 1);
+}
+
+TEST_F(FrameTest, ALostGameBeginsAgainAtItsLevelWithFullLives) {
+  Shell& s = Ready();
+  InGame(s, 0, 1);
+  game.GameOver = true;
+  game.Score = 1234;
+  state.Lives = 0;
+  s.Frame();
+  EXPECT_EQ(Count("World.Restart"), 1);
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_EQ(game.Score, 0);
+  EXPECT_EQ(state.Lives, 5);
+  EXPECT_EQ(state.CurrentLevelIndex, 1);
+}
+
+TEST_F(FrameTest, ARecordedOrReplayedRunKeepsItsGameOver) {
+  NoMessages feed;
+  RunOptions options;
+  options.feed = &feed;
+  Shell& s = MakeShell(options);
+  s.MutableConfig().ShowFPS = 0;
+  InGame(s, 0, 0);
+  game.GameOver = true;
+  state.Lives = 0;
+  s.Frame();
+  EXPECT_EQ(Count("World.Restart"), 0);
+  EXPECT_TRUE(game.GameOver) << "the run ends as it was recorded";
+}
+
 TEST_F(FrameTest, CompletedLastLevelAdvancesToTheNextPack) {
   Shell& s = Ready();
   InGame(s, 0, 2);
@@ -182,12 +224,6 @@ TEST_F(FrameTest, RestartStateTwoRebuildsTheLevel) {
               ElementsAre("LevelMap.Restart", "World.Restart", "Hud.Reset", "StopAllSamples"));
   EXPECT_EQ(grids.Level[0], 1);
   EXPECT_EQ(state.RestartState, 0);
-
-  trace.clear();
-  state.RestartState = 1;  // still fading out: nothing happens yet
-  s.Frame();
-  EXPECT_EQ(Count("World.Restart"), 0);
-  EXPECT_EQ(state.RestartState, 1);
 }
 
 TEST_F(FrameTest, ReturnToMenuTearsTheLevelDown) {
