@@ -69,9 +69,11 @@ bool LevelMap::HasClouds() const {
 int LevelMap::Init() {
   if (context_ == nullptr) return kFail;
   Release();
-  if (LoadPictures(context_->shell.CurrentWorld) != kOk) return kFail;
+  const int loaded = LoadPictures(context_->shell.CurrentWorld);
+  // The pictures only draw the level: its border, respawn cells and bonus cells are needed even
+  // when one is missing, or the level would play on what the last one left behind.
   Restart();
-  return kOk;
+  return loaded == kOk ? kOk : kFail;
 }
 
 int LevelMap::LoadPictures(int world) {

@@ -51,8 +51,8 @@ class LevelMap : public GameObject {
 
   // At a level start that shows the loading screen, after the grids are filled: loads the
   // current world's pictures (ice first, clouds last; worlds 0 and 1 only have clouds), then
-  // Restart. A picture that fails stops the load with kFail (its loader has said which) and the
-  // level is not prepared.
+  // Restart. A picture that fails stops the load with kFail (its loader has said which); the
+  // level is prepared all the same.
   int Init() override;
   // Once a frame, in worlds 0 and 1: new clouds, then the clouds move by the frame step.
   void Update() override;

@@ -466,16 +466,30 @@ TEST_F(LevelMapTest, EveryLayerShakesWithSlotZero) {
   EXPECT_FLOAT_EQ(device.Quads().at(0).quad.corners[0].x, 0);
 }
 
-TEST_F(LevelMapTest, AMissingPictureStopsTheLoadAndTheLevelStaysUnprepared) {
+// The pictures only draw the level; its rules must not run on what the last level left behind.
+TEST_F(LevelMapTest, AMissingPictureStopsTheLoadButTheLevelIsStillPrepared) {
   folder.Remove("Data/Game/Worlds/1/blocks/Block2.tga");
   rec.shell.CurrentWorld = 0;
-  LoadLevelGrids(rec.grids, Level(3, 4, {"#=I"}), LayerGrid{});
+  // What the previous level's preparation left: its respawn and bonus cells.
+  rec.grids.EmptyCells = {GridCell{30, 25}};
+  rec.grids.BonusDropCells = {GridCell{31, 25}};
+  LayerGrid tiles{};
+  tiles[CellIndex(3, 4)] = kTileBlock;
+  tiles[CellIndex(4, 4)] = kTileBlock2;
+  tiles[CellIndex(5, 4)] = kTileIce;
+  tiles[CellIndex(6, 4)] = kBonusDropMarker;
+  LoadLevelGrids(rec.grids, tiles, LayerGrid{});
   EXPECT_EQ(map.Init(), kFail);
   EXPECT_EQ(rec.renderer.ErrorBoxes(),
             std::vector<std::string>{"Can't load - Data\\Game\\Worlds\\1\\Blocks\\Block2.tga"});
   EXPECT_NE(rec.LogText().find("LevelMap: the level's pictures stop at"), std::string::npos);
-  EXPECT_TRUE(map.Glints().empty());
-  EXPECT_EQ(map.TileFrames()[CellIndex(3, 4)], 0);
+  EXPECT_EQ(rec.grids.UsedArea, (CellArea{0, 19, 0, 14}));
+  EXPECT_EQ(rec.grids.Level[CellIndex(20, 4)], kTileConcrete);
+  EXPECT_EQ(rec.grids.BonusDropCells, (std::vector<GridCell>{{6, 4}}));
+  ASSERT_FALSE(rec.grids.EmptyCells.empty());
+  for (const GridCell& cell : rec.grids.EmptyCells) EXPECT_LE(cell.column, 19);
+  EXPECT_EQ(map.Glints().size(), 1u);
+  EXPECT_EQ(map.TileFrames()[CellIndex(3, 4)], 2);  // joined to block 2 on its right
   // What did load still draws; nothing is drawn with a picture that is missing.
   for (int layer = 0; layer < 3; ++layer) {
     for (const Drawn& d : DrawLayer(layer)) EXPECT_NE(d.texture, 0u) << layer;
