@@ -40,22 +40,33 @@ void BlobPath(cairo_t* cr, double cx, double cy, double r, uint32_t seed, double
   cairo_close_path(cr);
 }
 
-// Crumbs of a dug block: a shadow layer ("black") under a light one ("white"), settling into a
-// clump as the animation runs.
+// Crumbs of a dug block. One sheet serves every world's blocks, so the crumbs carry no colour of
+// their own: the "black" layer is each crumb's body and shadow, a see-through shade of whatever
+// lies beneath, and the "white" layer lights its upper left. On sandstone they read as sandstone
+// crumbs, on snow as snow. They settle into a loose clump as the animation runs.
 void PaintCrumbs(cairo_t* cr, double cx, double cy, double size, double p, bool dark) {
-  for (int i = 0; i < 7; ++i) {
-    const double a = 2 * kArtPi * i / 7 + 0.4;
-    const double spread = size * (0.55 - 0.25 * p) * (0.4 + HashNoise(71, i, 1) * 0.6);
+  for (int i = 0; i < 6; ++i) {
+    const double a = 2 * kArtPi * i / 6 + 0.4;
+    const double spread = size * (0.5 - 0.2 * p) * (0.35 + HashNoise(71, i, 1) * 0.65);
     const double x = cx + spread * std::cos(a);
     const double y = cy + spread * std::sin(a) * 0.8;
-    const double r = size * (0.13 + HashNoise(71, i, 2) * 0.1);
+    const double r = size * (0.11 + HashNoise(71, i, 2) * 0.08);
     if (dark) {
-      BlobPath(cr, x + 1, y + 1.5, r + 1.5, 80 + i);
-      cairo_set_source_rgba(cr, 0.16, 0.11, 0.09, 0.55);
+      BlobPath(cr, x + 0.6, y + 1, r + 0.6, 80 + i);
+      cairo_set_source_rgba(cr, 0.1, 0.08, 0.07, 0.22);
+      cairo_fill(cr);
+      BlobPath(cr, x, y, r, 80 + i);
+      cairo_set_source_rgba(cr, 0.1, 0.08, 0.07, 0.08);
       cairo_fill(cr);
     } else {
       BlobPath(cr, x, y, r, 80 + i);
-      PaintShape(cr, Shade{Rgb::Hex(0xEADCC4), 1.0, 0.8, 0.15, 0.9, 0.6});
+      cairo_pattern_t* light =
+          cairo_pattern_create_radial(x - r * 0.4, y - r * 0.45, 0, x - r * 0.2, y - r * 0.2, r);
+      cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.62);
+      cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0.14);
+      cairo_set_source(cr, light);
+      cairo_fill(cr);
+      cairo_pattern_destroy(light);
     }
   }
 }
