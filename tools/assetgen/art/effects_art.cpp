@@ -356,7 +356,7 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
   if (name == "dust") {
     return DrawFrames(sprite, [=](cairo_t* cr, int frame, int frames, double) {
       const double p = progress(frame, frames);
-      BlobPath(cr, cx, cy, radius * (0.6 + 0.3 * p), 140 + frame % 3, 0.22);
+      BlobPath(cr, cx, cy, radius * (0.6 + 0.3 * p), 140, 0.22);
       cairo_pattern_t* fill =
           cairo_pattern_create_radial(cx - 3, cy - 3, 0, cx, cy, radius * (0.6 + 0.3 * p));
       cairo_pattern_add_color_stop_rgba(fill, 0, 0.96, 0.92, 0.84, 0.95);
