@@ -269,10 +269,16 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
     });
   }
   if (name == "vortex") {
-    // White, so that each bonus tints it its own colour; the particle turns it.
+    // White, so that each bonus tints it its own colour; the particle turns it. The arms are
+    // drawn opaque and then faded by their distance from the middle, so the overlapping round
+    // ends of their pieces never show as beads along them.
     return DrawFrames(sprite, [=](cairo_t* cr, int frame, int frames, double) {
       const double p = progress(frame, frames);
+      const double inner = 0.1;
+      const double span = 0.78;
+      cairo_push_group(cr);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_source_rgba(cr, 1, 1, 1, 1);
       for (int arm = 0; arm < 5; ++arm) {
         const double start = arm * 2 * kArtPi / 5 + p * 0.6;
         for (int seg = 0; seg < 18; ++seg) {
@@ -280,7 +286,7 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
           const double s1 = (seg + 1) / 18.0;
           auto point = [&](double s, double& x, double& y) {
             const double a = start + s * 3.4;
-            const double r = radius * (0.1 + s * 0.78);
+            const double r = radius * (inner + s * span);
             x = cx + r * std::cos(a);
             y = cy + r * std::sin(a);
           };
@@ -290,10 +296,22 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
           cairo_move_to(cr, x0, y0);
           cairo_line_to(cr, x1, y1);
           cairo_set_line_width(cr, 2 + 9 * std::sin(kArtPi * s0) * (0.7 + 0.3 * p));
-          cairo_set_source_rgba(cr, 1, 1, 1, 0.85 * std::sin(kArtPi * s0) + 0.1);
           cairo_stroke(cr);
         }
       }
+      cairo_pattern_t* arms = cairo_pop_group(cr);
+      // Along an arm the distance from the middle grows with s, so a radial fade gives each
+      // point of it the opacity of its place along the arm.
+      cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+      for (int k = 0; k <= 24; ++k) {
+        const double f = k / 24.0;
+        const double s = std::clamp((f - inner) / span, 0.0, 1.0);
+        cairo_pattern_add_color_stop_rgba(fade, f, 1, 1, 1, 0.85 * std::sin(kArtPi * s) + 0.1);
+      }
+      cairo_set_source(cr, arms);
+      cairo_mask(cr, fade);
+      cairo_pattern_destroy(fade);
+      cairo_pattern_destroy(arms);
       PaintGlow(cr, cx, cy, radius * 0.35, Rgb::Hex(0xFFFFFF), 0.9);
     });
   }
