@@ -262,10 +262,28 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
     });
   }
   if (name == "gemstar_field") {
-    return DrawFrames(sprite, [=](cairo_t* cr, int frame, int frames, double) {
-      const double p = progress(frame, frames);
-      PaintGlow(cr, cx, cy, radius * (0.85 + 0.15 * std::cos(p * 4 * kArtPi)), Rgb::Hex(0xFFF8D8),
-                0.6);
+    // The stars draw their glow with their own animation: a 32-pixel frame cut from this sheet
+    // where their own sheet's frame lies, whatever this sheet's layout says. So every 32-pixel
+    // cell holds a whole glow, the one for the star frame that reads it; a glow spread over
+    // this sheet's 64-pixel frames would show through a star's frame as a lit square.
+    constexpr int kStarCell = 32;
+    constexpr int kStarFramesInLine = 4;
+    constexpr int kStarFrames = 8;
+    const int cellsAcross = sprite.frameWidth / kStarCell;
+    const int cellsDown = sprite.frameHeight / kStarCell;
+    const int framesInLine = std::max(1, sprite.framesInLine);
+    return DrawFrames(sprite, [=](cairo_t* cr, int frame, int, double) {
+      for (int sy = 0; sy < cellsDown; ++sy) {
+        for (int sx = 0; sx < cellsAcross; ++sx) {
+          const int column = (frame % framesInLine) * cellsAcross + sx;
+          const int row = (frame / framesInLine) * cellsDown + sy;
+          const int star = (row * kStarFramesInLine + column) % kStarFrames;
+          const double p = progress(star, kStarFrames);
+          const double glow = kStarCell / 2.0 - 2;
+          PaintGlow(cr, sx * kStarCell + kStarCell / 2.0, sy * kStarCell + kStarCell / 2.0,
+                    glow * (0.85 + 0.15 * std::cos(p * 4 * kArtPi)), Rgb::Hex(0xFFF8D8), 0.6);
+        }
+      }
     });
   }
   if (name == "vortex") {
