@@ -181,7 +181,7 @@ std::vector<Pt> GemShape(int kind, bool polished) {
   }
 }
 
-// A white streak crossing the gem once a loop, kept to the gem's own pixels by `shape`, and a
+// A white streak crossing the gem once a loop, kept inside the outline of `shape`, and a
 // twinkle on its upper left.
 void PaintGemGlint(cairo_t* cr, cairo_pattern_t* shape, double t) {
   cairo_push_group(cr);
@@ -194,7 +194,10 @@ void PaintGemGlint(cairo_t* cr, cairo_pattern_t* shape, double t) {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
-  cairo_mask(cr, shape);
+  // Inside the outline only: a streak over the dark rim would wash it out where it crosses.
+  cairo_pattern_t* inside = InsideOf(cr, shape, 2);
+  cairo_mask(cr, inside);
+  cairo_pattern_destroy(inside);
   const double twinkle = std::max(0.0, std::sin(kArtPi * (t * 8 - 4) / 3));
   if (t * 8 >= 4 && twinkle > 0) {
     StarPath(cr, 10, 9, 5.5 * twinkle, 1.1 * twinkle, 4, 0);
