@@ -176,7 +176,9 @@ void PaintFireball(cairo_t* cr, double cx, double cy, double size, double p) {
   const Rgb edge = Rgb::Hex(0xD03A18).Mix(Rgb::Hex(0x4E4642), smoke);
   cairo_pattern_add_color_stop_rgba(fire, 0, core.r, core.g, core.b, alpha);
   cairo_pattern_add_color_stop_rgba(fire, 0.5, mid.r, mid.g, mid.b, alpha);
-  cairo_pattern_add_color_stop_rgba(fire, 1, edge.r, edge.g, edge.b, alpha * 0.9);
+  // Fire has a crisp edge; smoke thins out to nothing at its rim instead of ending in a flat
+  // cut-out shape.
+  cairo_pattern_add_color_stop_rgba(fire, 1, edge.r, edge.g, edge.b, alpha * 0.9 * (1 - smoke));
   cairo_set_source(cr, fire);
   cairo_fill(cr);
   cairo_pattern_destroy(fire);
