@@ -80,14 +80,16 @@ void PaintPuffCloud(cairo_t* cr, double cx, double cy, double r, double p, bool 
     const double y = cy + r * 0.3 * std::sin(a);
     BlobPath(cr, dark ? x + 1.5 : x, dark ? y + 2 : y, r * 0.55, seed + i, 0.15);
   }
+  // See-through, so the dust takes on some of what it rises from and reads as dust in every
+  // world rather than as white cotton.
   if (dark) {
-    cairo_set_source_rgba(cr, 0.3, 0.25, 0.22, 0.5);
+    cairo_set_source_rgba(cr, 0.3, 0.25, 0.22, 0.3);
     cairo_fill(cr);
     return;
   }
   cairo_pattern_t* fill = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(fill, 1, 0.86, 0.82, 0.76, 0.9);
+  cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.8);
+  cairo_pattern_add_color_stop_rgba(fill, 1, 0.86, 0.82, 0.76, 0.5);
   cairo_set_source(cr, fill);
   cairo_fill(cr);
   cairo_pattern_destroy(fill);
