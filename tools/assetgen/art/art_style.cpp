@@ -90,6 +90,24 @@ void PaintSpecular(cairo_t* cr, double cx, double cy, double rx, double ry, doub
   cairo_restore(cr);
 }
 
+cairo_pattern_t* InsideOf(cairo_t* cr, cairo_pattern_t* shape, double inset) {
+  cairo_push_group(cr);
+  cairo_set_source(cr, shape);
+  cairo_paint(cr);
+  // Keeping only what the shape also covers when moved `inset` pixels each way wears its rim
+  // away by that much.
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kArtPi / 4;
+    cairo_save(cr);
+    cairo_translate(cr, inset * std::cos(a), inset * std::sin(a));
+    cairo_set_source(cr, shape);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  return cairo_pop_group(cr);
+}
+
 void PaintGlow(cairo_t* cr, double cx, double cy, double radius, const Rgb& colour, double alpha) {
   if (radius <= 0) return;
   cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);

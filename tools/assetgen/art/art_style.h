@@ -44,6 +44,10 @@ void PaintShape(cairo_t* cr, const Rgb& base);
 // A soft white spot of light on the upper left of a shiny shape.
 void PaintSpecular(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
 
+// The inside of a drawn shape: its pixels that have `inset` pixels of the shape all round them,
+// as a new pattern (the caller destroys it). A glint masked by it stays off the outline.
+cairo_pattern_t* InsideOf(cairo_t* cr, cairo_pattern_t* shape, double inset);
+
 // A round light fading out to nothing at `radius`.
 void PaintGlow(cairo_t* cr, double cx, double cy, double radius, const Rgb& colour, double alpha);
 

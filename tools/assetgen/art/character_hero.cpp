@@ -138,7 +138,7 @@ Pose GroundDigPose(int index, int count) {
 // On a ladder, seen from behind: the left hand keeps hold of the rail and the right one swings
 // the pick down to the lower right.
 constexpr std::array<DigKey, 10> kLadderDig = {{
-    {0.00, 0.0, {2.5, 3.5}, -0.3, Eyes::kOpen, Mouth::kSmile},
+    {0.00, 0.0, {3.5, 3.5}, 0.5, Eyes::kOpen, Mouth::kSmile},
     {-0.05, -0.3, {1.5, -3.5}, -1.2, Eyes::kOpen, Mouth::kFlat},
     {-0.10, -0.6, {1.0, -7.5}, -2.2, Eyes::kOpen, Mouth::kFlat},
     {0.06, 0.0, {4.5, -6.0}, -0.5, Eyes::kOpen, Mouth::kFlat},
@@ -146,8 +146,8 @@ constexpr std::array<DigKey, 10> kLadderDig = {{
     {0.28, 2.0, {5.9, 6.5}, 1.58, Eyes::kOpen, Mouth::kFlat},
     {0.20, 1.4, {6.0, 6.5}, 1.2, Eyes::kOpen, Mouth::kFlat},
     {0.10, 0.8, {4.5, 4.0}, 0.6, Eyes::kOpen, Mouth::kFlat},
-    {0.03, 0.2, {3.0, 3.5}, 0.05, Eyes::kOpen, Mouth::kSmile},
-    {0.00, 0.0, {2.5, 3.5}, -0.3, Eyes::kOpen, Mouth::kSmile},
+    {0.03, 0.2, {3.2, 3.5}, 0.4, Eyes::kOpen, Mouth::kSmile},
+    {0.00, 0.0, {3.5, 3.5}, 0.5, Eyes::kOpen, Mouth::kSmile},
 }};
 
 Pose LadderDigPose(int index, int count) {
@@ -167,7 +167,7 @@ Pose LadderDigPose(int index, int count) {
 // Hanging from the bar, seen from the front: the left hand holds on and the right one chops the
 // pick down past his feet to the lower right.
 constexpr std::array<DigKey, 10> kBarDig = {{
-    {0.00, 0.0, {2.5, 3.0}, -0.3, Eyes::kOpen, Mouth::kSmile},
+    {0.00, 0.0, {4.0, 3.0}, 0.5, Eyes::kOpen, Mouth::kSmile},
     {-0.05, -0.3, {2.0, -3.0}, -1.2, Eyes::kOpen, Mouth::kFlat},
     {-0.10, -0.6, {1.5, -6.5}, -2.1, Eyes::kSquint, Mouth::kGrit},
     {0.06, 0.2, {5.0, -5.0}, -0.4, Eyes::kSquint, Mouth::kGrit},
@@ -175,8 +175,8 @@ constexpr std::array<DigKey, 10> kBarDig = {{
     {0.24, 2.4, {6.0, 11.0}, 1.68, Eyes::kOpen, Mouth::kGrit},
     {0.17, 1.6, {5.5, 7.5}, 1.2, Eyes::kOpen, Mouth::kGrit},
     {0.09, 0.8, {4.5, 4.5}, 0.6, Eyes::kOpen, Mouth::kFlat},
-    {0.02, 0.2, {3.0, 3.0}, 0.05, Eyes::kOpen, Mouth::kSmile},
-    {0.00, 0.0, {2.5, 3.0}, -0.3, Eyes::kOpen, Mouth::kSmile},
+    {0.02, 0.2, {3.6, 3.0}, 0.4, Eyes::kOpen, Mouth::kSmile},
+    {0.00, 0.0, {4.0, 3.0}, 0.5, Eyes::kOpen, Mouth::kSmile},
 }};
 
 Pose BarDigPose(int index, int count) {

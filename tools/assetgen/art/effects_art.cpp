@@ -40,22 +40,33 @@ void BlobPath(cairo_t* cr, double cx, double cy, double r, uint32_t seed, double
   cairo_close_path(cr);
 }
 
-// Crumbs of a dug block: a shadow layer ("black") under a light one ("white"), settling into a
-// clump as the animation runs.
+// Crumbs of a dug block. One sheet serves every world's blocks, so the crumbs carry no colour of
+// their own: the "black" layer is each crumb's body and shadow, a see-through shade of whatever
+// lies beneath, and the "white" layer lights its upper left. On sandstone they read as sandstone
+// crumbs, on snow as snow. They settle into a loose clump as the animation runs.
 void PaintCrumbs(cairo_t* cr, double cx, double cy, double size, double p, bool dark) {
-  for (int i = 0; i < 7; ++i) {
-    const double a = 2 * kArtPi * i / 7 + 0.4;
-    const double spread = size * (0.55 - 0.25 * p) * (0.4 + HashNoise(71, i, 1) * 0.6);
+  for (int i = 0; i < 6; ++i) {
+    const double a = 2 * kArtPi * i / 6 + 0.4;
+    const double spread = size * (0.5 - 0.2 * p) * (0.35 + HashNoise(71, i, 1) * 0.65);
     const double x = cx + spread * std::cos(a);
     const double y = cy + spread * std::sin(a) * 0.8;
-    const double r = size * (0.13 + HashNoise(71, i, 2) * 0.1);
+    const double r = size * (0.11 + HashNoise(71, i, 2) * 0.08);
     if (dark) {
-      BlobPath(cr, x + 1, y + 1.5, r + 1.5, 80 + i);
-      cairo_set_source_rgba(cr, 0.16, 0.11, 0.09, 0.55);
+      BlobPath(cr, x + 0.6, y + 1, r + 0.6, 80 + i);
+      cairo_set_source_rgba(cr, 0.1, 0.08, 0.07, 0.22);
+      cairo_fill(cr);
+      BlobPath(cr, x, y, r, 80 + i);
+      cairo_set_source_rgba(cr, 0.1, 0.08, 0.07, 0.08);
       cairo_fill(cr);
     } else {
       BlobPath(cr, x, y, r, 80 + i);
-      PaintShape(cr, Shade{Rgb::Hex(0xEADCC4), 1.0, 0.8, 0.15, 0.9, 0.6});
+      cairo_pattern_t* light =
+          cairo_pattern_create_radial(x - r * 0.4, y - r * 0.45, 0, x - r * 0.2, y - r * 0.2, r);
+      cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.62);
+      cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0.14);
+      cairo_set_source(cr, light);
+      cairo_fill(cr);
+      cairo_pattern_destroy(light);
     }
   }
 }
@@ -69,14 +80,16 @@ void PaintPuffCloud(cairo_t* cr, double cx, double cy, double r, double p, bool 
     const double y = cy + r * 0.3 * std::sin(a);
     BlobPath(cr, dark ? x + 1.5 : x, dark ? y + 2 : y, r * 0.55, seed + i, 0.15);
   }
+  // See-through, so the dust takes on some of what it rises from and reads as dust in every
+  // world rather than as white cotton.
   if (dark) {
-    cairo_set_source_rgba(cr, 0.3, 0.25, 0.22, 0.5);
+    cairo_set_source_rgba(cr, 0.3, 0.25, 0.22, 0.3);
     cairo_fill(cr);
     return;
   }
   cairo_pattern_t* fill = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(fill, 1, 0.86, 0.82, 0.76, 0.9);
+  cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.8);
+  cairo_pattern_add_color_stop_rgba(fill, 1, 0.86, 0.82, 0.76, 0.5);
   cairo_set_source(cr, fill);
   cairo_fill(cr);
   cairo_pattern_destroy(fill);
@@ -165,7 +178,9 @@ void PaintFireball(cairo_t* cr, double cx, double cy, double size, double p) {
   const Rgb edge = Rgb::Hex(0xD03A18).Mix(Rgb::Hex(0x4E4642), smoke);
   cairo_pattern_add_color_stop_rgba(fire, 0, core.r, core.g, core.b, alpha);
   cairo_pattern_add_color_stop_rgba(fire, 0.5, mid.r, mid.g, mid.b, alpha);
-  cairo_pattern_add_color_stop_rgba(fire, 1, edge.r, edge.g, edge.b, alpha * 0.9);
+  // Fire has a crisp edge; smoke thins out to nothing at its rim instead of ending in a flat
+  // cut-out shape.
+  cairo_pattern_add_color_stop_rgba(fire, 1, edge.r, edge.g, edge.b, alpha * 0.9 * (1 - smoke));
   cairo_set_source(cr, fire);
   cairo_fill(cr);
   cairo_pattern_destroy(fire);
@@ -251,17 +266,41 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
     });
   }
   if (name == "gemstar_field") {
-    return DrawFrames(sprite, [=](cairo_t* cr, int frame, int frames, double) {
-      const double p = progress(frame, frames);
-      PaintGlow(cr, cx, cy, radius * (0.85 + 0.15 * std::cos(p * 4 * kArtPi)), Rgb::Hex(0xFFF8D8),
-                0.6);
+    // The stars draw their glow with their own animation: a 32-pixel frame cut from this sheet
+    // where their own sheet's frame lies, whatever this sheet's layout says. So every 32-pixel
+    // cell holds a whole glow, the one for the star frame that reads it; a glow spread over
+    // this sheet's 64-pixel frames would show through a star's frame as a lit square.
+    constexpr int kStarCell = 32;
+    constexpr int kStarFramesInLine = 4;
+    constexpr int kStarFrames = 8;
+    const int cellsAcross = sprite.frameWidth / kStarCell;
+    const int cellsDown = sprite.frameHeight / kStarCell;
+    const int framesInLine = std::max(1, sprite.framesInLine);
+    return DrawFrames(sprite, [=](cairo_t* cr, int frame, int, double) {
+      for (int sy = 0; sy < cellsDown; ++sy) {
+        for (int sx = 0; sx < cellsAcross; ++sx) {
+          const int column = (frame % framesInLine) * cellsAcross + sx;
+          const int row = (frame / framesInLine) * cellsDown + sy;
+          const int star = (row * kStarFramesInLine + column) % kStarFrames;
+          const double p = progress(star, kStarFrames);
+          const double glow = kStarCell / 2.0 - 2;
+          PaintGlow(cr, sx * kStarCell + kStarCell / 2.0, sy * kStarCell + kStarCell / 2.0,
+                    glow * (0.85 + 0.15 * std::cos(p * 4 * kArtPi)), Rgb::Hex(0xFFF8D8), 0.6);
+        }
+      }
     });
   }
   if (name == "vortex") {
-    // White, so that each bonus tints it its own colour; the particle turns it.
+    // White, so that each bonus tints it its own colour; the particle turns it. The arms are
+    // drawn opaque and then faded by their distance from the middle, so the overlapping round
+    // ends of their pieces never show as beads along them.
     return DrawFrames(sprite, [=](cairo_t* cr, int frame, int frames, double) {
       const double p = progress(frame, frames);
+      const double inner = 0.1;
+      const double span = 0.78;
+      cairo_push_group(cr);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_source_rgba(cr, 1, 1, 1, 1);
       for (int arm = 0; arm < 5; ++arm) {
         const double start = arm * 2 * kArtPi / 5 + p * 0.6;
         for (int seg = 0; seg < 18; ++seg) {
@@ -269,7 +308,7 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
           const double s1 = (seg + 1) / 18.0;
           auto point = [&](double s, double& x, double& y) {
             const double a = start + s * 3.4;
-            const double r = radius * (0.1 + s * 0.78);
+            const double r = radius * (inner + s * span);
             x = cx + r * std::cos(a);
             y = cy + r * std::sin(a);
           };
@@ -279,10 +318,22 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
           cairo_move_to(cr, x0, y0);
           cairo_line_to(cr, x1, y1);
           cairo_set_line_width(cr, 2 + 9 * std::sin(kArtPi * s0) * (0.7 + 0.3 * p));
-          cairo_set_source_rgba(cr, 1, 1, 1, 0.85 * std::sin(kArtPi * s0) + 0.1);
           cairo_stroke(cr);
         }
       }
+      cairo_pattern_t* arms = cairo_pop_group(cr);
+      // Along an arm the distance from the middle grows with s, so a radial fade gives each
+      // point of it the opacity of its place along the arm.
+      cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+      for (int k = 0; k <= 24; ++k) {
+        const double f = k / 24.0;
+        const double s = std::clamp((f - inner) / span, 0.0, 1.0);
+        cairo_pattern_add_color_stop_rgba(fade, f, 1, 1, 1, 0.85 * std::sin(kArtPi * s) + 0.1);
+      }
+      cairo_set_source(cr, arms);
+      cairo_mask(cr, fade);
+      cairo_pattern_destroy(fade);
+      cairo_pattern_destroy(arms);
       PaintGlow(cr, cx, cy, radius * 0.35, Rgb::Hex(0xFFFFFF), 0.9);
     });
   }
@@ -345,7 +396,7 @@ Image DrawEffectSheet(const SpriteDeclaration& sprite, std::string_view fileName
   if (name == "dust") {
     return DrawFrames(sprite, [=](cairo_t* cr, int frame, int frames, double) {
       const double p = progress(frame, frames);
-      BlobPath(cr, cx, cy, radius * (0.6 + 0.3 * p), 140 + frame % 3, 0.22);
+      BlobPath(cr, cx, cy, radius * (0.6 + 0.3 * p), 140, 0.22);
       cairo_pattern_t* fill =
           cairo_pattern_create_radial(cx - 3, cy - 3, 0, cx, cy, radius * (0.6 + 0.3 * p));
       cairo_pattern_add_color_stop_rgba(fill, 0, 0.96, 0.92, 0.84, 0.95);

@@ -16,7 +16,7 @@ void SetSource(cairo_t* cr, const Rgb& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-// Draws an icon, then a glint across it (kept to the icon's own pixels) and a twinkle on its
+// Draws an icon, then a glint across it (kept inside the icon's outline) and a twinkle on its
 // upper left, once per loop; `bob` lifts the whole icon by that many pixels.
 using IconPainter = std::function<void(cairo_t* cr, double t)>;
 void PaintIcon(cairo_t* cr, const IconPainter& paint, double t, double bob, double width,
@@ -27,6 +27,8 @@ void PaintIcon(cairo_t* cr, const IconPainter& paint, double t, double bob, doub
   cairo_pattern_t* icon = cairo_pop_group(cr);
   cairo_set_source(cr, icon);
   cairo_paint(cr);
+  // The glint keeps off the outline, so the sweep never washes out the icon's dark edge.
+  cairo_pattern_t* inside = InsideOf(cr, icon, 2);
   cairo_push_group(cr);
   const double x = -width * 0.3 + t * width * 2.2;
   cairo_move_to(cr, x, 0);
@@ -37,7 +39,8 @@ void PaintIcon(cairo_t* cr, const IconPainter& paint, double t, double bob, doub
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
-  cairo_mask(cr, icon);
+  cairo_mask(cr, inside);
+  cairo_pattern_destroy(inside);
   cairo_pattern_destroy(icon);
   const double twinkle = std::max(0.0, std::sin(kArtPi * (t * 4 - 2.2)));
   if (t > 0.55 && t < 0.8) {

@@ -166,6 +166,49 @@ TEST(WorldArtTest, GlowsNeverDarkenWhatIsBehindThem) {
   EXPECT_EQ(checked, int(glows.size()));
 }
 
+TEST(WorldArtTest, StarGlowsFitTheFramesTheStarsCutThemBy) {
+  // A star draws its glow sheet with its own animation, so the glow must lie whole inside each
+  // frame the star's layout cuts from it: a glow running over that frame's edge shows as a
+  // lit square around the star.
+  const std::vector<SpriteDeclaration> sprites = Sprites();
+  auto find = [&](const std::string& prefix) -> const SpriteDeclaration* {
+    for (const SpriteDeclaration& sprite : sprites) {
+      if (sprite.prefix == prefix) return &sprite;
+    }
+    return nullptr;
+  };
+  int checked = 0;
+  for (const char* star : {"GemStar", "MonsterStar"}) {
+    const SpriteDeclaration* stars = find(star);
+    const SpriteDeclaration* field = find(std::string(star) + "Field");
+    ASSERT_NE(stars, nullptr) << star;
+    ASSERT_NE(field, nullptr) << star;
+    const SheetDrawer draw = FindSheetArt(field->images.front());
+    ASSERT_NE(draw, nullptr) << field->images.front();
+    const Image sheet = draw(*field, field->images.front());
+    for (int f = 0; f < stars->frames; ++f) {
+      const FramePlace place = PlaceOfFrame(*stars, f);
+      ASSERT_LE(place.x + stars->frameWidth, sheet.width) << star << " frame " << f;
+      ASSERT_LE(place.y + stars->frameHeight, sheet.height) << star << " frame " << f;
+      int rim = 0;
+      for (int k = 0; k < stars->frameWidth; ++k) {
+        rim += Alpha(sheet.At(place.x + k, place.y)) +
+               Alpha(sheet.At(place.x + k, place.y + stars->frameHeight - 1));
+      }
+      for (int k = 0; k < stars->frameHeight; ++k) {
+        rim += Alpha(sheet.At(place.x, place.y + k)) +
+               Alpha(sheet.At(place.x + stars->frameWidth - 1, place.y + k));
+      }
+      EXPECT_EQ(rim, 0) << star << " frame " << f << ": the glow runs over the star's frame";
+      EXPECT_GT(Alpha(sheet.At(place.x + stars->frameWidth / 2, place.y + stars->frameHeight / 2)),
+                0)
+          << star << " frame " << f << " has no glow under the star";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST(WorldArtTest, IceGlintsWaitOnAnEmptyFrame) {
   // The level map shows frame 0 while a glint waits for its next turn.
   for (const SpriteDeclaration& sprite : Sprites()) {

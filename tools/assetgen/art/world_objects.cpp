@@ -181,7 +181,7 @@ std::vector<Pt> GemShape(int kind, bool polished) {
   }
 }
 
-// A white streak crossing the gem once a loop, kept to the gem's own pixels by `shape`, and a
+// A white streak crossing the gem once a loop, kept inside the outline of `shape`, and a
 // twinkle on its upper left.
 void PaintGemGlint(cairo_t* cr, cairo_pattern_t* shape, double t) {
   cairo_push_group(cr);
@@ -194,7 +194,10 @@ void PaintGemGlint(cairo_t* cr, cairo_pattern_t* shape, double t) {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
-  cairo_mask(cr, shape);
+  // Inside the outline only: a streak over the dark rim would wash it out where it crosses.
+  cairo_pattern_t* inside = InsideOf(cr, shape, 2);
+  cairo_mask(cr, inside);
+  cairo_pattern_destroy(inside);
   const double twinkle = std::max(0.0, std::sin(kArtPi * (t * 8 - 4) / 3));
   if (t * 8 >= 4 && twinkle > 0) {
     StarPath(cr, 10, 9, 5.5 * twinkle, 1.1 * twinkle, 4, 0);
@@ -366,8 +369,8 @@ void PaintPortal(cairo_t* cr, int world, double phase, double strength) {
 }
 
 // The shut gate: a door of the world's material with a padlock; `open` slides its two leaves
-// apart, `lock` is the padlock's opacity.
-void PaintDoor(cairo_t* cr, int world, double open, double lock, double shake) {
+// apart, `lock` is the padlock's opacity and `light` the strength of the light behind them.
+void PaintDoor(cairo_t* cr, int world, double open, double lock, double shake, double light) {
   const WorldPalette& palette = PaletteOf(world);
   const Rgb leaf = world == 0   ? Rgb::Hex(0x9A6A48)
                    : world == 1 ? Rgb::Hex(0xA0683C)
@@ -379,6 +382,9 @@ void PaintDoor(cairo_t* cr, int world, double open, double lock, double shake) {
     cairo_set_source_rgb(cr, 0.15, 0.1, 0.1);
     cairo_paint(cr);
   }
+  // The light beyond comes up behind the leaves as they part, rather than all at once when
+  // they are open.
+  PaintPortal(cr, world, 0, light);
   const double half = (kDoorRight - kDoorLeft) / 2;
   for (int side = 0; side < 2; ++side) {
     const double slide = open * (half + 1);
@@ -558,7 +564,7 @@ Image DrawExit(const SpriteDeclaration& sprite, int world, ExitLook look) {
         PaintGateFrame(cr, world);
         break;
       case ExitLook::kClosed:
-        PaintDoor(cr, world, 0, 1, 0);
+        PaintDoor(cr, world, 0, 1, 0, 0);
         PaintGateFrame(cr, world);
         // A glint wandering over the lock.
         PaintSparkle(cr, 29 + 6 * t, 39 + 2 * std::sin(2 * kArtPi * t), 3 * std::sin(kArtPi * t),
@@ -568,8 +574,7 @@ Image DrawExit(const SpriteDeclaration& sprite, int world, ExitLook look) {
         const double p = double(frame) / (frames - 1);
         const double lock = std::clamp(1 - p * 3, 0.0, 1.0);
         const double open = std::clamp((p - 0.3) / 0.55, 0.0, 1.0);
-        PaintPortal(cr, world, 0, open);
-        PaintDoor(cr, world, open, lock, lock > 0 ? std::sin(frame * 2.5) * 1.5 : 0);
+        PaintDoor(cr, world, open, lock, lock > 0 ? std::sin(frame * 2.5) * 1.5 : 0, open);
         PaintGateFrame(cr, world);
         if (lock > 0 && lock < 1) PaintSparkle(cr, 32, 40, 9 * (1 - lock), lock);
         break;
