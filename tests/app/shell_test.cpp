@@ -116,13 +116,22 @@ class NoMessages : public FrameFeed {
   void BeginFrame() override {}
 };
 
-TEST_F(FrameTest, ARecordedOrReplayedRunStaysInItsWonLevel) {
+// A recorded or replayed run, in the game at level 0 of pack 0.
+class FedFrameTest : public FrameTest {
+ protected:
+  Shell& InGameFed() {
+    RunOptions options;
+    options.feed = &feed;
+    Shell& s = MakeShell(options);
+    s.MutableConfig().ShowFPS = 0;
+    InGame(s, 0, 0);
+    return s;
+  }
   NoMessages feed;
-  RunOptions options;
-  options.feed = &feed;
-  Shell& s = MakeShell(options);
-  s.MutableConfig().ShowFPS = 0;
-  InGame(s, 0, 0);
+};
+
+TEST_F(FedFrameTest, ARecordedOrReplayedRunStaysInItsWonLevel) {
+  Shell& s = InGameFed();
   game.LevelWon = true;
   s.Frame();
   EXPECT_EQ(Count("World.Restart"), 0);
@@ -158,13 +167,8 @@ TEST_F(FrameTest, ALostGameBeginsAgainAtItsLevelWithFullLives) {
   EXPECT_EQ(state.CurrentLevelIndex, 1);
 }
 
-TEST_F(FrameTest, ARecordedOrReplayedRunKeepsItsGameOver) {
-  NoMessages feed;
-  RunOptions options;
-  options.feed = &feed;
-  Shell& s = MakeShell(options);
-  s.MutableConfig().ShowFPS = 0;
-  InGame(s, 0, 0);
+TEST_F(FedFrameTest, ARecordedOrReplayedRunKeepsItsGameOver) {
+  Shell& s = InGameFed();
   game.GameOver = true;
   state.Lives = 0;
   s.Frame();
