@@ -19,7 +19,7 @@ constexpr double kWindowX = 4;
 constexpr double kWindowY = 4;
 constexpr double kWindowWidth = 156;  // five cells and a margin
 constexpr double kWindowHeight = 122;
-constexpr double kScale = 0.75;       // the world's pieces at three quarters of their size
+constexpr double kScale = 0.75;        // the world's pieces at three quarters of their size
 constexpr double kCell = 40 * kScale;  // pixels
 constexpr double kGridX = kWindowX + 3;
 constexpr double kGridY = kWindowY + 2;
@@ -57,8 +57,8 @@ void Figure(cairo_t* cr, const Image& frame, double col, double row) {
 // A 40-pixel pickup or a 32-pixel gem centred in cell (col, row).
 void InCell(cairo_t* cr, const Image& picture, double col, double row) {
   const double size = picture.width * kScale;
-  panels::PaintPicture(cr, picture, CellX(col) + (kCell - size) / 2, CellY(row) + (kCell - size) / 2,
-                       kScale);
+  panels::PaintPicture(cr, picture, CellX(col) + (kCell - size) / 2,
+                       CellY(row) + (kCell - size) / 2, kScale);
 }
 
 void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
@@ -180,7 +180,8 @@ struct Hint {
 const Hint& HintOf(int hint) {
   static const Hint kHints[] = {
       {SceneRunClimbGems,
-       "Run with [<] [>], climb ladders with [^] [v].|Take every gem: the last one opens the exit."},
+       "Run with [<] [>], climb ladders with [^] [v].|Take every gem: the last one opens the "
+       "exit."},
       {SceneDig,
        "[Z] digs left, [X] digs right, beside your feet: drop through the hole!|Concrete and ice "
        "cannot be dug."},
@@ -188,8 +189,8 @@ const Hint& HintOf(int hint) {
       {SceneChaserInHole,
        "Dig in a chaser's way: it falls in and is held.|You can walk over its head."},
       {SceneItems,
-       "Walk over an item to carry it; [Space] puts it down.|The bomb breaks floors (stand "
-       "away),|the trap holds a chaser."},
+       "Walk over an item to carry it;|[Space] puts it down. The bomb breaks floors|(stand away), "
+       "the trap holds a chaser."},
       {SceneKey, "The key shows once every gem is taken.|Take it to open the locked exit."},
   };
   return kHints[(hint >= 1 && hint <= 6 ? hint : 1) - 1];
@@ -229,7 +230,7 @@ Image DrawHintPicture(int hint, int width, int height) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
   PaintWindow(cr, h.scene);
-  const TextStyle style{Font::kBold, 17, Rgb::Hex(0xFFFFFF), Rgb::Hex(0xE4ECF4),
+  const TextStyle style{Font::kBold,        17, Rgb::Hex(0xFFFFFF), Rgb::Hex(0xE4ECF4),
                         Rgb::Hex(0x18243A), 3};
   const double textWidth = width - kTextLeft - 6;
   const panels::TextBlock block = panels::WrapText(cr, style, h.text, textWidth);

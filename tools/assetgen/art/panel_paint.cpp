@@ -127,10 +127,9 @@ struct FrameSource {
 
 int FramesOf(std::string_view sheet) {
   // Frame counts of the sheets the illustrations use, as the sheets declare them.
-  static constexpr FrameSource kSheets[] = {{"Run.dds", 12},        {"Stand_Ground.dds", 8},
-                                            {"Stand_HBar.dds", 8},  {"Fall.dds", 8},
-                                            {"Dig_Ground.dds", 10}, {"ClimbUp.dds", 8},
-                                            {"Trapped.dds", 8},     {"Jump.dds", 12}};
+  static constexpr FrameSource kSheets[] = {
+      {"Run.dds", 12},        {"Stand_Ground.dds", 8}, {"Stand_HBar.dds", 8}, {"Fall.dds", 8},
+      {"Dig_Ground.dds", 10}, {"ClimbUp.dds", 8},      {"Trapped.dds", 8},    {"Jump.dds", 12}};
   for (const FrameSource& source : kSheets) {
     if (source.sheet == sheet) return source.frames;
   }
@@ -219,10 +218,11 @@ void PaintPanelFrame(cairo_t* cr, double width, double height, double rim, doubl
   cairo_stroke(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, look.bodyAlpha);
-  // Gold studs at the rim's corners.
-  const double stud = rim / 2 + 1.5;
-  for (double x : {stud, width - stud}) {
-    for (double y : {stud, height - stud}) {
+  // Studs on the rim where it turns round each corner, on the middle of the band.
+  const double centre = 3 + radius;                                // of the corner's arc
+  const double along = (radius - (rim - 3) / 2) / std::sqrt(2.0);  // to the band's middle
+  for (double x : {centre - along, width - centre + along}) {
+    for (double y : {centre - along, height - centre + along}) {
       EllipsePath(cr, x, y, rim / 4 + 0.5, rim / 4 + 0.5);
       PaintShape(cr, Shade{look.rim.Lighter(0.25), 1.2, 0.8, 0.2, 0.9, 0.6});
       PaintSpecular(cr, x - 1, y - 1, 1.2, 1, 0.8);
@@ -260,8 +260,7 @@ void PaintText(cairo_t* cr, const TextStyle& style, std::string_view text, doubl
   cairo_set_line_width(cr, style.outlineWidth);
   SetSource(cr, style.outline);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* fill =
-      cairo_pattern_create_linear(0, baseline - style.size * 0.75, 0, baseline);
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, baseline - style.size * 0.75, 0, baseline);
   AddStop(fill, 0, style.fill);
   AddStop(fill, 1, style.fillBottom);
   FillWith(cr, fill);
@@ -302,15 +301,17 @@ void PaintKeyCap(cairo_t* cr, double x, double y, double width, double height,
   const double cy = y + height / 2;
   const double arrow = height * 0.55;
   if (label == "<" || label == ">" || label == "^" || label == "v") {
-    const double angle = label == ">" ? 0 : label == "v" ? kArtPi / 2 : label == "<" ? kArtPi
-                                                                                      : -kArtPi / 2;
+    const double angle = label == ">"   ? 0
+                         : label == "v" ? kArtPi / 2
+                         : label == "<" ? kArtPi
+                                        : -kArtPi / 2;
     PaintArrow(cr, cx, cy, arrow, angle);
     SetSource(cr, ink);
     cairo_fill(cr);
     return;
   }
-  const TextStyle style{Font::kBlack, label.size() == 1 ? height * 0.62 : height * 0.5, ink, ink,
-                        ink, 0.01};
+  const TextStyle style{
+      Font::kBlack, label.size() == 1 ? height * 0.62 : height * 0.5, ink, ink, ink, 0.01};
   if (!UseFont(cr, style)) return;
   const std::string s(label);
   cairo_text_extents_t extents;
@@ -341,7 +342,8 @@ TextBlock WrapText(cairo_t* cr, const TextStyle& style, std::string_view text, d
     const std::string_view paragraph = text.substr(start, bar - start);
     std::string line;
     for (std::string_view word : Words(paragraph)) {
-      const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+      const std::string candidate =
+          line.empty() ? std::string(word) : line + " " + std::string(word);
       if (!line.empty() && LineWidth(cr, style, candidate) > width) {
         block.lines.push_back(line);
         line = std::string(word);
@@ -390,7 +392,8 @@ Image BlockCell(BlockKind kind, BlockJoins joins) {
   const Image frames = DrawBlockFrames(0, kind);
   for (int frame = 0; frame < kBlockFrames; ++frame) {
     const BlockJoins j = JoinsOfFrame(frame);
-    if (j.up == joins.up && j.left == joins.left && j.right == joins.right && j.down == joins.down) {
+    if (j.up == joins.up && j.left == joins.left && j.right == joins.right &&
+        j.down == joins.down) {
       return Crop(frames, frame * kBlockSize, 0, kBlockSize, kBlockSize);
     }
   }

@@ -44,7 +44,7 @@ enum class Font { kHeading, kBold, kBlack };
 
 struct TextStyle {
   Font font = Font::kBold;
-  double size = 18;     // pixels
+  double size = 18;  // pixels
   Rgb fill = Rgb::Hex(0xFFFFFF);
   Rgb fillBottom = Rgb::Hex(0xFFFFFF);  // the fill runs from `fill` at the top to this
   Rgb outline = Rgb::Hex(0x203048);
@@ -89,10 +89,10 @@ void PaintPicture(cairo_t* cr, const Image& image, double x, double y, double sc
 // One cell of a block kind of world 0, joined on the given sides (40 by 40 at scale 1).
 Image BlockCell(BlockKind kind, BlockJoins joins);
 Image LadderCell();
-Image BarCell();  // 40 by 14, the bar along the top of its cell
-Image GemPicture(int kind);        // 32 by 32
-Image ItemPicture(Item item);      // 40 by 40, the pickup
-Image ExitPicture(bool locked);    // 64 by 64, standing on its bottom edge
+Image BarCell();                 // 40 by 14, the bar along the top of its cell
+Image GemPicture(int kind);      // 32 by 32
+Image ItemPicture(Item item);    // 40 by 40, the pickup
+Image ExitPicture(bool locked);  // 64 by 64, standing on its bottom edge
 // Frame `index` of one of the hero's or the first chaser's sheets ("Run.dds"), 64 by 64 with the
 // feet on the bottom row; `mirrored` turns it to face left.
 Image HeroFrame(std::string_view sheet, int index, bool mirrored = false);
