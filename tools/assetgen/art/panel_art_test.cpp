@@ -175,6 +175,29 @@ TEST(PanelArtTest, HintPicturesStayInsideTheFramesBody) {
   }
 }
 
+// The words are drawn from font files: a face that failed to load would leave them out silently.
+TEST(PanelArtTest, HeadingsAndHintTextsAreWritten) {
+  auto count = [](const Image& image, int x0, int y0, int x1, int y1, auto&& is) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += is(image.At(x, y)) ? 1 : 0;
+    }
+    return n;
+  };
+  auto gold = [](uint32_t p) {
+    return Alpha(p) == 255 && ((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 170 &&
+           (p & 0xFF) < 150;
+  };
+  auto white = [](uint32_t p) { return Alpha(p) > 200 && Luma(p) > 225; };
+  // "Paused" above the first button row, "Level complete!" above the prompt.
+  EXPECT_GT(count(DrawEscapePanel(360, 300), 100, 25, 260, 75, gold), 300);
+  EXPECT_GT(count(DrawLevelCompletePanel(420, 220), 60, 30, 360, 80, gold), 600);
+  // Every hint's words beside its scene.
+  for (int hint = 1; hint <= 6; ++hint) {
+    EXPECT_GT(count(DrawHintPicture(hint, 520, 130), 180, 0, 520, 130, white), 800) << hint;
+  }
+}
+
 TEST(PanelArtTest, EachHintHasItsOwnPicture) {
   std::vector<Image> hints;
   for (int hint = 1; hint <= 6; ++hint) hints.push_back(DrawHintPicture(hint, 520, 130));

@@ -113,8 +113,7 @@ void SceneRunClimbGems(cairo_t* cr) {
   InCell(cr, panels::GemPicture(1), 3, 0);
   InCell(cr, panels::GemPicture(3), 4, 0);
   panels::PaintPicture(cr, panels::ExitPicture(false), CellX(0) - 8, CellY(3) - 48, kScale);
-  Figure(cr, panels::HeroFrame("Run.dds", 2), 1.1, 2);
-  Arrow(cr, CellX(1.75), CellY(2.55), CellX(2.15), CellY(2.55));
+  Figure(cr, panels::HeroFrame("Run.dds", 2), 1.25, 2);
 }
 
 void SceneDig(cairo_t* cr) {
@@ -122,7 +121,7 @@ void SceneDig(cairo_t* cr) {
   Block(cr, 0, 2, Joined(false, false, false, true));
   Block(cr, 2, 2, Joined(false, false, false, true));
   Block(cr, 3, 2, {}, BlockKind::kConcrete);
-  Block(cr, 4, 2, {}, BlockKind::kConcrete);
+  panels::PaintPicture(cr, panels::IceCell(), CellX(4), CellY(2), kScale);
   Floor(cr, 0, 4, 3);
   Hole(cr, 1, 2);
   Figure(cr, panels::HeroFrame("Dig_Ground.dds", 4, true), 2, 1);

@@ -289,6 +289,7 @@ double KeyCapWidth(cairo_t* cr, std::string_view label, double height) {
 
 void PaintKeyCap(cairo_t* cr, double x, double y, double width, double height,
                  std::string_view label) {
+  constexpr double kKeySide = 3;  // pixels of the key's side below its top face
   const Rgb cap = Rgb::Hex(0xFFF4DC);
   const double radius = std::min(6.0, height * 0.25);
   // The side below the top face, then the face.
@@ -398,6 +399,20 @@ Image BlockCell(BlockKind kind, BlockJoins joins) {
     }
   }
   return Crop(frames, 0, 0, kBlockSize, kBlockSize);
+}
+
+Image IceCell() {
+  SpriteDeclaration sprite;
+  sprite.frameWidth = sprite.frameHeight = 64;
+  sprite.frames = 16;
+  sprite.framesInLine = 4;
+  const Image glints = DrawIceGlint(sprite, 0);
+  // The glint frame begins 42 and 44 pixels up and left of its cell; frame 8 is its brightest.
+  const FramePlace place = PlaceOfFrame(sprite, 8);
+  Canvas canvas(kBlockSize, kBlockSize);
+  PaintImage(canvas.Cr(), BlockCell(BlockKind::kBlock, {}), 0, 0);
+  PaintImage(canvas.Cr(), Crop(glints, place.x, place.y, 64, 64), -42, -44);
+  return canvas.ToImage();
 }
 
 Image LadderCell() {

@@ -40,6 +40,8 @@ void PaintPanelFrame(cairo_t* cr, double width, double height, double rim, doubl
 void PaintCaptionSlot(cairo_t* cr, double cx, double cy, double width, double height,
                       const PanelLook& look);
 
+// The faces: Comic Neue Bold for headings (the face of the game's title font), Lato Bold for
+// running text, Lato Black for key labels (the face of the button font).
 enum class Font { kHeading, kBold, kBlack };
 
 struct TextStyle {
@@ -63,21 +65,22 @@ void PaintTextCentred(cairo_t* cr, const TextStyle& style, std::string_view text
 void PaintHeading(cairo_t* cr, std::string_view text, double size, double cx, double baseline,
                   const Rgb& top, const Rgb& bottom, const Rgb& outline);
 
-// A key cap: a cream key with its label, its top face `width` by `height` at (x, y) and its side
-// below. Labels "<", ">", "^" and "v" draw arrows; anything else is written.
-constexpr double kKeySide = 3;  // pixels of the key's side shown below its top face
+// A key cap: a cream key with its label, its top face `width` by `height` at (x, y) and a
+// 3-pixel side below. Labels "<", ">", "^" and "v" draw arrows; anything else is written.
 void PaintKeyCap(cairo_t* cr, double x, double y, double width, double height,
                  std::string_view label);
-// How wide a key cap for `label` is at `height`.
+// How wide a key cap for `label` is at `height`: square for one letter or arrow.
 double KeyCapWidth(cairo_t* cr, std::string_view label, double height);
 
-// Lines of words and key caps: "[Z]" in the text is a key cap. The lines are wrapped to `width`
-// and stacked `lineHeight` apart from the first baseline, each starting at x.
+// Text with key caps in it: a word "[Z]" is drawn as a key cap, and punctuation may follow it
+// ("[v].").
 struct TextBlock {
   std::vector<std::string> lines;
 };
-// Wraps `text` into lines no wider than `width`; a "|" forces a new line.
+// Wraps `text` into lines no wider than `width` (a single word wider than that keeps a line of
+// its own); a "|" starts a new line.
 TextBlock WrapText(cairo_t* cr, const TextStyle& style, std::string_view text, double width);
+// Paints the lines from x, the first on `firstBaseline` and each next `lineHeight` lower.
 void PaintTextBlock(cairo_t* cr, const TextStyle& style, const TextBlock& block, double x,
                     double firstBaseline, double lineHeight);
 // The width of one line of words and key caps.
@@ -89,6 +92,8 @@ void PaintPicture(cairo_t* cr, const Image& image, double x, double y, double sc
 // One cell of a block kind of world 0, joined on the given sides (40 by 40 at scale 1).
 Image BlockCell(BlockKind kind, BlockJoins joins);
 Image LadderCell();
+// An ice cell: bricks with a glint at its brightest (40 by 40).
+Image IceCell();
 Image BarCell();                 // 40 by 14, the bar along the top of its cell
 Image GemPicture(int kind);      // 32 by 32
 Image ItemPicture(Item item);    // 40 by 40, the pickup
