@@ -101,9 +101,13 @@ void PaintKeyRows(cairo_t* cr, double top, double rowStep) {
   }
 }
 
-// Three small scenes under the keys: gems then the exit, a hole growing shut, a chaser caught.
+// Three small scenes under the keys: gems then the exit, a hole growing shut, a chaser caught,
+// built from the world's pieces at three quarters of their size.
+constexpr double kRuleScale = 0.75;
+constexpr double kRuleCell = 40 * kRuleScale;  // pixels
+
 void PaintRuleGemsThenExit(cairo_t* cr, double cx, double bottom) {
-  const double s = 0.75;
+  const double s = kRuleScale;
   for (int k = 0; k < 3; ++k) {
     panels::PaintPicture(cr, panels::GemPicture(1 + 2 * k), cx - 60 + k * 17,
                          bottom - 34 - 6 * (k % 2), s);
@@ -119,7 +123,7 @@ void PaintRuleGemsThenExit(cairo_t* cr, double cx, double bottom) {
   cairo_line_to(cr, cx + 8, bottom - 16);
   cairo_close_path(cr);
   cairo_fill(cr);
-  panels::PaintPicture(cr, panels::ExitPicture(false), cx + 18, bottom - 48, 0.75);
+  panels::PaintPicture(cr, panels::ExitPicture(false), cx + 18, bottom - 48, s);
 }
 
 // Two rows of three bricks with the middle of the top row dug out, the whole `3 * cell` wide and
@@ -128,8 +132,6 @@ struct Cell {
   double x;
   double y;
 };
-constexpr double kRuleScale = 0.75;
-constexpr double kRuleCell = 40 * kRuleScale;
 
 Cell PaintDugGround(cairo_t* cr, double cx, double bottom) {
   const double left = cx - kRuleCell * 1.5;
