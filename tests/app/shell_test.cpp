@@ -292,6 +292,22 @@ TEST_F(FrameTest, WithoutDebugCheatsTheKeysAreOnlyTyped) {
   EXPECT_EQ(Count("StepLevel forward"), 0);
 }
 
+// The world tests the typed codes at the start of its update, with the run's cheat setting.
+TEST_F(FrameTest, TheWorldTestsTheTypedCodesOfTheCheatSettingInForce) {
+  Shell& s = Ready(0);
+  InGame(s);
+  state.Lives = 2;
+  Type(s, "EXTRAHEARTS");
+  world.World::Update();
+  Type(s, "L");
+  world.World::Update();
+  EXPECT_EQ(state.Lives, 3);
+  s.MutableConfig().DebugCheats = 1;
+  Type(s, "L");
+  world.World::Update();
+  EXPECT_EQ(state.Lives, 4);
+}
+
 TEST_F(FrameTest, DebugModeIgnoresTheSkipCode) {
   Shell& s = Ready(1);
   InGame(s);
