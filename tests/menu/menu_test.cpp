@@ -80,6 +80,19 @@ TEST_F(MenuTest, InitShowsItsStagesAndStartsFadingInOnTheMainScreen) {
   EXPECT_FALSE(h.parts.state.MenuReloadPending);
 }
 
+TEST_F(MenuTest, EachBuildMovesTheMusicOnExceptForADepthChange) {
+  ASSERT_TRUE(h.parts.sound.HasMusic());
+  ASSERT_GT(h.progress.MusicPlaylist().size(), 1u);
+  const int track = h.parts.sound.LastTrack();
+  h.parts.state.DepthToggleRequested = true;
+  menu().Release();
+  ASSERT_EQ(menu().Init(), 0);
+  EXPECT_EQ(h.parts.sound.LastTrack(), track);
+  h.parts.state.DepthToggleRequested = false;
+  ASSERT_EQ(menu().Init(), 0);
+  EXPECT_NE(h.parts.sound.LastTrack(), track);
+}
+
 TEST_F(MenuTest, AScreenStartsOutsideAndFliesInPushingTheOldOneOut) {
   h.Settle();
   for (int i = 0; i < 12; ++i) {
