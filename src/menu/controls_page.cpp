@@ -39,6 +39,7 @@ ControlsPage::~ControlsPage() {
 void ControlsPage::Init() {
   Release();
   Renderer& renderer = host_.GetRenderer();
+  renderer_ = &renderer;
   const auto load = [&](Image& image, std::string_view path, std::string_view section) {
     LoadTexture(renderer, image.texture, path);
     image.x = platform::GetPrivateProfileIntA(section, "Xpos", kMissingPosition, kSurfacesFile);
@@ -55,7 +56,7 @@ void ControlsPage::Release() {
   items_.Release();
   buttons_.reset();
   for (Image* image : {&page_, &joystickPage_, &mousePage_}) {
-    if (image->texture.texture != 0) ReleaseTexture(host_.GetRenderer(), image->texture);
+    if (renderer_ != nullptr) ReleaseTexture(*renderer_, image->texture);
     image->texture = Texture{};
   }
 }

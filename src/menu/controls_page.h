@@ -12,6 +12,7 @@ namespace vantrel {
 
 class MenuButton;
 class MenuScreenHost;
+class Renderer;
 
 class ControlsPage {
  public:
@@ -55,6 +56,9 @@ class ControlsPage {
   void ReleaseAtCursor();
 
   MenuScreenHost& host_;
+  // Where the pictures were loaded; kept so that releasing them never asks the host, which may
+  // be going away itself.
+  Renderer* renderer_ = nullptr;
   ControlsScreen items_;
   std::unique_ptr<Buttons> buttons_;
   Image page_, joystickPage_, mousePage_;

@@ -88,6 +88,7 @@ int PlayersScreen::Current() const {
 void PlayersScreen::Init() {
   Release();
   Renderer& renderer = host_.GetRenderer();
+  renderer_ = &renderer;
   windowX_ = ReadSurface("PlayerWindow", "Xpos");
   windowY_ = ReadSurface("PlayerWindow", "Ypos");
   listTop_ = windowY_ - kListTopAboveWindow;
@@ -129,7 +130,7 @@ void PlayersScreen::Release() {
   buttons_.reset();
   for (Image* image :
        {&window_, &selected_, &scrollBar_, &knob_, &deleteDialog_, &newDialog_, &alreadyDialog_}) {
-    if (image->texture.texture != 0) ReleaseTexture(host_.GetRenderer(), image->texture);
+    if (renderer_ != nullptr) ReleaseTexture(*renderer_, image->texture);
     image->texture = Texture{};
   }
 }

@@ -12,6 +12,7 @@ namespace vantrel {
 
 class MenuButton;
 class MenuScreenHost;
+class Renderer;
 
 class PlayersScreen {
  public:
@@ -99,6 +100,9 @@ class PlayersScreen {
   void DrawDialogs(double offsetX, double offsetY);
 
   MenuScreenHost& host_;
+  // Where the pictures were loaded; kept so that releasing them never asks the host, which may
+  // be going away itself.
+  Renderer* renderer_ = nullptr;
   std::unique_ptr<Buttons> buttons_;
   Image window_, selected_, scrollBar_, knob_, deleteDialog_, newDialog_, alreadyDialog_;
 

@@ -15,8 +15,8 @@
 namespace vantrel::testing {
 namespace {
 
-constexpr std::size_t kMap = 7;         // item of the map key
-constexpr std::size_t kJoyMap = 19;     // item of the controller's map button
+constexpr std::size_t kMap = 7;      // item of the map key
+constexpr std::size_t kJoyMap = 19;  // item of the controller's map button
 constexpr int kScanA = 30;
 constexpr int kScanEscape = 1;
 constexpr int kEnter = 13;
@@ -51,9 +51,7 @@ class ControlsPageTest : public ScreenHostTest {
     page_.MouseDown(x, y);
     page_.MouseUp(x, y);
   }
-  void Frame() {
-    page_.Draw(0, 0);
-  }
+  void Frame() { page_.Draw(0, 0); }
   const ControlsScreen& items() const { return const_cast<ControlsPage&>(page_).Items(); }
 
   ControlsPage page_{host_};
@@ -182,7 +180,7 @@ TEST_F(ControlsPageTest, KeysRiseUnderTheCursorAndSinkWhilePressed) {
   host_.cursorY = 0;
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_DOUBLE_EQ(items().Bounce(kMap), 0.5);
-  EXPECT_EQ(items().Opacity(), 255);
+  EXPECT_DOUBLE_EQ(items().Opacity(), 150);  // 15 frames of 10 per tick
 }
 
 TEST_F(ControlsPageTest, AReleaseWhileWaitingKeepsThePressForLater) {

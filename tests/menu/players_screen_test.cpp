@@ -115,7 +115,6 @@ TEST_F(PlayersScreenTest, ScrollingBeyondTheListEndsOnlySounds) {
   EXPECT_EQ(screen_.HighlightY(), Row(3));
   EXPECT_DOUBLE_EQ(screen_.KnobY(), screen_.KnobBottom());
   EXPECT_EQ(host_.sounds, std::vector<SoundEffect>{SoundEffect::kClickArrow});
-
 }
 
 TEST_F(PlayersScreenTest, ALonePlayerCannotScroll) {
