@@ -2,9 +2,12 @@
 // that keep, drop or reset the player's bindings.
 #include "menu/controls_page.h"
 
+#include <string>
+
 #include "menu/menu_button.h"
 #include "menu/menu_screen_host.h"
 #include "platform/ini_file.h"
+#include "platform/log.h"
 #include "render/renderer.h"
 
 namespace vantrel {
@@ -154,6 +157,12 @@ void ControlsPage::JoyStick(int arrowKey) {
   if (arrowKey == kRightKey) host_.CursorToButton(buttons_->cancel);
 }
 
+// The player is not stopped: the game goes on with the bindings the file holds.
+void ControlsPage::LogUnsaved() {
+  host_.GetRenderer().Log().Write("Controls: the bindings could not be written to %s\n",
+                                  std::string(kControlsFile).c_str());
+}
+
 bool ControlsPage::DoAction(int action) {
   switch (action) {
     case 35:
@@ -165,7 +174,7 @@ bool ControlsPage::DoAction(int action) {
       return true;
     case 36:
       host_.PlaySound(SoundEffect::kClickButton);
-      items_.SaveBindings();
+      if (!items_.SaveBindings()) LogUnsaved();
       host_.SwitchScreen(kOptionsScreen);
       host_.PlaySwitchSound();
       if (MenuButton* back = host_.FindButton("OptionOk")) host_.CursorToButton(*back);
@@ -173,6 +182,13 @@ bool ControlsPage::DoAction(int action) {
     case 44:
       host_.PlaySound(SoundEffect::kClickButton);
       items_.ResetBindings();
+      // The reset reads the file back: anything but the defaults means the write failed.
+      for (std::size_t item = 0; item < kBindingCount; ++item) {
+        if (items_.Bindings().Binding(item) != ControlItems::kDefaults[item]) {
+          LogUnsaved();
+          break;
+        }
+      }
       return true;
     default:
       return false;

@@ -54,6 +54,7 @@ class ControlsPage {
 
   void PressAtCursor();
   void ReleaseAtCursor();
+  void LogUnsaved();
 
   MenuScreenHost& host_;
   // Where the pictures were loaded; kept so that releasing them never asks the host, which may

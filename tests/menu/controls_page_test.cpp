@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -160,6 +161,19 @@ TEST_F(ControlsPageTest, ResetWritesTheDefaultsAtOnce) {
   Click("AdvancedOptionCancel");
   EXPECT_EQ(FileBinding("Map"), 50);
   EXPECT_EQ(items().Bindings().Binding(kMap), 50);
+}
+
+TEST_F(ControlsPageTest, AControlsFileThatCannotBeWrittenIsLogged) {
+  // A folder where the file should be: it can be neither read nor replaced.
+  std::filesystem::remove("Data/Config/Controls.ini");
+  std::filesystem::create_directory("Data/Config/Controls.ini");
+  page_.Init();
+  Click("ResetToDefault");
+  EXPECT_NE(folder_.Read("Vantrel.log").find("bindings could not be written"), std::string::npos);
+  Click("AdvancedOptionOk");
+  EXPECT_EQ(host_.screens, std::vector<int>{1});  // the player is not held on the screen
+  const std::string log = folder_.Read("Vantrel.log");
+  EXPECT_NE(log.find("bindings could not be written"), log.rfind("bindings could not be written"));
 }
 
 TEST_F(ControlsPageTest, KeysRiseUnderTheCursorAndSinkWhilePressed) {
