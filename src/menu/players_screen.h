@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "render/texture.h"
-
 namespace vantrel {
 
 class MenuButton;
 class MenuScreenHost;
-class Renderer;
 
 class PlayersScreen {
  public:
@@ -74,12 +71,8 @@ class PlayersScreen {
   MenuButton* Button(std::string_view name) const;
 
  private:
-  struct Image {
-    Texture texture;
-    int x = 0;
-    int y = 0;
-  };
   struct Buttons;
+  struct Pictures;
 
   int PlayerCount() const;
   int Current() const;
@@ -94,17 +87,13 @@ class PlayersScreen {
   void ScrollDown();
   void ScrollUp();
   void ClickList(int x, int y);
-  void DrawImage(const Image& image, double offsetX, double offsetY);
   void DrawNames(double offsetX, double offsetY);
   void DrawLabel(double offsetX, double offsetY);
   void DrawDialogs(double offsetX, double offsetY);
 
   MenuScreenHost& host_;
-  // Where the pictures were loaded; kept so that releasing them never asks the host, which may
-  // be going away itself.
-  Renderer* renderer_ = nullptr;
   std::unique_ptr<Buttons> buttons_;
-  Image window_, selected_, scrollBar_, knob_, deleteDialog_, newDialog_, alreadyDialog_;
+  std::unique_ptr<Pictures> pictures_;
 
   int windowX_ = 600;
   int windowY_ = 600;
