@@ -160,6 +160,8 @@ class Menu : public MenuScreenHost {
   double BackgroundX() const;
   double BackgroundY() const;
   void SetBackground(double x, double y);
+  const MenuSurface* Background() const { return background_.get(); }
+  const SpriteSheet& CursorSheet() const { return cursorSheet_; }
   double Fade() const { return fade_; }
   bool FadingOut() const { return fadingOut_; }
   bool InputEnabled() const { return inputEnabled_; }
