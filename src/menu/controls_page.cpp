@@ -2,9 +2,13 @@
 // that keep, drop or reset the player's bindings.
 #include "menu/controls_page.h"
 
+#include <string>
+
 #include "menu/menu_button.h"
 #include "menu/menu_screen_host.h"
+#include "menu/menu_surface.h"
 #include "platform/ini_file.h"
+#include "platform/log.h"
 #include "render/renderer.h"
 
 namespace vantrel {
@@ -30,6 +34,25 @@ struct ControlsPage::Buttons {
   MenuButton ok, cancel, reset;
 };
 
+struct ControlsPage::Pictures {
+  explicit Pictures(Renderer& renderer)
+      : page(Place(renderer, "data\\menu\\surfaces\\controlspage.dds", "ControlsPage")),
+        joystick(Place(renderer, "data\\menu\\surfaces\\controlspage_joystick.dds",
+                       "ControlsPageJoystick")),
+        mouse(
+            Place(renderer, "data\\menu\\surfaces\\controlspage_mouse.dds", "ControlsPageMouse")) {}
+
+  // Built in place: a surface cannot be copied or moved.
+  static MenuSurface Place(Renderer& renderer, std::string_view path, std::string_view section) {
+    return MenuSurface(
+        renderer, platform::GetPrivateProfileIntA(section, "Xpos", kMissingPosition, kSurfacesFile),
+        platform::GetPrivateProfileIntA(section, "Ypos", kMissingPosition, kSurfacesFile), path,
+        false);
+  }
+
+  MenuSurface page, joystick, mouse;
+};
+
 ControlsPage::ControlsPage(MenuScreenHost& host) : host_(host) {}
 
 ControlsPage::~ControlsPage() {
@@ -39,14 +62,7 @@ ControlsPage::~ControlsPage() {
 void ControlsPage::Init() {
   Release();
   Renderer& renderer = host_.GetRenderer();
-  const auto load = [&](Image& image, std::string_view path, std::string_view section) {
-    LoadTexture(renderer, image.texture, path);
-    image.x = platform::GetPrivateProfileIntA(section, "Xpos", kMissingPosition, kSurfacesFile);
-    image.y = platform::GetPrivateProfileIntA(section, "Ypos", kMissingPosition, kSurfacesFile);
-  };
-  load(page_, "data\\menu\\surfaces\\controlspage.dds", "ControlsPage");
-  load(joystickPage_, "data\\menu\\surfaces\\controlspage_joystick.dds", "ControlsPageJoystick");
-  load(mousePage_, "data\\menu\\surfaces\\controlspage_mouse.dds", "ControlsPageMouse");
+  pictures_ = std::make_unique<Pictures>(renderer);
   buttons_ = std::make_unique<Buttons>(host_.Buttons());
   items_.Init(renderer, host_.HighScoreFont());
 }
@@ -54,10 +70,7 @@ void ControlsPage::Init() {
 void ControlsPage::Release() {
   items_.Release();
   buttons_.reset();
-  for (Image* image : {&page_, &joystickPage_, &mousePage_}) {
-    if (image->texture.texture != 0) ReleaseTexture(host_.GetRenderer(), image->texture);
-    image->texture = Texture{};
-  }
+  pictures_.reset();
 }
 
 MenuButton* ControlsPage::Button(std::string_view name) const {
@@ -73,12 +86,11 @@ bool ControlsPage::Waiting() const {
 }
 
 void ControlsPage::Draw(double offsetX, double offsetY) {
-  if (!buttons_) return;
+  if (!buttons_ || !pictures_) return;
   items_.CaptureBinding(host_.Input());
-  Renderer& renderer = host_.GetRenderer();
-  for (const Image* image : {&page_, &joystickPage_, &mousePage_}) {
-    renderer.DrawSprite(image->texture, image->x + offsetX, image->y + offsetY);
-  }
+  pictures_->page.Draw(offsetX, offsetY);
+  pictures_->joystick.Draw(offsetX, offsetY);
+  pictures_->mouse.Draw(offsetX, offsetY);
   const int cx = host_.CursorX();
   const int cy = host_.CursorY();
   buttons_->ok.Draw(cx, cy, offsetX, offsetY, true);
@@ -153,6 +165,12 @@ void ControlsPage::JoyStick(int arrowKey) {
   if (arrowKey == kRightKey) host_.CursorToButton(buttons_->cancel);
 }
 
+// The player is not stopped: the game goes on with the bindings the file holds.
+void ControlsPage::LogUnsaved() {
+  host_.GetRenderer().Log().Write("Controls: the bindings could not be written to %s\n",
+                                  std::string(kControlsFile).c_str());
+}
+
 bool ControlsPage::DoAction(int action) {
   switch (action) {
     case 35:
@@ -164,7 +182,7 @@ bool ControlsPage::DoAction(int action) {
       return true;
     case 36:
       host_.PlaySound(SoundEffect::kClickButton);
-      items_.SaveBindings();
+      if (!items_.SaveBindings()) LogUnsaved();
       host_.SwitchScreen(kOptionsScreen);
       host_.PlaySwitchSound();
       if (MenuButton* back = host_.FindButton("OptionOk")) host_.CursorToButton(*back);
@@ -172,6 +190,13 @@ bool ControlsPage::DoAction(int action) {
     case 44:
       host_.PlaySound(SoundEffect::kClickButton);
       items_.ResetBindings();
+      // The reset reads the file back: anything but the defaults means the write failed.
+      for (std::size_t item = 0; item < kBindingCount; ++item) {
+        if (items_.Bindings().Binding(item) != ControlItems::kDefaults[item]) {
+          LogUnsaved();
+          break;
+        }
+      }
       return true;
     default:
       return false;

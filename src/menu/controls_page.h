@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "menu/controls_screen.h"
-#include "render/texture.h"
 
 namespace vantrel {
 
@@ -44,20 +43,17 @@ class ControlsPage {
   MenuButton* Button(std::string_view name) const;
 
  private:
-  struct Image {
-    Texture texture;
-    int x = 0;
-    int y = 0;
-  };
   struct Buttons;
+  struct Pictures;
 
   void PressAtCursor();
   void ReleaseAtCursor();
+  void LogUnsaved();
 
   MenuScreenHost& host_;
   ControlsScreen items_;
   std::unique_ptr<Buttons> buttons_;
-  Image page_, joystickPage_, mousePage_;
+  std::unique_ptr<Pictures> pictures_;
 };
 
 }  // namespace vantrel

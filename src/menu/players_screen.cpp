@@ -5,6 +5,7 @@
 
 #include "menu/menu_button.h"
 #include "menu/menu_screen_host.h"
+#include "menu/menu_surface.h"
 #include "platform/ini_file.h"
 #include "progress/player_record.h"
 #include "progress/progress.h"
@@ -70,6 +71,26 @@ struct PlayersScreen::Buttons {
   MenuButton deleteYes, deleteNo, newPlayerOk, alreadyOk;
 };
 
+// The list window, the highlight and the knob move; the dialogs sit where their sections say.
+struct PlayersScreen::Pictures {
+  Pictures(Renderer& renderer, int x, int y, int listTop, int knobTop)
+      : window(renderer, x, y, "data\\menu\\surfaces\\player_window.dds", false),
+        selected(renderer, x, listTop, "data\\menu\\surfaces\\player_selected.dds", false),
+        scrollBar(renderer, x + kScrollBarLeft, y + kScrollBarTop,
+                  "data\\menu\\surfaces\\scrollbar.dds", false),
+        knob(renderer, x + kKnobLeft, knobTop, "data\\menu\\surfaces\\slider.dds", false),
+        deleteDialog(renderer, ReadSurface("DeletePlayer", "Xpos"),
+                     ReadSurface("DeletePlayer", "Ypos"),
+                     "data\\menu\\surfaces\\del_player_screen.dds", false),
+        newDialog(renderer, ReadSurface("NewPlayer", "Xpos"), ReadSurface("NewPlayer", "Ypos"),
+                  "data\\menu\\surfaces\\new_player_screen.dds", false),
+        alreadyDialog(renderer, ReadSurface("AlreadyExist", "Xpos"),
+                      ReadSurface("AlreadyExist", "Ypos"), "data\\menu\\surfaces\\alreadyexist.dds",
+                      false) {}
+
+  MenuSurface window, selected, scrollBar, knob, deleteDialog, newDialog, alreadyDialog;
+};
+
 PlayersScreen::PlayersScreen(MenuScreenHost& host) : host_(host) {}
 
 PlayersScreen::~PlayersScreen() {
@@ -87,7 +108,6 @@ int PlayersScreen::Current() const {
 
 void PlayersScreen::Init() {
   Release();
-  Renderer& renderer = host_.GetRenderer();
   windowX_ = ReadSurface("PlayerWindow", "Xpos");
   windowY_ = ReadSurface("PlayerWindow", "Ypos");
   listTop_ = windowY_ - kListTopAboveWindow;
@@ -95,23 +115,9 @@ void PlayersScreen::Init() {
   labelY_ = ReadSurface("PlayerChange", "Ypos");
   labelText_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kLabelCapacity, kTextsFile);
 
-  const auto load = [&](Image& image, std::string_view path, int x, int y) {
-    LoadTexture(renderer, image.texture, path);
-    image.x = x;
-    image.y = y;
-  };
-  load(window_, "data\\menu\\surfaces\\player_window.dds", windowX_, windowY_);
-  load(selected_, "data\\menu\\surfaces\\player_selected.dds", windowX_, listTop_);
-  load(scrollBar_, "data\\menu\\surfaces\\scrollbar.dds", windowX_ + kScrollBarLeft,
-       windowY_ + kScrollBarTop);
   knobTop_ = windowY_ + kKnobTopBelowWindow;
-  load(knob_, "data\\menu\\surfaces\\slider.dds", windowX_ + kKnobLeft, knobTop_);
-  load(deleteDialog_, "data\\menu\\surfaces\\del_player_screen.dds",
-       ReadSurface("DeletePlayer", "Xpos"), ReadSurface("DeletePlayer", "Ypos"));
-  load(newDialog_, "data\\menu\\surfaces\\new_player_screen.dds", ReadSurface("NewPlayer", "Xpos"),
-       ReadSurface("NewPlayer", "Ypos"));
-  load(alreadyDialog_, "data\\menu\\surfaces\\alreadyexist.dds",
-       ReadSurface("AlreadyExist", "Xpos"), ReadSurface("AlreadyExist", "Ypos"));
+  pictures_ =
+      std::make_unique<Pictures>(host_.GetRenderer(), windowX_, windowY_, listTop_, knobTop_);
   buttons_ = std::make_unique<Buttons>(host_.Buttons());
 
   // The window opens on the current player: on its row among the first four, or on the last row.
@@ -127,11 +133,7 @@ void PlayersScreen::Init() {
 
 void PlayersScreen::Release() {
   buttons_.reset();
-  for (Image* image :
-       {&window_, &selected_, &scrollBar_, &knob_, &deleteDialog_, &newDialog_, &alreadyDialog_}) {
-    if (image->texture.texture != 0) ReleaseTexture(host_.GetRenderer(), image->texture);
-    image->texture = Texture{};
-  }
+  pictures_.reset();
 }
 
 MenuButton* PlayersScreen::Button(std::string_view name) const {
@@ -166,12 +168,8 @@ void PlayersScreen::StepCaret() {
 
 // --- drawing ---------------------------------------------------------------------------------
 
-void PlayersScreen::DrawImage(const Image& image, double offsetX, double offsetY) {
-  host_.GetRenderer().DrawSprite(image.texture, image.x + offsetX, image.y + offsetY);
-}
-
 void PlayersScreen::Draw(double offsetX, double offsetY) {
-  if (!buttons_) return;
+  if (!buttons_ || !pictures_) return;
   const int cx = host_.CursorX();
   const int cy = host_.CursorY();
   buttons_->changeNew.Draw(cx, cy, offsetX, offsetY, true);
@@ -179,11 +177,13 @@ void PlayersScreen::Draw(double offsetX, double offsetY) {
   buttons_->changeDelete.SetEnabled(PlayerCount() >= 2);
   buttons_->changeDelete.Draw(cx, cy, offsetX, offsetY, true);
 
-  selected_.y = highlightY_;
-  DrawImage(window_, offsetX, offsetY);
-  DrawImage(selected_, offsetX, offsetY);
-  DrawImage(scrollBar_, offsetX, offsetY);
-  host_.GetRenderer().DrawSprite(knob_.texture, knob_.x + offsetX, knobY_ + offsetY);
+  Pictures& pictures = *pictures_;
+  pictures.selected.y = highlightY_;
+  pictures.knob.y = knobY_;
+  pictures.window.Draw(offsetX, offsetY);
+  pictures.selected.Draw(offsetX, offsetY);
+  pictures.scrollBar.Draw(offsetX, offsetY);
+  pictures.knob.Draw(offsetX, offsetY);
   buttons_->scrollDown.Draw(cx, cy, offsetX, offsetY, true);
   buttons_->scrollUp.Draw(cx, cy, offsetX, offsetY, true);
 
@@ -223,14 +223,14 @@ void PlayersScreen::DrawDialogs(double offsetX, double offsetY) {
   const double panelX = host_.PanelX();
   const double panelY = host_.PanelY();
   if (deleteDialogOpen_) {
-    DrawImage(deleteDialog_, offsetX, offsetY);
+    pictures_->deleteDialog.Draw(offsetX, offsetY);
     buttons_->deleteYes.Draw(cx, cy, offsetX, offsetY, true);
     buttons_->deleteNo.Draw(cx, cy, offsetX, offsetY, true);
     font.DrawText(progress.PlayerName(Current()), panelX + kDialogNameX, panelY + kDialogNameY, 1,
                   0, 1, buttons_->deleteYes.TextColour());
   }
   if (enteringName_) {
-    DrawImage(newDialog_, offsetX, offsetY);
+    pictures_->newDialog.Draw(offsetX, offsetY);
     buttons_->newPlayerOk.Draw(cx, cy, offsetX, offsetY, true);
     StepCaret();
     std::u16string shown = newName_;
@@ -239,7 +239,7 @@ void PlayersScreen::DrawDialogs(double offsetX, double offsetY) {
                   buttons_->newPlayerOk.TextColour());
   }
   if (alreadyExistsOpen_) {
-    DrawImage(alreadyDialog_, offsetX, offsetY);
+    pictures_->alreadyDialog.Draw(offsetX, offsetY);
     font.DrawText(progress.PlayerName(PlayerCount() - 1), panelX + kDialogNameX,
                   panelY + kDialogNameY, 1, 0, 1, buttons_->alreadyOk.TextColour());
     buttons_->alreadyOk.Draw(cx, cy, offsetX, offsetY, true);

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "render/texture.h"
-
 namespace vantrel {
 
 class MenuButton;
@@ -73,12 +71,8 @@ class PlayersScreen {
   MenuButton* Button(std::string_view name) const;
 
  private:
-  struct Image {
-    Texture texture;
-    int x = 0;
-    int y = 0;
-  };
   struct Buttons;
+  struct Pictures;
 
   int PlayerCount() const;
   int Current() const;
@@ -93,14 +87,13 @@ class PlayersScreen {
   void ScrollDown();
   void ScrollUp();
   void ClickList(int x, int y);
-  void DrawImage(const Image& image, double offsetX, double offsetY);
   void DrawNames(double offsetX, double offsetY);
   void DrawLabel(double offsetX, double offsetY);
   void DrawDialogs(double offsetX, double offsetY);
 
   MenuScreenHost& host_;
   std::unique_ptr<Buttons> buttons_;
-  Image window_, selected_, scrollBar_, knob_, deleteDialog_, newDialog_, alreadyDialog_;
+  std::unique_ptr<Pictures> pictures_;
 
   int windowX_ = 600;
   int windowY_ = 600;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -15,8 +16,8 @@
 namespace vantrel::testing {
 namespace {
 
-constexpr std::size_t kMap = 7;         // item of the map key
-constexpr std::size_t kJoyMap = 19;     // item of the controller's map button
+constexpr std::size_t kMap = 7;      // item of the map key
+constexpr std::size_t kJoyMap = 19;  // item of the controller's map button
 constexpr int kScanA = 30;
 constexpr int kScanEscape = 1;
 constexpr int kEnter = 13;
@@ -51,9 +52,7 @@ class ControlsPageTest : public ScreenHostTest {
     page_.MouseDown(x, y);
     page_.MouseUp(x, y);
   }
-  void Frame() {
-    page_.Draw(0, 0);
-  }
+  void Frame() { page_.Draw(0, 0); }
   const ControlsScreen& items() const { return const_cast<ControlsPage&>(page_).Items(); }
 
   ControlsPage page_{host_};
@@ -164,6 +163,19 @@ TEST_F(ControlsPageTest, ResetWritesTheDefaultsAtOnce) {
   EXPECT_EQ(items().Bindings().Binding(kMap), 50);
 }
 
+TEST_F(ControlsPageTest, AControlsFileThatCannotBeWrittenIsLogged) {
+  // A folder where the file should be: it can be neither read nor replaced.
+  std::filesystem::remove("Data/Config/Controls.ini");
+  std::filesystem::create_directory("Data/Config/Controls.ini");
+  page_.Init();
+  Click("ResetToDefault");
+  EXPECT_NE(folder_.Read("Vantrel.log").find("bindings could not be written"), std::string::npos);
+  Click("AdvancedOptionOk");
+  EXPECT_EQ(host_.screens, std::vector<int>{1});  // the player is not held on the screen
+  const std::string log = folder_.Read("Vantrel.log");
+  EXPECT_NE(log.find("bindings could not be written"), log.rfind("bindings could not be written"));
+}
+
 TEST_F(ControlsPageTest, KeysRiseUnderTheCursorAndSinkWhilePressed) {
   int x = 0, y = 0;
   ItemCentre(kMap, x, y);
@@ -182,7 +194,7 @@ TEST_F(ControlsPageTest, KeysRiseUnderTheCursorAndSinkWhilePressed) {
   host_.cursorY = 0;
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_DOUBLE_EQ(items().Bounce(kMap), 0.5);
-  EXPECT_EQ(items().Opacity(), 255);
+  EXPECT_DOUBLE_EQ(items().Opacity(), 150);  // 15 frames of 10 per tick
 }
 
 TEST_F(ControlsPageTest, AReleaseWhileWaitingKeepsThePressForLater) {

@@ -115,7 +115,6 @@ TEST_F(PlayersScreenTest, ScrollingBeyondTheListEndsOnlySounds) {
   EXPECT_EQ(screen_.HighlightY(), Row(3));
   EXPECT_DOUBLE_EQ(screen_.KnobY(), screen_.KnobBottom());
   EXPECT_EQ(host_.sounds, std::vector<SoundEffect>{SoundEffect::kClickArrow});
-
 }
 
 TEST_F(PlayersScreenTest, ALonePlayerCannotScroll) {
@@ -350,6 +349,16 @@ TEST_F(PlayersScreenTest, WhileTypingEscapeAndTheStickGoToTheName) {
   EXPECT_FALSE(screen_.EnteringName());
   screen_.JoyEscUp();
   EXPECT_EQ(host_.screens, std::vector<int>{9});
+}
+
+TEST_F(PlayersScreenTest, AMissingPictureIsReportedAndTheScreenGoesOn) {
+  folder_.Remove("Data/menu/Surfaces/player_window.dds");
+  Start(2, 0);
+  ASSERT_EQ(host_.Recorder().ErrorBoxes().size(), 1u);
+  EXPECT_NE(host_.Recorder().ErrorBoxes()[0].find("player_window.dds"), std::string::npos);
+  screen_.Draw(0, 0);
+  ClickRow(1);
+  EXPECT_EQ(progress_.CurrentPlayer(), 1);
 }
 
 TEST_F(PlayersScreenTest, TheWindowShowsTheNamesOfItsRows) {
