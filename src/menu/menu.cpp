@@ -170,6 +170,11 @@ int Menu::Init() {
   return 0;
 }
 
+std::unique_ptr<MenuSurface> Menu::Placed(const char* section, const char* file) {
+  return std::make_unique<MenuSurface>(devices_->renderer, ReadSurfaceInt(section, "Xpos"),
+                                       ReadSurfaceInt(section, "Ypos"), SurfacePath(file), false);
+}
+
 void Menu::LoadFirstPictures() {
   Renderer& renderer = devices_->renderer;
   LoadSpriteSheet(renderer, cursorSheet_, "data\\menu\\cursor.dds");
@@ -187,12 +192,8 @@ void Menu::LoadFirstPictures() {
                                                SurfacePath("panel_medium.dds"), true);
   panelBig_ =
       std::make_unique<MenuSurface>(renderer, kRestX, kRestY, SurfacePath("panel_big.dds"), true);
-  auto at = [&](const char* section, const char* file) {
-    return std::make_unique<MenuSurface>(renderer, ReadSurfaceInt(section, "Xpos"),
-                                         ReadSurfaceInt(section, "Ypos"), SurfacePath(file), false);
-  };
-  logo_ = at("Logo", "logo.dds");
-  really_ = at("Really", "really.dds");
+  logo_ = Placed("Logo", "logo.dds");
+  really_ = Placed("Really", "really.dds");
 
   helpPages_.clear();
   const int pageX = ReadSurfaceInt("HelpPage", "Xpos");
@@ -208,27 +209,20 @@ void Menu::LoadFirstPictures() {
 }
 
 void Menu::LoadOptionsPictures() {
-  Renderer& renderer = devices_->renderer;
-  auto at = [&](const char* section, const char* file) {
-    return std::make_unique<MenuSurface>(renderer, ReadSurfaceInt(section, "Xpos"),
-                                         ReadSurfaceInt(section, "Ypos"), SurfacePath(file), false);
-  };
-  optionsPage_ = at("Options", "optionspage.dds");
-  soundBar_ = at("OptionsVolume1", "volume.dds");
-  musicBar_ = at("OptionsVolume2", "volume.dds");
-  bits16_ = at("Video16", "16bits.dds");
-  bits32_ = at("Video16", "32bits.dds");
-  vsyncOn_ = at("VideoVsyncOn", "vsync_on.dds");
-  vsyncOff_ = at("VideoVsyncOn", "vsync_off.dds");
+  optionsPage_ = Placed("Options", "optionspage.dds");
+  soundBar_ = Placed("OptionsVolume1", "volume.dds");
+  musicBar_ = Placed("OptionsVolume2", "volume.dds");
+  bits16_ = Placed("Video16", "16bits.dds");
+  bits32_ = Placed("Video16", "32bits.dds");
+  vsyncOn_ = Placed("VideoVsyncOn", "vsync_on.dds");
+  vsyncOff_ = Placed("VideoVsyncOn", "vsync_off.dds");
   vsyncBoxX_ = ReadSurfaceInt("VideoVsyncOn", "Xpos");
   vsyncBoxY_ = ReadSurfaceInt("VideoVsyncOn", "Ypos");
 }
 
 void Menu::LoadLevelPictures() {
   Renderer& renderer = devices_->renderer;
-  levelPanel_ = std::make_unique<MenuSurface>(renderer, ReadSurfaceInt("PanelLevelPreview", "Xpos"),
-                                              ReadSurfaceInt("PanelLevelPreview", "Ypos"),
-                                              SurfacePath("panel_level_preview.dds"), false);
+  levelPanel_ = Placed("PanelLevelPreview", "panel_level_preview.dds");
   notReached_ = std::make_unique<MenuSurface>(renderer, ReadSurfaceInt("LevPos", "Xpos") - 56,
                                               ReadSurfaceInt("LevPos", "Ypos") + 80,
                                               SurfacePath("na.dds"), false);

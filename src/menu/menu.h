@@ -195,6 +195,8 @@ class Menu : public MenuScreenHost {
   };
   enum class JoyHeld { kNone, kConfirm, kEscape };
 
+  // A picture with its top-left at the place of its section of MenuSurfaces.ini.
+  std::unique_ptr<MenuSurface> Placed(const char* section, const char* file);
   // Init's pieces, in loading order.
   void LoadFirstPictures();
   void LoadOptionsPictures();

@@ -28,7 +28,6 @@ void Menu::OnKeyDown(int key, int) {
 
 void Menu::OnKeyUp(int key) {
   if (devices_ == nullptr || !built_ || !inputEnabled_ || state_.MenuReloadPending) return;
-  navigationMode_ = true;
   KeyUpOnScreen(key);
 }
 

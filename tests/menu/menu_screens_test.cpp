@@ -230,6 +230,25 @@ TEST_F(MenuScreensTest, LeavingTheHighScoresMidNameConfirmsIt) {
   EXPECT_EQ(NameText(table[0].name).back(), u'Q');
 }
 
+TEST_F(MenuScreensTest, TheControllersConfirmButtonFinishesTheName) {
+  Start();
+  h->source.PlugJoystick(true);
+  menu().DoAction(10);
+  for (int i = 0; i < 40 && h->parts.state.GameMode == 0; ++i) h->Frame(5);
+  h->game.Score = 300;
+  h->parts.state.GameMode = 0;
+  ASSERT_EQ(menu().Init(), 0);
+  h->Frame();
+  ASSERT_FALSE(menu().EntryFinished());
+  h->source.SetJoystickButton(0, true);
+  h->Frame();
+  EXPECT_TRUE(menu().EntryFinished());
+  h->source.SetJoystickButton(0, false);
+  h->Frame();
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);  // it stays for the table
+  EXPECT_EQ(h->progress.HighScores(h->progress.Category())[0].score, 300);
+}
+
 TEST_F(MenuScreensTest, TheTablesTurnRoundBothWays) {
   Start();
   menu().DoAction(2);
