@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A player's first minute in a real X11 window (a virtual X server): the game opens in the menu,
+# Return three times goes Play -> Normal -> Go!, the first level loads and runs, Escape opens the
+# pause panel and Escape again closes it. Runs in a copy of the program folder, so the save file
+# the menu writes is the copy's own.
+#   window_menu.sh VANTREL WORK_FOLDER
+set -euo pipefail
+vantrel=$1
+work=$2
+
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_menu: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
+done
+
+game_dir=$(cd "$(dirname "$vantrel")" && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+cp "$vantrel" "$work/vantrel"
+ln -s "$game_dir/packs" "$work/packs"
+cp -r "$game_dir/Data" "$work/Data"
+rm -f "$work/Data/data.prf"
+
+cat >"$work/play.sh" <<'PLAY'
+#!/usr/bin/env bash
+set -u
+cd "$WORK"
+./vantrel --windowed --screenshot "$WORK/last.png" &
+pid=$!
+window=
+for _ in $(seq 1 100); do
+  window=$(xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "window_menu: the game opened no window"; kill "$pid"; exit 1; }
+# Keys go to the window under the pointer; it is put there while the game still loads, so the
+# menu, once built, starts with its cursor on its first button.
+xdotool mousemove --window "$window" 400 300
+# Waits until the log has stopped growing: loading is over.
+settle() {
+  local size=-1 steady=0 now
+  for _ in $(seq 1 300); do
+    now=$(wc -c <"$WORK/Vantrel.log" 2>/dev/null || echo 0)
+    if [ "$now" = "$size" ]; then steady=$((steady + 1)); else steady=0; fi
+    [ "$steady" -ge 2 ] && return
+    size=$now
+    sleep 0.5
+  done
+}
+settle
+sleep 2
+xdotool windowfocus --sync "$window"
+# Each screen flies in and its buttons fade in before they take a press.
+for _ in 1 2 3; do
+  xdotool keydown Return; sleep 0.15; xdotool keyup Return
+  sleep 2.5
+done
+# The menu fades out and the level loads: the hero's pictures show in the log.
+loaded=0
+for _ in $(seq 1 60); do
+  grep -q 'Data\\Game\\Hero\\Run.dds' "$WORK/Vantrel.log" && { loaded=1; break; }
+  sleep 0.5
+done
+[ "$loaded" = 1 ] || echo "window_menu: no level was loaded"
+settle
+sleep 2
+xdotool keydown Escape; sleep 0.15; xdotool keyup Escape
+sleep 1.5
+xdotool keydown Escape; sleep 0.15; xdotool keyup Escape
+sleep 1.5
+kill -TERM "$pid"
+wait "$pid"
+PLAY
+chmod +x "$work/play.sh"
+output=$(WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh" 2>&1) || true
+echo "$output"
+case "$output" in
+  *"window_menu:"*) exit 1 ;;
+esac
+grep -q 'Finished:' "$work/Vantrel.log" || { echo "window_menu: the game did not finish cleanly"; exit 1; }
+[ -f "$work/last.png" ] || { echo "window_menu: no last frame was written"; exit 1; }
+echo "window_menu: the menu led into the first level in a real window, and the game closed cleanly"
