@@ -1,6 +1,7 @@
 // Looking up the art for a game path.
 #include "assetgen/art/art_registry.h"
 
+#include "assetgen/art/menu_art.h"
 #include "platform/paths.h"
 
 namespace vantrel::assetgen {
@@ -21,6 +22,7 @@ auto Find(const std::vector<Entry>& first, const std::vector<Entry>& second, std
 }  // namespace
 
 PictureDrawer FindPictureArt(std::string_view path) {
+  if (PictureDrawer art = Find(MenuPictureArt(), {}, path)) return art;
   return Find(WorldPictureArt(), CharacterPictureArt(), path);
 }
 
