@@ -462,7 +462,7 @@ Image Dialog(int width, int height, const DialogText& text, double wellX, double
 // The three player dialogs are drawn at (220, 180); the game writes the name centred at
 // (170, 60) of the picture (typed names from (80, 80)) and the button's caption on row 175.
 Image DeletePlayerDialog(const PictureRecipe& r) {
-  return Dialog(r.width, r.height, {"Delete this player?", "Their progress goes too.", 32, 118},
+  return Dialog(r.width, r.height, {"Delete this player?", "Their progress goes too.", 112, 138},
                 170, 60, 250);
 }
 Image NewPlayerDialog(const PictureRecipe& r) {
@@ -529,7 +529,7 @@ Image NotReached(const PictureRecipe& recipe) {
   cairo_stroke(cr);
   PaintPadlock(cr, cx - 130, cy - 2, 1.5);
   Heading(cr, "Not reached yet", 32, cx + 34, cy + 2);
-  Line(cr, "Finish the level before it", 16, cx + 34, cy + 30);
+  Line(cr, "Finish the levels before it", 16, cx + 34, cy + 30);
   return FinishPicture(canvas, true);
 }
 
@@ -542,11 +542,14 @@ Image PlayerWindow(const PictureRecipe& recipe) {
   cairo_t* cr = canvas.Cr();
   const double w = recipe.width;
   PaintMenuWell(cr, 6, 78, w - 22, 100, 10);
-  // The header: a hero's helmet and the column's name.
-  EllipsePath(cr, 26, 56, 13, 10);
-  cairo_rectangle(cr, 10, 54, 32, 6);
+  // The header: a miner's helmet, the hero's, and the column's name.
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 26, 60, 12, kArtPi, 2 * kArtPi);
+  cairo_close_path(cr);
   PaintShape(cr, Shade{Rgb::Hex(0xF8C830), 1.5, 1.2, 0.2, 0.9, 0.6});
-  EllipsePath(cr, 26, 50, 4, 4);
+  RoundedRectPath(cr, 10, 59, 32, 5, 2.5);
+  PaintShape(cr, Shade{Rgb::Hex(0xE0A820), 1.2, 0.8, 0.1, 0.8, 0.6});
+  EllipsePath(cr, 26, 53, 4.5, 4.5);
   PaintShape(cr, Shade{Rgb::Hex(0xFFF6C0), 1.0, 0.6, 0.1, 0.9, 0.6});
   Line(cr, "Diggers", 19, 48, 64, Align::kLeft);
   cairo_rectangle(cr, 120, 58, w - 150, 2);
@@ -648,9 +651,10 @@ Image DrawKeyCap(int width, int height) {
   // Centred on column 128, where the game centres the name, and on rows 108 to 141, where the
   // cursor finds it; one clear row before the next key of the column (34 rows further down).
   const double cx = width / 2.0;
-  const double half = 102;
-  const double top = 108;
-  const double bottom = std::min(141.0, height - 2.0);
+  // The path lies inside the 1.5-pixel outline.
+  const double half = 100.5;
+  const double top = 109.5;
+  const double bottom = std::min(139.5, height - 2.5);
   const Rgb cap = Rgb::Hex(0x4E6498);
   // The key's sides, seen below its face.
   RoundedRectPath(cr, cx - half, top, 2 * half, bottom - top, 9);

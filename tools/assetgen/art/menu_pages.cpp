@@ -161,49 +161,51 @@ void GoalAndKeys(cairo_t* cr, double w) {
 
 // Page 1: holes, items and monsters.
 void HolesItemsMonsters(cairo_t* cr, double w) {
-  Group(cr, 4, 4, w - 8, 96);
+  Group(cr, 4, 4, w - 8, 92);
   Heading(cr, "Holes", 20, 16, 30);
-  // A dug brick floor with a mummy caught in its hole.
-  const Image left = BlockCell(0, BlockKind::kBlock, 2);
-  const Image right = BlockCell(0, BlockKind::kBlock, 4);
-  PaintScaled(cr, left, 322, 58, 0.8);
-  PaintScaled(cr, right, 386, 58, 0.8);
-  cairo_rectangle(cr, 354, 58, 32, 32);
+  // A dug brick floor with a mummy caught in its hole, and the hero who dug it.
+  const double s = 0.9;
+  const double floor = 60;
+  PaintScaled(cr, BlockCell(0, BlockKind::kBlock, 2), 318, floor, s);
+  PaintScaled(cr, BlockCell(0, BlockKind::kBlock, 4), 318 + 72, floor, s);
+  cairo_rectangle(cr, 318 + 36, floor, 36, 36);
   SetSource(cr, kWell.Darker(0.3));
   cairo_fill(cr);
-  PaintScaled(cr, CharacterFrame("Data\\Game\\Monsters\\Mummy\\Trapped.dds", 8, 2), 344, 34, 0.8);
-  PaintScaled(cr, CharacterFrame("Data\\Game\\Hero\\Stand_Ground.dds", 8, 0), 300, 8, 0.8);
+  PaintScaled(cr, CharacterFrame("Data\\Game\\Monsters\\Mummy\\Trapped.dds", 8, 2),
+              318 + 54 - 32 * s, floor + 34 - 63 * s, s);
+  PaintScaled(cr, CharacterFrame("Data\\Game\\Hero\\Stand_Ground.dds", 8, 0), 318 + 18 - 32 * s,
+              floor - 63 * s, s);
   Paragraph(cr,
             "A hole grows shut again. A monster that falls in is held there, and a closing "
             "hole crushes it. You too!",
             15, 16, 52, 290, 19);
-  Group(cr, 4, 106, w - 8, 84);
-  Heading(cr, "Items", 20, 16, 130);
+  Group(cr, 4, 102, w - 8, 96);
+  Heading(cr, "Items", 20, 16, 126);
+  Heading(cr, "Walk over one, then press Space", 13, w - 16, 125, Align::kRight);
   struct Pickup {
     Item item;
     const char* text;
   };
-  const Pickup items[] = {{Item::kKey, "opens the door"},
+  const Pickup items[] = {{Item::kKey, "opens the exit"},
                           {Item::kTrap, "holds a chaser"},
                           {Item::kBomb, "breaks floors"},
                           {Item::kFakeHero, "fools chasers"}};
   for (int i = 0; i < 4; ++i) {
-    const double x = 16 + (i % 2) * 210;
-    const double y = 136 + (i / 2) * 26;
-    PaintScaled(cr, DrawPickup(Frames(40, 1), items[i].item, 0), x, y - 3, 0.65);
-    Words(cr, items[i].text, 15, x + 32, y + 17);
+    const double cx = 60 + i * 106;
+    PaintScaled(cr, DrawPickup(Frames(40, 1), items[i].item, 0), cx - 18, 132, 0.9);
+    PaintLabel(cr, MenuFace(kLatoBold), items[i].text, 14, cx, 187, Align::kCentre, kText, kInk,
+               2.5);
   }
-  Heading(cr, "Walk over one, then press Space", 13, w - 16, 130, Align::kRight);
-  Group(cr, 4, 196, w - 8, 90);
-  Heading(cr, "Monsters", 20, 16, 220);
+  Group(cr, 4, 204, w - 8, 82);
+  Heading(cr, "Monsters", 20, 16, 228);
   const char* chasers[] = {"Data\\Game\\Monsters\\Mummy\\Stand_Ground.dds",
                            "Data\\Game\\Monsters\\Cyclop\\Stand_Ground.dds",
                            "Data\\Game\\Monsters\\Troll\\Stand_Ground.dds"};
   for (int i = 0; i < 3; ++i) {
-    PaintScaled(cr, CharacterFrame(chasers[i], 8, 0), 236 + i * 46, 216, 0.9);
+    PaintScaled(cr, CharacterFrame(chasers[i], 8, 0), 236 + i * 46, 222, 0.9);
   }
-  PaintScaled(cr, CharacterFrame("Data\\Game\\Monsters\\Stoneman\\Run.dds", 12, 0), 376, 216, 0.9);
-  Paragraph(cr, "Chasers hunt you. Stone guards just walk to and fro.", 15, 16, 244, 210, 19);
+  PaintScaled(cr, CharacterFrame("Data\\Game\\Monsters\\Stoneman\\Run.dds", 12, 0), 376, 222, 0.9);
+  Paragraph(cr, "Chasers hunt you. Stone guards just walk to and fro.", 15, 16, 252, 210, 19);
 }
 
 // The last page: who made the game.
