@@ -272,29 +272,7 @@ void Line(cairo_t* cr, std::string_view text, double size, double x, double base
 // ---- Main and options screens.
 
 Image LogoPicture(const PictureRecipe& recipe) {
-  // The start-up title, shrunk to fit: the same letters, colours and gem.
-  const Image title = DrawTitle(512, 256);
-  int x0 = title.width, y0 = title.height, x1 = 0, y1 = 0;
-  for (int y = 0; y < title.height; ++y) {
-    for (int x = 0; x < title.width; ++x) {
-      if ((title.At(x, y) >> 24) == 0) continue;
-      x0 = std::min(x0, x);
-      y0 = std::min(y0, y);
-      x1 = std::max(x1, x);
-      y1 = std::max(y1, y);
-    }
-  }
-  Canvas canvas(recipe.width, recipe.height);
-  cairo_t* cr = canvas.Cr();
-  if (x1 > x0 && y1 > y0) {
-    const double s =
-        std::min((recipe.width - 6.0) / (x1 - x0 + 1), (recipe.height - 6.0) / (y1 - y0 + 1));
-    cairo_translate(cr, recipe.width / 2.0, recipe.height / 2.0);
-    cairo_scale(cr, s, s);
-    cairo_translate(cr, -(x0 + x1 + 1) / 2.0, -(y0 + y1 + 1) / 2.0);
-    PaintImage(cr, title, 0, 0);
-  }
-  return FinishPicture(canvas, true);
+  return DrawMenuLogo(recipe.width, recipe.height);
 }
 
 // A small speaker, with `waves` arcs of sound.
@@ -414,26 +392,31 @@ Image SyncBox(const PictureRecipe& recipe) {
   return FinishPicture(canvas, true);
 }
 
-// The volume knob: a gold slider cap with grip lines.
-Image Regulator(const PictureRecipe& recipe) {
-  Canvas canvas(recipe.width, recipe.height);
+// A gold knob with three grip lines across it, `inset` pixels in from the picture's sides.
+Image GripKnob(int width, int height, double insetX, double insetY) {
+  Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
-  const double w = recipe.width;
-  const double h = recipe.height;
-  RoundedRectPath(cr, 3, 3, w - 6, h - 6, 5);
+  RoundedRectPath(cr, insetX, insetY, width - 2 * insetX, height - 2 * insetY, 5 + insetX / 2);
   PaintShape(cr, Shade{kRim, 1.5, 1.2, 0.25, 0.95, 0.7});
   cairo_set_line_width(cr, 1.2);
   for (int i = -1; i <= 1; ++i) {
-    cairo_move_to(cr, 7, h / 2 + i * 4);
-    cairo_line_to(cr, w - 7, h / 2 + i * 4);
-    SetSource(cr, OutlineTone(kRim));
-    cairo_stroke(cr);
-    cairo_move_to(cr, 7, h / 2 + i * 4 + 1.2);
-    cairo_line_to(cr, w - 7, h / 2 + i * 4 + 1.2);
-    SetSource(cr, kRim.Lighter(0.5));
-    cairo_stroke(cr);
+    const double y = height / 2.0 + i * 4;
+    for (int lit = 0; lit < 2; ++lit) {
+      cairo_move_to(cr, insetX + 4, y + lit * 1.2);
+      cairo_line_to(cr, width - insetX - 4, y + lit * 1.2);
+      SetSource(cr, lit ? kRim.Lighter(0.5) : OutlineTone(kRim));
+      cairo_stroke(cr);
+    }
   }
   return FinishPicture(canvas, true);
+}
+
+// The volume knob, and the players list's scroll knob.
+Image Regulator(const PictureRecipe& recipe) {
+  return GripKnob(recipe.width, recipe.height, 3, 3);
+}
+Image ScrollKnob(const PictureRecipe& recipe) {
+  return GripKnob(recipe.width, recipe.height, 5, 6);
 }
 
 // ---- Dialogs.
@@ -597,22 +580,6 @@ Image ScrollBar(const PictureRecipe& recipe) {
   cairo_set_line_width(cr, 2);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
   cairo_stroke(cr);
-  return FinishPicture(canvas, true);
-}
-
-Image ScrollKnob(const PictureRecipe& recipe) {
-  Canvas canvas(recipe.width, recipe.height);
-  cairo_t* cr = canvas.Cr();
-  RoundedRectPath(cr, 5, 6, recipe.width - 10, recipe.height - 12, 8);
-  PaintShape(cr, Shade{kRim, 1.5, 1.2, 0.25, 0.95, 0.7});
-  cairo_set_line_width(cr, 1.2);
-  for (int i = -1; i <= 1; ++i) {
-    const double y = recipe.height / 2.0 + i * 4;
-    cairo_move_to(cr, 10, y);
-    cairo_line_to(cr, recipe.width - 10, y);
-    SetSource(cr, OutlineTone(kRim));
-    cairo_stroke(cr);
-  }
   return FinishPicture(canvas, true);
 }
 

@@ -48,6 +48,9 @@ Image DrawKeyCap(int width, int height);
 // packs get a green ribbon, standard packs a red one.
 Image DrawPackCard(std::string_view name, int number, bool kids, int world, int width, int height);
 
+// The main screen's logo: the start-up title between the hero and a mummy chasing him.
+Image DrawMenuLogo(int width, int height);
+
 // The help pages (0, 1 and the last, the credits) and the controls screen's three label pages.
 Image DrawHelpPage(int page, int width, int height);
 Image DrawControlsLabels(int width, int height);

@@ -223,6 +223,44 @@ void Credits(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
+Image DrawMenuLogo(int width, int height) {
+  // The start-up title, shrunk to fit between the two figures: the same letters and gem.
+  const Image title = DrawTitle(512, 256);
+  int x0 = title.width, y0 = title.height, x1 = 0, y1 = 0;
+  for (int y = 0; y < title.height; ++y) {
+    for (int x = 0; x < title.width; ++x) {
+      if ((title.At(x, y) >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
+    }
+  }
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.Cr();
+  const double figure = 1.3;  // the figures' scale: 64-pixel frames become 83
+  const double room = width - 2 * 64 * figure + 24;
+  if (x1 > x0 && y1 > y0) {
+    const double s = std::min(room / (x1 - x0 + 1), (height - 6.0) / (y1 - y0 + 1));
+    cairo_save(cr);
+    cairo_translate(cr, width / 2.0, height / 2.0);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -(x0 + x1 + 1) / 2.0, -(y0 + y1 + 1) / 2.0);
+    PaintImage(cr, title, 0, 0);
+    cairo_restore(cr);
+  }
+  // The hero and a mummy run at each other across the name, on the picture's floor; the
+  // mummy is turned round the way the game mirrors a sprite.
+  const double floor = height - 3 - 63 * figure;
+  PaintScaled(cr, CharacterFrame("Data\\Game\\Hero\\Run.dds", 12, 3), -6, floor, figure);
+  cairo_save(cr);
+  cairo_translate(cr, width, 0);
+  cairo_scale(cr, -1, 1);
+  PaintScaled(cr, CharacterFrame("Data\\Game\\Monsters\\Mummy\\Run.dds", 12, 8), -6, floor, figure);
+  cairo_restore(cr);
+  return FinishPicture(canvas, true);
+}
+
 Image DrawHelpPage(int page, int width, int height) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
