@@ -81,9 +81,11 @@ int RunApplication(const ApplicationSetup& setup) {
   if (progress.RunStrActive()) state.GameMode = 1;
   sound.SetMusicVolume(progress.MusicVolume());
   sound.SetSoundVolume(progress.SoundVolume());
-  Menu menu(state, loading, progress, sound);
-  menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);
   GameState game;
+  // The exit question's Yes ends the program the way closing the window does.
+  MenuDevices menuDevices{renderer, input, game, random, clock, [&window] { window.PostQuit(); }};
+  Menu menu(state, loading, progress, sound, menuDevices);
+  menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);
   WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};
   World world(worldContext);
   LevelMap levelMap(worldContext);
@@ -98,6 +100,7 @@ int RunApplication(const ApplicationSetup& setup) {
   options.screenshot = commandLine.screenshot;
   replay.Adjust(options);
   Shell shell(state, grids, parts, options);
+  menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync});
   const int status = shell.Main();
   return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
 }

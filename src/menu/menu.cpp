@@ -1,28 +1,552 @@
-// The menu.
+// The menu's machinery: building and releasing it, the frame, the screen change and the panel's
+// flight, the background, the fade, the mouse and the cursor.
 #include "menu/menu.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "audio/sound_system.h"
+#include "input/input_device.h"
+#include "menu/controls_page.h"
+#include "menu/players_screen.h"
+#include "platform/clock.h"
+#include "platform/ini_file.h"
+#include "platform/log.h"
 #include "progress/progress.h"
+#include "render/renderer.h"
+#include "render/resource_archive.h"
+#include "render/unicode_ini.h"
+#include "world/game_state.h"
+#include "world/level_preview.h"
 #include "world/shell_state.h"
 
 namespace vantrel {
 
+namespace {
+
+constexpr char kSurfacesIni[] = "Data\\Config\\MenuSurfaces.ini";
+constexpr char kUniString[] = "data\\config\\unistring.ini";
+constexpr char kSurfaces[] = "data\\menu\\surfaces\\";
+constexpr int kDefaultPosition = 600;
+constexpr double kDegree = 0.017455053237912375;  // radians, as the screen directions use it
+constexpr double kTileSize = 1024;                // pixels: the background repeats this often
+constexpr double kFadeRate = 3;                   // percent per tick
+constexpr int kMouseScale = 2;                    // cursor pixels per mouse count in the menus
+constexpr int kHelpPagesTried = 10;               // helppage0.dds .. helppage9.dds
+constexpr std::size_t kTitleSize = 100;           // a title holds at most 99 characters
+constexpr std::size_t kTextSize = 100;
+
+int ReadSurfaceInt(const std::string& section, const char* key) {
+  return platform::GetPrivateProfileIntA(section, key, kDefaultPosition, kSurfacesIni);
+}
+
+double ReadSurfaceSpeed(const char* section, const char* key, const char* fallback) {
+  const std::string text =
+      platform::GetPrivateProfileStringA(section, key, fallback, 20, kSurfacesIni);
+  return std::atof(text.c_str());
+}
+
+std::string SurfacePath(const char* file) {
+  return std::string(kSurfaces) + file;
+}
+
+// The button names, in the order of Menu::Button.
+constexpr const char* kButtonNames[Menu::kButtonCount] = {
+    "MainPlay",     "MainHighscore", "MainOptions", "MainHelp",         "MainExit",
+    "ChangeDepth1", "ChangeDepth2",  "OptionOk",    "OptionCancel",     "AdvancedOptions",
+    "PrevGame",     "NextGame",      "HighscoreOk", "ScoreBoard",       "SendScore",
+    "HelpOk",       "HelpPrevious",  "HelpNext",    "ExitYes",          "ExitNo",
+    "PlayCancel",   "LevelUp",       "LevelDown",   "PlayPackPrevious", "PlayPackNext",
+    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer"};
+
+// Title keys by screen number; screen 5 does not exist.
+constexpr const char* kTitleKeys[10] = {
+    "MainTitle", "OptionsTitle",       "HighscoreTitle",  "HelpTitle",      "ExitTitle",
+    nullptr,     "LevelPreviewTitle1", "ChangeNameTitle", "AditionalTitle", "SelectDifTitle"};
+
+}  // namespace
+
 Menu::Menu(ShellState& state, LoadingStages& loading, Progress& progress, SoundSystem& sound)
     : state_(state), loading_(loading), progress_(progress), sound_(sound) {}
 
+Menu::Menu(ShellState& state, LoadingStages& loading, Progress& progress, SoundSystem& sound,
+           const MenuDevices& devices)
+    : state_(state),
+      loading_(loading),
+      progress_(progress),
+      sound_(sound),
+      devices_(std::make_unique<MenuDevices>(devices)),
+      buttonServices_(
+          std::make_unique<ButtonServices>(ButtonServices{devices.renderer, sound, state})) {
+  players_ = std::make_unique<PlayersScreen>(*this);
+  controls_ = std::make_unique<ControlsPage>(*this);
+}
+
+Menu::~Menu() {
+  Release();
+}
+
+void Menu::SetVideoSettings(const VideoSettings& video) {
+  if (video.depth != nullptr && video.vsync != nullptr) video_ = video;
+}
+
+int Menu::Depth() const {
+  return *video_.depth;
+}
+
+int Menu::VSync() const {
+  return *video_.vsync;
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
 int Menu::Init() {
-  for (int stage = 2; stage <= 8; ++stage) loading_.ShowLoadingStage(stage);
+  if (devices_ == nullptr) {
+    for (int stage = 2; stage <= 8; ++stage) loading_.ShowLoadingStage(stage);
+    state_.MenuReloadPending = false;
+    up_ = true;
+    return 0;
+  }
+  // A rebuild after a device change starts from nothing.
+  if (built_) Release();
+  Renderer& renderer = devices_->renderer;
+  if (firstInit_) {
+    progress_.SelectLevel(0, 0);
+    firstInit_ = false;
+  }
+
+  titleFont_.LoadFont(renderer, "data\\menu\\fonts\\title_font.dds",
+                      "data\\menu\\fonts\\title_font.ufpt");
+  highScoreFont_.LoadFont(renderer, "data\\menu\\fonts\\highscorefont.dds",
+                          "data\\menu\\fonts\\highscorefont.ufpt");
+  LoadFirstPictures();
+  loading_.ShowLoadingStage(2);
+  LoadOptionsPictures();
+  loading_.ShowLoadingStage(3);
+  // Their own pictures and buttons; their buttons come before the menu's.
+  players_->Init();
+  loading_.ShowLoadingStage(4);
+  controls_->Init();
+  loading_.ShowLoadingStage(5);
+  LoadLevelPictures();
+  loading_.ShowLoadingStage(6);
+  CreateButtons();
+  loading_.ShowLoadingStage(7);
+  ReadTexts();
+  loading_.ShowLoadingStage(8);
+
+  panelSpeed_ = ReadSurfaceSpeed("Panel", "PanelSpeed", "50.0");
+  bindings_ = LoadBindings();
+  joyHeld_ = JoyHeld::kNone;
+  joyRepeat_ = false;
+  leftWasDown_ = false;
+  fade_ = 0;
+  fadingOut_ = false;
+  panelX_ = kRestX;
+  panelY_ = kRestY;
+  previousPanelX_ = kRestX;
+  previousPanelY_ = kRestY;
+  int x = 0;
+  int y = 0;
+  buttons_[kMainPlay]->Centre(x, y);
+  devices_->input.SetCursor(x, y);
+  built_ = true;
+
+  // Buttons are made afresh: those a game in progress keeps off stay off.
+  if (!entryFinished_) {
+    for (Button b : {kPrevGame, kNextGame, kSendScore}) buttons_[b]->SetEnabled(false);
+  }
+  sound_.SetMusicVolume(progress_.MusicVolume());
+  soundSlider_->SetValue(progress_.SoundVolume());
+  musicSlider_->SetValue(progress_.MusicVolume());
+  TintBars();
+  if (!state_.DepthToggleRequested) UpdateMusic(true);
+  RefreshLevelSelection();
+  PageHelp(0);
   state_.MenuReloadPending = false;
+  inputEnabled_ = true;
   up_ = true;
   return 0;
 }
 
-void Menu::UpdateAndDraw() {}
+void Menu::LoadFirstPictures() {
+  Renderer& renderer = devices_->renderer;
+  LoadSpriteSheet(renderer, cursorSheet_, "data\\menu\\cursor.dds");
+  cursorAnimation_ = Animation{};
+  cursorAnimation_.frameCount = 0;
+  cursorAnimation_.framesInLine = 1;
+  cursorAnimation_.frameWidth = 32;
+  cursorAnimation_.frameHeight = 32;
+  cursorAnimation_.speed = ReadSurfaceSpeed("CursorSpeed", "Speed", "50.0");
+  background_ = std::make_unique<MenuSurface>(renderer, backgroundStartX_, backgroundStartY_,
+                                              SurfacePath("background1.dds"), true);
+  panelSmall_ =
+      std::make_unique<MenuSurface>(renderer, kRestX, kRestY, SurfacePath("panel_small.dds"), true);
+  panelMedium_ = std::make_unique<MenuSurface>(renderer, kRestX, kRestY,
+                                               SurfacePath("panel_medium.dds"), true);
+  panelBig_ =
+      std::make_unique<MenuSurface>(renderer, kRestX, kRestY, SurfacePath("panel_big.dds"), true);
+  auto at = [&](const char* section, const char* file) {
+    return std::make_unique<MenuSurface>(renderer, ReadSurfaceInt(section, "Xpos"),
+                                         ReadSurfaceInt(section, "Ypos"), SurfacePath(file), false);
+  };
+  logo_ = at("Logo", "logo.dds");
+  really_ = at("Really", "really.dds");
+
+  helpPages_.clear();
+  const int pageX = ReadSurfaceInt("HelpPage", "Xpos");
+  const int pageY = ReadSurfaceInt("HelpPage", "Ypos");
+  for (int d = 0; d < kHelpPagesTried; ++d) {
+    const std::string path = SurfacePath("helppage") + std::to_string(d) + ".dds";
+    if (ResourceExists(path)) {
+      helpPages_.push_back(std::make_unique<MenuSurface>(renderer, pageX, pageY, path, false));
+    }
+  }
+  helpPages_.push_back(std::make_unique<MenuSurface>(
+      renderer, pageX, pageY, "data\\menu\\custom\\helplastpage.dds", false));
+}
+
+void Menu::LoadOptionsPictures() {
+  Renderer& renderer = devices_->renderer;
+  auto at = [&](const char* section, const char* file) {
+    return std::make_unique<MenuSurface>(renderer, ReadSurfaceInt(section, "Xpos"),
+                                         ReadSurfaceInt(section, "Ypos"), SurfacePath(file), false);
+  };
+  optionsPage_ = at("Options", "optionspage.dds");
+  soundBar_ = at("OptionsVolume1", "volume.dds");
+  musicBar_ = at("OptionsVolume2", "volume.dds");
+  bits16_ = at("Video16", "16bits.dds");
+  bits32_ = at("Video16", "32bits.dds");
+  vsyncOn_ = at("VideoVsyncOn", "vsync_on.dds");
+  vsyncOff_ = at("VideoVsyncOn", "vsync_off.dds");
+  vsyncBoxX_ = ReadSurfaceInt("VideoVsyncOn", "Xpos");
+  vsyncBoxY_ = ReadSurfaceInt("VideoVsyncOn", "Ypos");
+}
+
+void Menu::LoadLevelPictures() {
+  Renderer& renderer = devices_->renderer;
+  levelPanel_ = std::make_unique<MenuSurface>(renderer, ReadSurfaceInt("PanelLevelPreview", "Xpos"),
+                                              ReadSurfaceInt("PanelLevelPreview", "Ypos"),
+                                              SurfacePath("panel_level_preview.dds"), false);
+  notReached_ = std::make_unique<MenuSurface>(renderer, ReadSurfaceInt("LevPos", "Xpos") - 56,
+                                              ReadSurfaceInt("LevPos", "Ypos") + 80,
+                                              SurfacePath("na.dds"), false);
+  const int packX = ReadSurfaceInt("PacksPreview", "Xpos");
+  const int packY = ReadSurfaceInt("PacksPreview", "Ypos");
+  for (int category = 0; category < 2; ++category) {
+    packPreviews_[category].clear();
+    for (const std::string& pack : progress_.PackNames(category)) {
+      const std::string path = pack.size() >= 3 ? pack.substr(0, pack.size() - 3) + "dds" : pack;
+      // A pack may come without its picture; the screen then shows none, and says so only in
+      // the log rather than in a box at every menu start.
+      if (!ResourceExists(path)) {
+        renderer.Log().Write("Menu: the pack %s has no preview picture\n", pack.c_str());
+        packPreviews_[category].push_back(nullptr);
+        continue;
+      }
+      packPreviews_[category].push_back(
+          std::make_unique<MenuSurface>(renderer, packX, packY, path, true));
+    }
+  }
+  preview_ = std::make_unique<LevelPreview>(renderer, state_);
+  preview_->Init();
+
+  levelLineX_ = ReadSurfaceInt("LevelNumPos", "Xpos");
+  levelLineY_ = ReadSurfaceInt("LevelNumPos", "Ypos");
+  playersX_ = ReadSurfaceInt("BestPlayersPos", "Xpos");
+  playersY_ = ReadSurfaceInt("BestPlayersPos", "Ypos");
+  scoresX_ = ReadSurfaceInt("BestScoresPos", "Xpos");
+  scoresY_ = ReadSurfaceInt("BestScoresPos", "Ypos");
+  categoryNameY_ = ReadSurfaceInt("HighscoreDiffNamePosY", "Ypos");
+  playerLineX_ = ReadSurfaceInt("Player", "Xpos");
+  playerLineY_ = ReadSurfaceInt("Player", "Ypos");
+
+  SliderPlace place;
+  place.minX = ReadSurfaceInt("Regulator", "MinX");
+  place.maxX = ReadSurfaceInt("Regulator", "MaxX");
+  place.rLeft = ReadSurfaceInt("Regulator", "rLeft");
+  place.rRight = ReadSurfaceInt("Regulator", "rRight");
+  place.rTop = ReadSurfaceInt("Regulator", "rTop");
+  place.rBottom = ReadSurfaceInt("Regulator", "rBottom");
+  const int knobX = ReadSurfaceInt("Regulator", "Xpos");
+  const int knobY = ReadSurfaceInt("Regulator", "Ypos");
+  auto knob = [&] {
+    return std::make_unique<MenuSurface>(renderer, knobX, knobY, SurfacePath("regulator.dds"),
+                                         false);
+  };
+  place.y = ReadSurfaceInt("Regulator", "YposSound");
+  soundSlider_ = std::make_unique<VolumeSlider>(knob(), place);
+  place.y = ReadSurfaceInt("Regulator", "YposMusic");
+  musicSlider_ = std::make_unique<VolumeSlider>(knob(), place);
+}
+
+void Menu::CreateButtons() {
+  for (int b = 0; b < kButtonCount; ++b) {
+    buttons_[b] = std::make_unique<MenuButton>(*buttonServices_, kButtonNames[b]);
+  }
+}
+
+void Menu::ReadTexts() {
+  for (int screen = 0; screen < 10; ++screen) {
+    if (kTitleKeys[screen] == nullptr) continue;
+    Title& title = titles_[screen];
+    title.text = ReadUnicodeIni("Titles", kTitleKeys[screen], u"PLAY", kTitleSize, kUniString);
+    title.x = ReadSurfaceInt(kTitleKeys[screen], "Xpos");
+    title.y = ReadSurfaceInt(kTitleKeys[screen], "Ypos");
+  }
+  packTitle_.text = ReadUnicodeIni("Titles", "LevelPreviewTitle2", u"PLAY", kTitleSize, kUniString);
+  packTitle_.x = ReadSurfaceInt("LevelPreviewTitle2", "Xpos");
+  packTitle_.y = ReadSurfaceInt("LevelPreviewTitle2", "Ypos");
+  levelText_ = ReadUnicodeIni("MenuTexts", "Level", u"PLAY", kTextSize, kUniString);
+  levelOfText_ = ReadUnicodeIni("MenuTexts", "LevelOf", u"PLAY", kTextSize, kUniString);
+  playerLabel_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kTextSize, kUniString);
+}
+
 void Menu::Release() {
+  if (devices_ == nullptr) {
+    up_ = false;
+    return;
+  }
+  if (built_) {
+    backgroundStartX_ = background_->x;
+    backgroundStartY_ = background_->y;
+  }
+  players_->Release();
+  controls_->Release();
+  for (auto& button : buttons_) button.reset();
+  background_.reset();
+  panelSmall_.reset();
+  panelMedium_.reset();
+  panelBig_.reset();
+  logo_.reset();
+  really_.reset();
+  optionsPage_.reset();
+  soundBar_.reset();
+  musicBar_.reset();
+  bits16_.reset();
+  bits32_.reset();
+  vsyncOn_.reset();
+  vsyncOff_.reset();
+  levelPanel_.reset();
+  notReached_.reset();
+  helpPages_.clear();
+  for (auto& list : packPreviews_) list.clear();
+  soundSlider_.reset();
+  musicSlider_.reset();
+  if (preview_ != nullptr) preview_->Release();
+  preview_.reset();
+  titleFont_.Release();
+  highScoreFont_.Release();
+  ReleaseSpriteSheet(devices_->renderer, cursorSheet_);
+  built_ = false;
   up_ = false;
 }
-void Menu::OnKeyDown(int, int) {}
-void Menu::OnKeyUp(int) {}
+
+// ---- The frame --------------------------------------------------------------------------------
+
+void Menu::UpdateAndDraw() {
+  if (devices_ == nullptr) return;
+  if (!built_) {
+    // Back from a game without a rebuild asked for: ask for it, rather than draw nothing.
+    state_.MenuReloadPending = true;
+    return;
+  }
+  HandleMouse();
+  FrameUpdates();
+  if (StepFade()) return;
+  HandleJoystick();
+  StepPanel();
+  DrawBackground();
+  if (panelX_ != kRestX || panelY_ != kRestY) {
+    DrawScreen(previousScreen_, previousPanelX_, previousPanelY_);
+  }
+  DrawScreen(screen_, panelX_, panelY_);
+  DrawCursor();
+}
+
+void Menu::HandleMouse() {
+  InputDevice& input = devices_->input;
+  if (!input.HasMouse()) return;
+  input.ReadMouse(kMouseScale);
+  const bool down = IsDown(input.MouseState().buttons[0]);
+  if (inputEnabled_) {
+    if (down && !leftWasDown_) {
+      navigationMode_ = false;
+      MouseDown(input.CursorX(), input.CursorY());
+    } else if (!down && leftWasDown_) {
+      MouseUp(input.CursorX(), input.CursorY());
+    }
+  }
+  leftWasDown_ = down;
+}
+
+void Menu::FrameUpdates() {
+  if (screen_ == kOptionsScreen) {
+    soundSlider_->Drag(CursorX());
+    musicSlider_->Drag(CursorX());
+    TintBars();
+    ApplyVolumes();
+  } else if (screen_ == kPlayersScreen) {
+    players_->FrameUpdate();
+  } else if (screen_ == kHighScoreScreen && !entryFinished_) {
+    HighScoreKey(0);
+  }
+}
+
+bool Menu::StepFade() {
+  Renderer& renderer = devices_->renderer;
+  const double step = state_.PanelStep;
+  if (!fadingOut_) {
+    if (fade_ < 100) {
+      renderer.SetBrightness(fade_);
+      fade_ += kFadeRate * step;
+      if (fade_ > 100) {
+        renderer.SetBrightness(100);
+        fade_ = 100;
+      }
+    }
+    return false;
+  }
+  renderer.SetBrightness(fade_);
+  fade_ -= kFadeRate * step;
+  if (fade_ > 0) return false;
+  StartGame();
+  return true;
+}
+
+void Menu::SwitchScreen(int screen) {
+  previousScreen_ = screen_;
+  screen_ = screen;
+  // The screen that was on its way in is pushed out from where it had got to.
+  previousPanelX_ = panelX_;
+  previousPanelY_ = panelY_;
+  const double a = (devices_->random.Next() % 360) * kDegree;
+  const double dx = std::sin(a);
+  const double dy = std::cos(a);
+  panelX_ = kRestX + dx;
+  panelY_ = kRestY + dy;
+  for (;;) {
+    if (panelX_ >= 1200) break;
+    if (panelY_ <= -300 || panelY_ >= 900) break;
+    panelX_ += dx;
+    panelY_ += dy;
+    if (panelX_ <= -400) break;
+  }
+}
+
+void Menu::StepPanel() {
+  if (panelX_ == kRestX && panelY_ == kRestY) {
+    previousPanelX_ = kRestX;
+    previousPanelY_ = kRestY;
+    return;
+  }
+  const double k = panelSpeed_;
+  const double s = state_.PanelStep;
+  const double x = panelX_;
+  const double y = panelY_;
+  double nx = x + (kRestX - x) / std::hypot(y - kRestY, x - kRestX) * k * s * 2;
+  // Once the panel is level with the centre it has no way left to go upward or down (and the
+  // distance below could be zero).
+  double ny = y;
+  if (y != kRestY) ny = y + k * (kRestY - y) / std::hypot(y - kRestY, nx - kRestX) * s * 2;
+  if ((x < kRestX && nx > kRestX) || (x > kRestX && nx < kRestX)) nx = kRestX;
+  if ((y < kRestY && ny > kRestY) || (y > kRestY && ny < kRestY)) ny = kRestY;
+  const double dx = nx - x;
+  const double dy = ny - y;
+  previousPanelX_ += dx;
+  previousPanelY_ += dy;
+  background_->x += dx / 2;
+  background_->y += dy / 2;
+  panelX_ = nx;
+  panelY_ = ny;
+}
+
+double Menu::BackgroundX() const {
+  return background_ != nullptr ? background_->x : backgroundStartX_;
+}
+
+double Menu::BackgroundY() const {
+  return background_ != nullptr ? background_->y : backgroundStartY_;
+}
+
+void Menu::SetBackground(double x, double y) {
+  if (background_ == nullptr) return;
+  background_->x = x;
+  background_->y = y;
+}
+
+void Menu::DrawBackground() {
+  MenuSurface& tile = *background_;
+  while (tile.x < -512) tile.x += kTileSize;
+  while (tile.x >= 1312) tile.x -= kTileSize;
+  while (tile.y < -512) tile.y += kTileSize;
+  while (tile.y > 1112) tile.y -= kTileSize;
+  double xs[2] = {0, 0};
+  double ys[2] = {0, 0};
+  int nx = 1;
+  int ny = 1;
+  if (tile.x < 288) xs[nx++] = kTileSize;
+  if (tile.x > 512) xs[nx++] = -kTileSize;
+  if (tile.y < 88) ys[ny++] = kTileSize;
+  if (tile.y > 512) ys[ny++] = -kTileSize;
+  for (int i = 0; i < nx; ++i) {
+    for (int j = 0; j < ny; ++j) tile.Draw(xs[i], ys[j]);
+  }
+}
+
+void Menu::DrawCursor() {
+  devices_->renderer.DrawAnimationFrame(cursorSheet_, cursorAnimation_, CursorX(), CursorY(),
+                                        state_.PanelStep, 1, 0, -1, 0, 1, 0);
+}
+
+// ---- What the screens share -------------------------------------------------------------------
+
+void Menu::PlaySwitchSound() {
+  static constexpr SoundEffect kSwitch[3] = {
+      SoundEffect::kSwitchScreen1, SoundEffect::kSwitchScreen2, SoundEffect::kSwitchScreen3};
+  PlaySound(kSwitch[devices_->random.Next() % 3]);
+}
+
+void Menu::PlaySound(SoundEffect effect) {
+  sound_.PlayEffect(effect, false, 0, kCentredPanDivisor, true);
+}
+
+void Menu::CursorToButton(const MenuButton& button) {
+  if (!navigationMode_) return;
+  int x = 0;
+  int y = 0;
+  button.Centre(x, y);
+  devices_->input.SetCursor(x, y);
+}
+
+void Menu::CursorTo(Button button) {
+  if (buttons_[button] != nullptr) CursorToButton(*buttons_[button]);
+}
+
+bool Menu::CursorOn(Button button) const {
+  return buttons_[button]->Contains(CursorX(), CursorY());
+}
+
+int Menu::CursorX() const {
+  return devices_->input.CursorX();
+}
+
+int Menu::CursorY() const {
+  return devices_->input.CursorY();
+}
+
+double Menu::PanelStep() const {
+  return state_.PanelStep;
+}
+
+MenuButton* Menu::FindButton(std::string_view name) {
+  for (int b = 0; b < kButtonCount; ++b) {
+    if (buttons_[b] != nullptr && name == kButtonNames[b]) return buttons_[b].get();
+  }
+  return nullptr;
+}
+
 void Menu::UpdateMusic(bool forced) {
   sound_.UpdateMusic(progress_.MusicPlaylist(), state_.GameMode == 1, state_.CurrentWorld, forced,
                      musicRandom_);

@@ -1,25 +1,124 @@
-// All menu screens, and the level library they choose from.
+// All menu screens on their scrolling background: the screens fly in and push the old one out,
+// fade in and out, and are worked with the mouse, the keyboard and the controller.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "input/bindings.h"
+#include "menu/menu_button.h"
+#include "menu/menu_screen_host.h"
+#include "menu/menu_surface.h"
+#include "menu/volume_slider.h"
 #include "platform/random.h"
+#include "render/bitmap_font.h"
+#include "render/texture.h"
+
+namespace platform {
+class Clock;
+}
 
 namespace vantrel {
 
+class ControlsPage;
+class InputDevice;
+class LevelPreview;
 class LoadingStages;
+class PlayersScreen;
 class Progress;
+class Renderer;
 class SoundSystem;
+struct GameState;
 struct ShellState;
 
-class Menu {
+// What the menu works with besides the shell's state, the progress and the sound.
+struct MenuDevices {
+  Renderer& renderer;
+  InputDevice& input;
+  GameState& game;               // the Score a finished game leaves, zeroed when a game starts
+  platform::GameRandom& random;  // screen directions and sounds: the game's shared generator
+  platform::Clock& clock;        // the controller's repeat delay
+  std::function<void()> quit;    // asks the program to end (the exit question's Yes)
+};
+
+// The colour depth and vertical synchronisation the options screen shows and changes; the shell
+// owns them and carries out a change at the next frame.
+struct VideoSettings {
+  int* depth = nullptr;
+  int* vsync = nullptr;
+};
+
+class Menu : public MenuScreenHost {
  public:
+  enum Screen {
+    kMainScreen = 0,
+    kOptionsScreen = 1,
+    kHighScoreScreen = 2,
+    kHelpScreen = 3,
+    kExitScreen = 4,
+    kLevelScreen = 6,
+    kPlayersScreen = 7,
+    kControlsScreen = 8,
+    kPacksScreen = 9,
+  };
+  // The menu's own buttons, in creation order.
+  enum Button {
+    kMainPlay,
+    kMainHighscore,
+    kMainOptions,
+    kMainHelp,
+    kMainExit,
+    kChangeDepth1,
+    kChangeDepth2,
+    kOptionOk,
+    kOptionCancel,
+    kAdvancedOptions,
+    kPrevGame,
+    kNextGame,
+    kHighscoreOk,
+    kScoreBoard,
+    kSendScore,
+    kHelpOk,
+    kHelpPrevious,
+    kHelpNext,
+    kExitYes,
+    kExitNo,
+    kPlayCancel,
+    kLevelUp,
+    kLevelDown,
+    kPlayPackPrevious,
+    kPlayPackNext,
+    kPlayStart,
+    kEasyGame,
+    kNormalGame,
+    kChangePlayer,
+    kButtonCount
+  };
+  static constexpr double kRestX = 400;  // where a screen's centre is at rest
+  static constexpr double kRestY = 300;
+  static constexpr uint32_t kJoystickRepeatMs = 151;
+  // The ScoreBoard button's action; no number of its own was given to it before.
+  static constexpr int kScoreBoardAction = 31;
+
+  // A menu without screens: Init only steps through the loading stages. The shell's tests use it
+  // as a stand-in.
   Menu(ShellState& state, LoadingStages& loading, Progress& progress, SoundSystem& sound);
-  virtual ~Menu() = default;
+  Menu(ShellState& state, LoadingStages& loading, Progress& progress, SoundSystem& sound,
+       const MenuDevices& devices);
+  ~Menu() override;
 
   // Builds every screen, showing loading stages 2 to 8; clears MenuReloadPending at the end and
-  // marks the menu as up.
+  // marks the menu as up. Keeps the current screen.
   virtual int Init();
+  // One menu frame: mouse, fade, controller, the screens in motion, the cursor.
   virtual void UpdateAndDraw();
+  // Gives back every button, picture and font.
   virtual void Release();
+  // Windows virtual-key codes from the window; nothing while input is off or the menu reloads.
   virtual void OnKeyDown(int key, int count);
   virtual void OnKeyUp(int key);
   // Keeps the menu's or the current world's music playing; `forced` starts the track anew.
@@ -27,19 +126,207 @@ class Menu {
   // True from the end of Init until the menu starts a game.
   virtual bool IsUp() const { return up_; }
 
-  Progress& GetProgress() { return progress_; }
+  Progress& GetProgress() override { return progress_; }
   // The menu's track choice differs from run to run, as players expect.
   void SeedMusicRandom(uint32_t seed) { musicRandom_.Seed(seed); }
+  // The shell's Depth and VSync; until set the menu keeps copies of its own (32 bits, on).
+  void SetVideoSettings(const VideoSettings& video);
+
+  // One numbered action of a button, key or controller; nothing while a game is starting.
+  void DoAction(int action);
+
+  // MenuScreenHost
+  void SwitchScreen(int screen) override;
+  void PlaySwitchSound() override;
+  void PlaySound(SoundEffect effect) override;
+  bool NavigationMode() const override { return navigationMode_; }
+  void CursorToButton(const MenuButton& button) override;
+  int CursorX() const override;
+  int CursorY() const override;
+  double PanelX() const override { return panelX_; }
+  double PanelY() const override { return panelY_; }
+  BitmapFont& HighScoreFont() override { return highScoreFont_; }
+  const ButtonServices& Buttons() const override { return *buttonServices_; }
+  MenuButton* FindButton(std::string_view name) override;
+  Renderer& GetRenderer() override { return devices_->renderer; }
+  InputDevice& Input() override { return devices_->input; }
+  double PanelStep() const override;
+
+  // What the screens show, for the shell and for tests.
+  int CurrentScreen() const { return screen_; }
+  int PreviousScreen() const { return previousScreen_; }
+  double PreviousPanelX() const { return previousPanelX_; }
+  double PreviousPanelY() const { return previousPanelY_; }
+  double BackgroundX() const;
+  double BackgroundY() const;
+  void SetBackground(double x, double y);
+  const MenuSurface* Background() const { return background_.get(); }
+  const SpriteSheet& CursorSheet() const { return cursorSheet_; }
+  double Fade() const { return fade_; }
+  bool FadingOut() const { return fadingOut_; }
+  bool InputEnabled() const { return inputEnabled_; }
+  bool Built() const { return built_; }
+  int HelpPage() const { return helpPage_; }
+  int HelpPageCount() const { return static_cast<int>(helpPages_.size()); }
+  int TableShown() const { return tableShown_; }
+  bool EntryFinished() const { return entryFinished_; }
+  MenuButton& Get(Button button) { return *buttons_[button]; }
+  VolumeSlider* SoundSlider() { return soundSlider_.get(); }
+  VolumeSlider* MusicSlider() { return musicSlider_.get(); }
+  const MenuSurface* SoundBar() const { return soundBar_.get(); }
+  const MenuSurface* MusicBar() const { return musicBar_.get(); }
+  // The level-selection picture drawn over a level not yet reached is showing.
+  bool LevelLocked() const;
+  LevelPreview* Preview() { return preview_.get(); }
+  PlayersScreen* Players() { return players_.get(); }
+  ControlsPage* Controls() { return controls_.get(); }
 
  protected:
   ShellState& state_;
   LoadingStages& loading_;
   Progress& progress_;
   SoundSystem& sound_;
+
+ private:
+  struct Title {
+    std::u16string text;
+    int x = 600;
+    int y = 600;
+  };
+  enum class JoyHeld { kNone, kConfirm, kEscape };
+
+  // Init's pieces, in loading order.
+  void LoadFirstPictures();
+  void LoadOptionsPictures();
+  void LoadLevelPictures();
+  void CreateButtons();
+  void ReadTexts();
+
+  // The frame's pieces.
+  void HandleMouse();
+  void FrameUpdates();
+  // True when the fade-out has ended and the game has started: the frame ends there.
+  bool StepFade();
+  void HandleJoystick();
+  void StepPanel();
+  void DrawBackground();
+  void DrawCursor();
+
+  // Drawing one screen with its centre at (panelX, panelY).
+  void DrawScreen(int screen, double panelX, double panelY);
+  void DrawPanel(int screen, double ox, double oy);
+  void DrawTitle(const Title& title, double ox, double oy);
+  void DrawButton(Button button, double ox, double oy, bool glow);
+  void DrawMain(double ox, double oy);
+  void DrawOptions(double ox, double oy);
+  void DrawHighScores(double panelX, double ox, double oy);
+  void DrawHelp(double ox, double oy);
+  void DrawExit(double ox, double oy);
+  void DrawLevelSelection(double ox, double oy);
+  void DrawPacks(double ox, double oy);
+
+  // Input for the current screen.
+  void MouseDown(int x, int y);
+  void MouseUp(int x, int y);
+  bool Clicked(Button button, int x, int y) { return buttons_[button]->Release(x, y); }
+  void KeyDownOnScreen(int key);
+  void KeyUpOnScreen(int key);
+  void PressAtCursor();
+  void ReleaseAtCursor();
+  void CursorTo(Button button);
+  bool CursorOn(Button button) const;
+  void JoyConfirmDown();
+  void JoyConfirmUp();
+  void JoyEscDown();
+  void JoyEscUp();
+  void JoyStick(int arrowKey);
+
+  // Actions and what they share.
+  void Back();
+  void ConfirmOptions();
+  void CancelOptions();
+  void StartGame();
+  void PageHelp(int step);
+  void EnterLevelSelection(int category);
+  void RefreshLevelSelection();
+  void StepPack(int step);
+  void ToggleDepth();
+  void ToggleVSync();
+  void SendScore();
+  void OpenScoreBoard();
+  void TintBars();
+  void ApplyVolumes();
+  void HighScoreKey(int key);
+  void ReadJoystickButtons();
+  int Depth() const;
+  int VSync() const;
+
+  std::unique_ptr<MenuDevices> devices_;
+  std::unique_ptr<ButtonServices> buttonServices_;
   // Track choices follow the music's own timing (a track ends when the mixer says so), so they
   // draw from their own generator and never shift the game's random sequence.
   platform::GameRandom musicRandom_;
   bool up_ = false;
+  bool built_ = false;
+  bool firstInit_ = true;
+
+  int screen_ = kMainScreen;
+  int previousScreen_ = kMainScreen;
+  double panelX_ = kRestX;
+  double panelY_ = kRestY;
+  double previousPanelX_ = kRestX;
+  double previousPanelY_ = kRestY;
+  double backgroundStartX_ = kRestX;  // kept across Release, so the background does not jump
+  double backgroundStartY_ = kRestY;
+  double fade_ = 0;
+  bool fadingOut_ = false;
+  bool inputEnabled_ = true;
+  bool navigationMode_ = false;
+  bool leftWasDown_ = false;
+  JoyHeld joyHeld_ = JoyHeld::kNone;
+  bool joyRepeat_ = false;
+  uint32_t joyLastMs_ = 0;
+  GameBindings bindings_;
+  double panelSpeed_ = 50;
+  int localDepth_ = 32;
+  int localVSync_ = 1;
+  VideoSettings video_{&localDepth_, &localVSync_};
+
+  // Screen state that outlives a rebuild.
+  int helpPage_ = 0;
+  int tableShown_ = 0;
+  bool entryFinished_ = true;
+  int savedSound_ = 100;
+  int savedMusic_ = 100;
+
+  BitmapFont titleFont_;
+  BitmapFont highScoreFont_;
+  SpriteSheet cursorSheet_;
+  Animation cursorAnimation_;
+  std::array<std::unique_ptr<MenuButton>, kButtonCount> buttons_;
+  std::unique_ptr<MenuSurface> background_;
+  std::unique_ptr<MenuSurface> panelSmall_, panelMedium_, panelBig_;
+  std::unique_ptr<MenuSurface> logo_, really_, optionsPage_, soundBar_, musicBar_;
+  std::unique_ptr<MenuSurface> bits16_, bits32_, vsyncOn_, vsyncOff_;
+  std::unique_ptr<MenuSurface> levelPanel_, notReached_;
+  std::vector<std::unique_ptr<MenuSurface>> helpPages_;
+  std::array<std::vector<std::unique_ptr<MenuSurface>>, 2> packPreviews_;
+  std::unique_ptr<VolumeSlider> soundSlider_, musicSlider_;
+  std::unique_ptr<LevelPreview> preview_;
+  std::unique_ptr<PlayersScreen> players_;
+  std::unique_ptr<ControlsPage> controls_;
+  int vsyncBoxX_ = 600;
+  int vsyncBoxY_ = 600;
+  int levelLineX_ = 600, levelLineY_ = 600;
+  int playersX_ = 600, playersY_ = 600;
+  int scoresX_ = 600, scoresY_ = 600;
+  int categoryNameY_ = 600;
+  int playerLineX_ = 600, playerLineY_ = 600;
+
+  // Titles by screen number, and the level selection's second one.
+  std::array<Title, 10> titles_;
+  Title packTitle_;
+  std::u16string levelText_, levelOfText_, playerLabel_;
 };
 
 }  // namespace vantrel

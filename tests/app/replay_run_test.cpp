@@ -146,7 +146,9 @@ TEST_F(ReplayRunTest, ARecordedRunReplaysToTheSameStateFrameForFrame) {
 
   // The script shows in what the frames saw: keys, motion, the controller and typed keys.
   EXPECT_NE(recorded_.find("frame 3 step=1.36"), std::string::npos) << recorded_;
-  EXPECT_NE(recorded_.find("keys 30 mouse 30,-10,120 b0=128 cursor 430,290"), std::string::npos)
+  // The menu takes the mouse's motion in its frame: the cursor shows it, moved twice as far from
+  // the Play button (at 600, 600 without the menu's INI files).
+  EXPECT_NE(recorded_.find("keys 30 mouse 0,0,0 b0=128 cursor 660,580"), std::string::npos)
       << recorded_;
   EXPECT_NE(recorded_.find("joy ok 500,-500 b3=128 typed 0ABC"), std::string::npos) << recorded_;
 }

@@ -1,0 +1,176 @@
+// What each menu screen draws, with its centre at the panel's place.
+#include <string>
+
+#include "menu/controls_page.h"
+#include "menu/menu.h"
+#include "menu/players_screen.h"
+#include "progress/progress.h"
+#include "render/renderer.h"
+#include "world/level_preview.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
+constexpr int kRowStep = 22;  // pixels between two high-score rows
+
+std::u16string Digits(long long value) {
+  const std::string text = std::to_string(value);
+  return std::u16string(text.begin(), text.end());
+}
+
+}  // namespace
+
+void Menu::DrawScreen(int screen, double panelX, double panelY) {
+  const double ox = panelX - kRestX;
+  const double oy = panelY - kRestY;
+  DrawPanel(screen, ox, oy);
+  switch (screen) {
+    case kMainScreen:
+      DrawMain(ox, oy);
+      break;
+    case kOptionsScreen:
+      DrawOptions(ox, oy);
+      break;
+    case kHighScoreScreen:
+      DrawHighScores(panelX, ox, oy);
+      break;
+    case kHelpScreen:
+      DrawHelp(ox, oy);
+      break;
+    case kExitScreen:
+      DrawExit(ox, oy);
+      break;
+    case kLevelScreen:
+      DrawLevelSelection(ox, oy);
+      break;
+    case kPlayersScreen:
+      players_->Draw(ox, oy);
+      break;
+    case kControlsScreen:
+      controls_->Draw(ox, oy);
+      break;
+    case kPacksScreen:
+      DrawPacks(ox, oy);
+      break;
+    default:
+      break;
+  }
+}
+
+void Menu::DrawPanel(int screen, double ox, double oy) {
+  const MenuSurface* panel = panelMedium_.get();
+  if (screen == kExitScreen || screen == kPacksScreen) panel = panelSmall_.get();
+  if (screen == kLevelScreen || screen == kControlsScreen) panel = panelBig_.get();
+  panel->Draw(ox, oy);
+  if (screen >= 0 && screen < static_cast<int>(titles_.size())) DrawTitle(titles_[screen], ox, oy);
+}
+
+void Menu::DrawTitle(const Title& title, double ox, double oy) {
+  titleFont_.DrawText(title.text, title.x + ox, title.y + oy, 1.0, 0, 1, kOpaqueWhite);
+}
+
+void Menu::DrawButton(Button button, double ox, double oy, bool glow) {
+  buttons_[button]->Draw(CursorX(), CursorY(), ox, oy, glow);
+}
+
+void Menu::DrawMain(double ox, double oy) {
+  logo_->Draw(ox, oy);
+  const bool glow = fade_ >= 100;
+  for (Button b : {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainExit}) {
+    DrawButton(b, ox, oy, glow);
+  }
+}
+
+void Menu::DrawOptions(double ox, double oy) {
+  optionsPage_->Draw(ox, oy);
+  soundBar_->Draw(ox, oy);
+  musicBar_->Draw(ox, oy);
+  soundSlider_->Draw(ox, oy);
+  musicSlider_->Draw(ox, oy);
+  (Depth() == 16 ? bits16_ : bits32_)->Draw(ox, oy);
+  (VSync() != 0 ? vsyncOn_ : vsyncOff_)->Draw(ox, oy);
+  for (Button b : {kChangeDepth1, kChangeDepth2, kOptionOk, kOptionCancel, kAdvancedOptions}) {
+    DrawButton(b, ox, oy, true);
+  }
+}
+
+void Menu::DrawHighScores(double panelX, double ox, double oy) {
+  const HighScoreTable& table = progress_.HighScores(tableShown_);
+  const HighScoreEntry& entry = progress_.HighScoreState();
+  const uint32_t colour = buttons_[kHighscoreOk]->TextColour();
+  // The row being typed into belongs to the table of the category just played.
+  const bool editing = !entryFinished_ && !entry.Pending() && tableShown_ == progress_.Category();
+  for (int i = 0; i < kHighScoreRows; ++i) {
+    std::u16string name = NameText(table[i].name);
+    if (editing && i == entry.EditingRow() && entry.CaretVisible()) name += u'_';
+    const double y = playersY_ + kRowStep * i + oy;
+    highScoreFont_.DrawText(name, playersX_ + ox, y, 1.0, 0, 0, colour);
+    const std::u16string score = Digits(table[i].score);
+    const double width = highScoreFont_.MeasureText(1.0, score);
+    highScoreFont_.DrawText(score, scoresX_ - width + ox, y, 1.0, 0, 0, colour);
+  }
+  const MenuButton& category = *buttons_[tableShown_ == 0 ? kEasyGame : kNormalGame];
+  highScoreFont_.DrawText(category.Caption(), panelX - 10, categoryNameY_ + oy, 1.0, 0, 1, colour);
+  const bool glow = fade_ >= 100;
+  for (Button b : {kPrevGame, kNextGame, kHighscoreOk, kScoreBoard, kSendScore}) {
+    DrawButton(b, ox, oy, glow);
+  }
+}
+
+void Menu::DrawHelp(double ox, double oy) {
+  const bool glow = fade_ >= 100;
+  for (Button b : {kHelpOk, kHelpPrevious, kHelpNext}) DrawButton(b, ox, oy, glow);
+  if (helpPage_ >= 0 && helpPage_ < HelpPageCount()) helpPages_[helpPage_]->Draw(ox, oy);
+}
+
+void Menu::DrawExit(double ox, double oy) {
+  really_->Draw(ox, oy);
+  const bool glow = fade_ >= 100;
+  DrawButton(kExitYes, ox, oy, glow);
+  DrawButton(kExitNo, ox, oy, glow);
+}
+
+bool Menu::LevelLocked() const {
+  const int category = progress_.Category();
+  return progress_.LevelIndex() > progress_.ReachedLevel(category, progress_.CurrentPack());
+}
+
+void Menu::DrawLevelSelection(double ox, double oy) {
+  DrawTitle(packTitle_, ox, oy);
+  levelPanel_->Draw(ox, oy);
+  const bool glow = fade_ >= 100;
+  for (Button b : {kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext}) {
+    DrawButton(b, ox, oy, glow);
+  }
+  const int pack = progress_.CurrentPack();
+  std::u16string line = levelText_ + Digits(progress_.LevelIndex() + 1) + u' ' + levelOfText_ +
+                        Digits(progress_.LevelCount(pack));
+  highScoreFont_.DrawText(line, levelLineX_ + ox, levelLineY_ + oy, 1.0, 0, 0, kOpaqueWhite);
+
+  const auto& previews = packPreviews_[progress_.Category() == kStandardCategory ? 1 : 0];
+  if (pack >= 0 && pack < static_cast<int>(previews.size()) && previews[pack] != nullptr) {
+    previews[pack]->Draw(ox, oy);
+  }
+  preview_->Draw(static_cast<int>(ox), static_cast<int>(oy), 255);
+  const bool playable = progress_.LevelCount(pack) > 0;
+  const bool locked = LevelLocked();
+  buttons_[kPlayStart]->SetEnabled(playable && !locked);
+  if (locked) notReached_->Draw(ox, oy);
+  DrawButton(kPlayStart, ox, oy, glow);
+}
+
+void Menu::DrawPacks(double ox, double oy) {
+  const bool glow = fade_ >= 100;
+  for (Button b : {kEasyGame, kNormalGame, kChangePlayer}) DrawButton(b, ox, oy, glow);
+  const std::u16string name = progress_.PlayerName(progress_.CurrentPlayer());
+  const double labelWidth = highScoreFont_.MeasureText(1.0, playerLabel_);
+  const double nameWidth = highScoreFont_.MeasureText(1.0, name);
+  const uint32_t colour = buttons_[kChangePlayer]->TextColour();
+  const double x = playerLineX_ - (labelWidth + nameWidth) / 2 + ox;
+  highScoreFont_.DrawText(playerLabel_, x, playerLineY_ + oy, 1.0, 0, 0, colour);
+  highScoreFont_.DrawText(name, x + labelWidth, playerLineY_ + oy, 1.0, 0, 0, colour);
+}
+
+}  // namespace vantrel
