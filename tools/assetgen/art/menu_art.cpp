@@ -583,6 +583,26 @@ Image ScrollBar(const PictureRecipe& recipe) {
   return FinishPicture(canvas, true);
 }
 
+// The light behind a hovered caption, drawn every 15 pixels along it with the brightening blend
+// (the scene times colour plus alpha): a soft warm spot whose colour is lifted towards white as
+// it fades, so its overlapping copies light the panel and never leave a dark ring.
+Image ButtonGlow(const PictureRecipe& recipe) {
+  Canvas canvas(recipe.width, recipe.height);
+  cairo_t* cr = canvas.Cr();
+  const double cx = recipe.width / 2.0, cy = recipe.height / 2.0;
+  const double radius = std::min(cx, cy) - 1;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  const Rgb warm = Rgb::Hex(0xFFD870);
+  AddStop(glow, 0, warm.WithAlpha(0.75));
+  AddStop(glow, 0.45, warm.WithAlpha(0.4));
+  AddStop(glow, 1, warm.WithAlpha(0));
+  cairo_arc(cr, cx, cy, radius, 0, 2 * kArtPi);
+  FillWith(cr, glow);
+  Image image = canvas.ToImage();
+  MakeGlowPicture(image);
+  return image;
+}
+
 Image PanelPicture(const PictureRecipe& recipe) {
   return DrawMenuPanel(recipe.width, recipe.height);
 }
@@ -678,6 +698,7 @@ const std::vector<PictureArt>& MenuPictureArt() {
       {"Data\\menu\\Surfaces\\controlspage_joystick.dds", JoystickPicture},
       {"Data\\menu\\Surfaces\\controlspage_mouse.dds", MousePicture},
       {"Data\\menu\\buttons\\key.dds", KeyPicture},
+      {"Data\\menu\\fonts\\button_font_glow.dds", ButtonGlow},
   };
   return table;
 }

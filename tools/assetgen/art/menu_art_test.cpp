@@ -35,7 +35,8 @@ std::string Lower(std::string_view text) {
 bool IsMenuFamily(std::string_view path) {
   const std::string p = Lower(path);
   return p.find("data\\menu\\surfaces\\") == 0 || p.find("data\\menu\\buttons\\") == 0 ||
-         p == "data\\menu\\custom\\helplastpage.dds";
+         p == "data\\menu\\custom\\helplastpage.dds" ||
+         p == "data\\menu\\fonts\\button_font_glow.dds";
 }
 
 std::vector<PictureRecipe> Pictures() {
@@ -140,7 +141,23 @@ TEST(MenuArtTest, EveryMenuPictureIsDrawnAtItsSize) {
     EXPECT_EQ(image.height, recipe.height) << recipe.path;
     EXPECT_GT(VisibleIn(image, {0, 0, image.width, image.height}), 0) << recipe.path;
   }
-  EXPECT_GE(count, 29);
+  EXPECT_GE(count, 30);
+}
+
+TEST(MenuArtTest, ButtonGlowBrightensAndFadesOutRound) {
+  const Image glow = Draw("Data\\menu\\fonts\\button_font_glow.dds");
+  // Drawn as the scene times (colour + alpha): below one anywhere, it would darken the panel.
+  for (uint32_t p : glow.pixels) {
+    const int darkest = std::min({int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)});
+    ASSERT_GE(darkest + Alpha(p), 254) << std::hex << p;
+  }
+  // Brightest in the middle and gone at the edges, so the copies along a caption run together.
+  const int cx = glow.width / 2, cy = glow.height / 2;
+  EXPECT_GT(Alpha(glow.At(cx, cy)), 60);
+  for (int i = 0; i < glow.width; ++i) {
+    EXPECT_EQ(Alpha(glow.At(i, 0)), 0);
+    EXPECT_EQ(Alpha(glow.At(0, i)), 0);
+  }
 }
 
 TEST(MenuArtTest, BackgroundTilesWithoutASeam) {
