@@ -218,7 +218,7 @@ PanelBox PanelIn(int width, int height) {
 Image DrawMenuPanel(int width, int height) {
   Canvas canvas(width, height);
   const PanelBox box = PanelIn(width, height);
-  PaintMenuPanel(canvas.Cr(), box.x, box.y, box.w, box.h, 12, 46);
+  PaintMenuPanel(canvas.Cr(), box.x, box.y, box.w, box.h, 12, 42);
   return FinishPicture(canvas, true);
 }
 
@@ -635,19 +635,20 @@ Image MousePicture(const PictureRecipe& recipe) {
 Image DrawKeyCap(int width, int height) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
-  // Centred on column 128, where the game centres the name, and on rows 108 to 141, where the
-  // cursor finds it; one clear row before the next key of the column (34 rows further down).
+  // Centred on column 128, where the game centres the name; rows 110 to 142, about the name's
+  // row 130 and over most of the rows 105 to 135 where the cursor finds it, leaving one clear
+  // row before the next key of the column (34 rows further down).
   const double cx = width / 2.0;
   // The path lies inside the 1.5-pixel outline.
   const double half = 100.5;
-  const double top = 109.5;
-  const double bottom = std::min(139.5, height - 2.5);
+  const double top = 111.5;
+  const double bottom = std::min(141.0, height - 2.5);
   const Rgb cap = Rgb::Hex(0x4E6498);
   // The key's sides, seen below its face.
   RoundedRectPath(cr, cx - half, top, 2 * half, bottom - top, 9);
   PaintShape(cr, Shade{cap.Darker(0.3), 1.5, 0.8, 0.1, 0.6, 0.6});
   // The face, lighter, a little in from the sides and ending above the front edge.
-  RoundedRectPath(cr, cx - half + 3, top + 1.5, 2 * half - 6, bottom - top - 5.5, 7);
+  RoundedRectPath(cr, cx - half + 3, top + 1.5, 2 * half - 6, bottom - top - 4.5, 7);
   cairo_pattern_t* face = cairo_pattern_create_linear(0, top, 0, bottom - 4);
   AddStop(face, 0, cap.Lighter(0.18));
   AddStop(face, 1, cap);

@@ -41,7 +41,7 @@ Image DrawMenuBackground(int width, int height);
 Image DrawMenuPanel(int width, int height);
 // The frame round the 400 by 300 level preview box, `border` pixels wide.
 Image DrawPreviewFrame(int width, int height);
-// The key cap on rows 108 to 141, centred across (the game writes the key's name on row 130).
+// The key cap on rows 110 to 142, centred across (the game writes the key's name on row 130).
 Image DrawKeyCap(int width, int height);
 
 // A pack's card for the level selection: its name on a ribbon over a scene of `world`; kids
