@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <string>
 
 #include "assetgen/art/art_style.h"
 #include "assetgen/art/art_text.h"
-#include "assetgen/art/interface_art.h"
-#include "assetgen/art/world_objects.h"
 
 namespace vantrel::assetgen {
 
@@ -51,7 +48,7 @@ Image BackgroundBase(int width, int height) {
       const double dv = std::fabs(v - std::round(v)) * cell / std::sqrt(2.0);
       const double line = std::clamp(2.2 - std::min(du, dv), 0.0, 1.0);
       c = c.Mix(seam, line * 0.55);
-      // Light on the upper-left half of each diamond, shadow on the lower right.
+      // Each diamond is lit along its upper-left edge and shaded along its lower-right one.
       const double fu = u - std::floor(u);
       const double bevel = (fu < 0.06 ? 0.06 - fu : 0) - (fu > 0.94 ? fu - 0.94 : 0);
       c = bevel > 0 ? c.Lighter(bevel * 1.6) : c.Darker(-bevel * 1.6);
