@@ -203,8 +203,6 @@ std::vector<fs::path> FoldersOf(const fs::path& folder) {
 // Each pack source folder with levels becomes packs\<category>\<folder>.lpk; its card goes
 // beside it with the extension "dds", where the level selection looks for it.
 bool GeneratePackCards(const GenerationContext& context, std::string& error) {
-  constexpr int kCardWidth = 200;   // sits left of the level preview, between the pack title
-  constexpr int kCardHeight = 188;  // and the pack arrows
   for (const char* category : {"kids", "standard"}) {
     int number = 0;
     for (const fs::path& pack : FoldersOf(context.data / "packs" / category)) {
@@ -219,7 +217,7 @@ bool GeneratePackCards(const GenerationContext& context, std::string& error) {
       const std::string folder = pack.filename().string();
       const PackCardFacts facts = ReadPackCardFacts(folder, readme, level);
       const Image card = DrawPackCard(facts.name, number, category[0] == 'k', facts.world,
-                                      kCardWidth, kCardHeight);
+                                      kPackCardWidth, kPackCardHeight);
       const std::string path = std::string("packs\\") + category + "\\" + folder + ".dds";
       if (!WriteImage(context, path, card, error)) return false;
       ++number;

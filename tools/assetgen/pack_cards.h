@@ -7,6 +7,11 @@
 
 namespace vantrel::assetgen {
 
+// The card's size: it is centred at PacksPreview of the level selection, between the pack title
+// above it and the pack arrows below, left of the level preview's frame.
+inline constexpr int kPackCardWidth = 200;
+inline constexpr int kPackCardHeight = 188;
+
 struct PackCardFacts {
   std::string name;
   int world = 0;  // 0..2

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/ini_file.h"
+
 namespace vantrel::assetgen {
 namespace {
 
@@ -34,6 +39,26 @@ TEST(PackCardFactsTest, NameComesFromTheHeadingAndWorldFromTheFirstLevel) {
     EXPECT_EQ(facts.name, c.name) << c.folder;
     EXPECT_EQ(facts.world, c.world) << c.folder;
   }
+}
+
+TEST(PackCardFactsTest, CardFitsBetweenThePackTitleTheArrowsAndThePreview) {
+  const std::string surfaces =
+      (std::filesystem::path(VANTREL_SOURCE_DIR) / "data" / "config" / "MenuSurfaces.ini").string();
+  const std::string buttons =
+      (std::filesystem::path(VANTREL_SOURCE_DIR) / "data" / "config" / "MenuButtons.ini").string();
+  auto at = [](const char* section, const char* key, const std::string& file) {
+    return platform::GetPrivateProfileIntA(section, key, -9999, file);
+  };
+  const int cx = at("PacksPreview", "Xpos", surfaces), cy = at("PacksPreview", "Ypos", surfaces);
+  const int left = cx - kPackCardWidth / 2, top = cy - kPackCardHeight / 2;
+  const int right = left + kPackCardWidth, bottom = top + kPackCardHeight;
+  // The title is centred on its point in a 40-pixel font; the arrows' captions in a 22-pixel one.
+  EXPECT_GE(top, at("LevelPreviewTitle2", "Ypos", surfaces) + 22);
+  EXPECT_LE(bottom, at("PlayPackPrevious", "Ypos", buttons) - 14);
+  EXPECT_LE(bottom, at("PlayPackNext", "Ypos", buttons) - 14);
+  EXPECT_LE(right, at("PanelLevelPreview", "Xpos", surfaces) - 8);
+  // Inside the big panel's rim (720 wide, centred, a 14-pixel rim).
+  EXPECT_GE(left, 400 - 720 / 2 + 14);
 }
 
 }  // namespace
