@@ -89,7 +89,7 @@ int RunApplication(const ApplicationSetup& setup) {
   WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};
   World world(worldContext);
   LevelMap levelMap(worldContext);
-  Hud hud;
+  Hud hud(worldContext, world.Assets());
 
   ShellParts parts{log,      window, clock, renderer, input, sound,
                    progress, menu,   world, levelMap, hud,   loading};

@@ -7,6 +7,7 @@
 #include "app/frame_feed.h"
 #include "app/loading_screen.h"
 #include "audio/sound_system.h"
+#include "hud/cheat_codes.h"
 #include "hud/hud.h"
 #include "input/input_device.h"
 #include "menu/menu.h"
@@ -28,7 +29,14 @@ constexpr int kStartingLives = 5;  // a new game, or a level started from the me
 }  // namespace
 
 Shell::Shell(ShellState& state, LevelGrids& grids, const ShellParts& parts, RunOptions options)
-    : state_(state), grids_(grids), parts_(parts), options_(options) {}
+    : state_(state), grids_(grids), parts_(parts), options_(options) {
+  // The typed codes act on the running level, so the world tests them at the start of its update,
+  // also while a panel holds the game.
+  parts_.world.SetWorldCodeCheck([this] {
+    CheckWorldCodes(parts_.input, parts_.sound, state_, parts_.world.Game(),
+                    config_.DebugCheats != 0);
+  });
+}
 
 int Shell::Main() {
   if (InitApp() < 0) {
@@ -275,8 +283,6 @@ void Shell::Frame() {
     if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
     renderer.EndScene();
 
-    AdvanceWonLevel();
-    RestartWithoutInterface();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
@@ -317,31 +323,6 @@ void Shell::LevelStart() {
   parts_.loading.ShowLoadingStage(8);
   state_.LevelStartPending = false;
   parts_.menu.UpdateMusic(true);
-}
-
-// Temporary, until the in-game interface exists: its level-complete panel will raise
-// LevelCompleted once the player has seen it. Until then a won level goes straight on to the
-// next one. A recorded or replayed run stays in its won level, so that it ends with the win it is
-// recorded and checked for.
-void Shell::AdvanceWonLevel() {
-  GameState& game = parts_.world.Game();
-  if (!game.LevelWon || options_.feed != nullptr) return;
-  game.LevelWon = false;
-  state_.LevelCompleted = true;
-}
-
-// Temporary as well: the interface fades the screen out before a restart and shows its
-// game-over panel on the way back to the menu. Until it exists a restart the world asks for is
-// carried out at once, and a lost game begins again at the same level with full lives, so that a
-// player is never left in front of a dead hero. A recorded or replayed run keeps its game over.
-void Shell::RestartWithoutInterface() {
-  if (state_.RestartState == 1) state_.RestartState = 2;
-  GameState& game = parts_.world.Game();
-  if (!game.GameOver || options_.feed != nullptr) return;
-  game.GameOver = false;
-  game.Score = 0;
-  state_.Lives = kStartingLives;
-  state_.RestartState = 2;
 }
 
 void Shell::FinishLevel() {

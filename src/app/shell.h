@@ -88,8 +88,6 @@ class Shell {
 
  private:
   void LevelStart();
-  void AdvanceWonLevel();
-  void RestartWithoutInterface();
   void FinishLevel();
   void ReturnToMenu();
   void DepthToggle();

@@ -1,14 +1,221 @@
-// The in-game interface.
+// The in-game interface's pictures, fonts, buttons and texts, and its reset at every level start.
 #include "hud/hud.h"
+
+#include <string>
+
+#include "actors/object_assets.h"
+#include "input/bindings.h"
+#include "input/input_device.h"
+#include "platform/ini_file.h"
+#include "render/renderer.h"
+#include "render/unicode_ini.h"
+#include "world/game_state.h"
+#include "world/level_grids.h"
+#include "world/shell_state.h"
+#include "world/world_context.h"
 
 namespace vantrel {
 
-int Hud::Init() {
-  return 0;
+namespace {
+
+constexpr char kCursorSheet[] = "Data\\Menu\\Cursor.dds";
+constexpr int kCursorSide = 32;        // pixels: one frame of the cursor
+constexpr double kCursorSpeed = 0.25;  // frames per tick
+constexpr int kStatusCellSide = 64;    // pixels: the status strip is cut into squares this big
+constexpr char kGameTexts[] = "data\\config\\gamestring.ini";
+constexpr std::size_t kTextCapacity = 100;  // characters a panel text holds at most
+constexpr char kTutorialIni[] = "Data\\Config\\Tutorial.ini";
+constexpr int kDefaultHintPosition = 3;
+constexpr double kLevelRollSpeed = 0.1;   // rolls per tick
+constexpr double kGemsRollSpeed = 100.0;  // the gem count changes at once
+constexpr double kScoreRollSpeed = 0.1;
+constexpr double kLivesRollSpeed = 0.1;
+
+constexpr const char* kEscapeButtonNames[Hud::kEscapeButtons] = {
+    "GameContinue", "GameRestart", "GameLevelMap", "GameHelp", "GameMainMenu"};
+
+std::string StatusPanelPath(int world) {
+  switch (world) {
+    case 0:
+      return "Data\\Game\\Interface\\StatusPanel.dds";
+    case 1:
+      return "Data\\Game\\Interface\\StatusPanel2.dds";
+    case 2:
+      return "Data\\Game\\Interface\\StatusPanel3.dds";
+    default:
+      return {};
+  }
 }
-void Hud::Update() {}
-void Hud::Render() {}
-void Hud::Reset() {}
-void Hud::Release() {}
+
+}  // namespace
+
+Hud::Hud(WorldContext& context, ObjectAssets& assets)
+    : context_(context),
+      assets_(assets),
+      buttonServices_{context.renderer, context.sound, context.shell},
+      preview_(context.renderer, context.shell) {
+  levelRoll_.speed = kLevelRollSpeed;
+  gemsRoll_.speed = kGemsRollSpeed;
+  scoreRoll_.speed = kScoreRollSpeed;
+  livesRoll_.speed = kLivesRollSpeed;
+}
+
+Hud::~Hud() {
+  // The buttons go first: the last one frees the fonts all buttons share.
+  escapeButtons_ = {};
+  helpOk_.reset();
+  ReleaseTextures();
+}
+
+int Hud::Init() {
+  Release();
+  const int loaded = LoadPictures();
+  // A panel's open flag is its state: every panel starts closed, whatever loaded.
+  for (Panel* panel : {&escape_, &help_, &levelComplete_, &gameOver_, &hint_, &map_}) {
+    panel->Shut();
+  }
+  fade_ = 0;
+  fadeTarget_ = 100;
+  fadeInterface_ = false;
+  return loaded;
+}
+
+int Hud::LoadPictures() {
+  Renderer& renderer = context_.renderer;
+  if (LoadSpriteSheet(renderer, cursorSheet_, kCursorSheet) != kOk) return kFail;
+  cursor_ = Animation{};
+  cursor_.framesInLine = 1;
+  cursor_.frameWidth = kCursorSide;
+  cursor_.frameHeight = kCursorSide;
+  cursor_.speed = kCursorSpeed;
+
+  // A world without a status panel of its own loads none.
+  const std::string strip = StatusPanelPath(context_.shell.CurrentWorld);
+  if (!strip.empty()) {
+    for (int k = 0; k < kStatusCells; ++k) {
+      const int32_t cell[4] = {kStatusCellSide * k, 0, kStatusCellSide * (k + 1), kStatusCellSide};
+      if (LoadTexture(renderer, statusCells_[k], strip, cell) != kOk) return kFail;
+    }
+  }
+  scoreFont_.LoadFont(renderer, "Data\\Game\\Interface\\Font_Score.dds",
+                      "data\\game\\interface\\score.ufpt");
+  numberFont_.LoadFont(renderer, "Data\\Game\\Interface\\Font_Num.dds",
+                       "data\\game\\interface\\num.ufpt");
+  if (LoadTexture(renderer, noItem_, "Data\\Game\\Interface\\NoItems.dds") != kOk) return kFail;
+  const PickupSprites& pickups = assets_.Common().pickupSprites;
+  keyIcon_ = pickups.Key.animation;
+  fakeHeroIcon_ = pickups.FakeHero.animation;
+  trapIcon_ = pickups.Trap.animation;
+  bombIcon_ = pickups.Bomb.animation;
+
+  LoadPanels();
+  buttonFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Button_Font.dds",
+                       "data\\menu\\fonts\\button_font.ufpt");
+  LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
+  for (int i = 0; i < kHints; ++i) {
+    const std::string path =
+        "Data\\Game\\Interface\\Tutorials\\Tutorial" + std::to_string(i + 1) + ".dds";
+    if (LoadTexture(renderer, hintPictures_[i], path) != kOk) return kFail;
+  }
+  hintX_ = static_cast<unsigned>(
+      platform::GetPrivateProfileIntA("TUTORIAL", "posx", kDefaultHintPosition, kTutorialIni));
+  hintY_ = static_cast<unsigned>(
+      platform::GetPrivateProfileIntA("TUTORIAL", "posy", kDefaultHintPosition, kTutorialIni));
+  LoadTexture(renderer, map_.image, "Data\\Menu\\Surfaces\\Panel_level_preview.dds");
+  LoadTexture(renderer, map_.second, "Data\\Menu\\Surfaces\\Panel_medium.dds");
+  // The map still opens without its pictures; the loader has said which one is missing.
+  preview_.Init();
+  preview_.tiles = context_.grids.PanelLevel;
+  preview_.world = context_.shell.CurrentWorld;
+  preview_.CollectExits();
+  preview_.Prepare();
+  const GameBindings bindings = LoadBindings();
+  mapKey_ = bindings.Map;
+  altMapKey_ = bindings.AltMap;
+  joyDigLeft_ = bindings.JoyDigLeft;
+  joyDigRight_ = bindings.JoyDigRight;
+  joyEsc_ = bindings.JoyESC;
+  joyPlusY_ = bindings.JoyPlusY;
+  joyMinusY_ = bindings.JoyMinusY;
+  titleFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Title_Font.dds",
+                      "data\\menu\\fonts\\title_font.ufpt");
+  ReadTexts();
+  return kOk;
+}
+
+void Hud::LoadPanels() {
+  Renderer& renderer = context_.renderer;
+  for (int i = 0; i < kEscapeButtons; ++i) {
+    escapeButtons_[i] = std::make_unique<MenuButton>(buttonServices_, kEscapeButtonNames[i]);
+  }
+  LoadTexture(renderer, escape_.image, "Data\\Game\\Interface\\Panel_Esc.dds");
+  helpOk_ = std::make_unique<MenuButton>(buttonServices_, "GameHelpOk");
+  LoadTexture(renderer, help_.image, "Data\\Game\\Interface\\Panel_Help.dds");
+  LoadTexture(renderer, levelComplete_.image, "Data\\Game\\Interface\\Panel_LC.dds");
+  LoadTexture(renderer, gameOver_.image, "Data\\Game\\Interface\\Panel_GO.dds");
+}
+
+void Hud::ReadTexts() {
+  pressAnyKey_ = ReadUnicodeIni("Text", "PressAnyKey", u"PRESS", kTextCapacity, kGameTexts);
+  mapTitle_ = ReadUnicodeIni("Text", "LevelPreview", u"LP", kTextCapacity, kGameTexts);
+}
+
+void Hud::Reset() {
+  ShellState& shell = context_.shell;
+  GameState& game = context_.game;
+  for (Panel* panel : {&escape_, &help_, &levelComplete_, &gameOver_, &hint_, &map_}) {
+    panel->Shut();
+  }
+  helpRequested_ = false;
+  hintRequested_ = false;
+  mapRequested_ = false;
+  toMainMenu_ = false;
+  shell.GamePaused = false;
+  game.LevelWon = false;
+  game.GameOver = false;
+  for (auto& button : escapeButtons_) {
+    if (button) button->Reset();
+  }
+  if (helpOk_) helpOk_->Reset();
+  // The level map shows the level as it now starts; its exits keep their animations.
+  preview_.tiles = context_.grids.PanelLevel;
+  preview_.world = shell.CurrentWorld;
+  preview_.Prepare();
+  previewAlpha_ = 0;
+  blink_ = 0;
+  blinkDirection_ = 0;
+  // Every level fades in, over 50 ticks.
+  fade_ = 0;
+  fadeTarget_ = 100;
+  fadeInterface_ = false;
+  game.FadePercent = fade_;
+  // A gem taken just before the restart must not leave the count swollen.
+  gemPulse_ = 1;
+  game.GemPulse = false;
+  context_.renderer.ResetShake();
+}
+
+void Hud::Release() {
+  escapeButtons_ = {};
+  helpOk_.reset();
+  ReleaseTextures();
+}
+
+void Hud::ReleaseTextures() {
+  Renderer& renderer = context_.renderer;
+  ReleaseSpriteSheet(renderer, cursorSheet_);
+  for (Texture& cell : statusCells_) ReleaseTexture(renderer, cell);
+  scoreFont_.Release();
+  numberFont_.Release();
+  buttonFont_.Release();
+  titleFont_.Release();
+  ReleaseTexture(renderer, noItem_);
+  for (Panel* panel : {&escape_, &help_, &levelComplete_, &gameOver_, &hint_, &map_}) {
+    ReleaseTexture(renderer, panel->image);
+    ReleaseTexture(renderer, panel->second);
+  }
+  for (Texture& picture : hintPictures_) ReleaseTexture(renderer, picture);
+  preview_.Release();
+}
 
 }  // namespace vantrel

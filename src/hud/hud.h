@@ -1,17 +1,174 @@
-// The in-game interface: status panel and in-game panels.
+// The in-game interface: the status panel along the bottom of the screen, the mouse cursor, the
+// in-game panels (Escape, help, level complete, game over, hints, level map) and the fade that
+// begins and ends every level.
 #pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "hud/panel.h"
+#include "input/input_source.h"
+#include "menu/menu_button.h"
+#include "render/bitmap_font.h"
+#include "render/texture.h"
+#include "world/game_object.h"
+#include "world/level_preview.h"
 
 namespace vantrel {
 
-class Hud {
+class ObjectAssets;
+struct WorldContext;
+
+// Lives for the whole program; the shell drives it every in-game frame. It only raises the
+// shell's flags (LevelCompleted, RestartState 2, ReturnToMenuRequested with MenuReloadPending)
+// and the world's GiveUpRequest; the shell carries the level changes out.
+class Hud : public GameObject {
  public:
-  virtual ~Hud() = default;
-  virtual int Init();
-  virtual void Update();
-  virtual void Render();
-  // Back to the state of a freshly started level.
+  static constexpr int kStatusCells = 13;
+  static constexpr int kEscapeButtons = 5;
+  static constexpr int kHints = 6;
+
+  // Everything in `context` and `assets` (the world's, for the carried item's icon) must outlive
+  // the interface.
+  Hud(WorldContext& context, ObjectAssets& assets);
+  ~Hud() override;
+  Hud(const Hud&) = delete;
+  Hud& operator=(const Hud&) = delete;
+
+  // Every level start that shows the loading screen: loads every picture, font, button and text,
+  // and leaves the panels closed. kFail as soon as the cursor, a status cell, the no-item picture
+  // or a hint picture is missing (what follows is then not loaded); other missing pieces only
+  // stay empty.
+  int Init() override;
+  // Every in-game frame, after the world: mouse, controller, keyboard, the map key, the panels,
+  // the fade.
+  void Update() override;
+  // Every in-game frame, after the world's layers.
+  void Render() override;
+  // Back to the state of a freshly started level: every panel closed, nothing requested, not
+  // paused, the level neither won nor lost, the screen faded out and about to fade in.
   virtual void Reset();
+  // Before a pack change and on the way back to the menu: gives back everything Init loaded.
   virtual void Release();
+
+  // What tests and the shell look at.
+  const Panel& EscapePanel() const { return escape_; }
+  const Panel& HelpPanel() const { return help_; }
+  const Panel& LevelCompletePanel() const { return levelComplete_; }
+  const Panel& GameOverPanel() const { return gameOver_; }
+  const Panel& HintPanel() const { return hint_; }
+  const Panel& MapPanel() const { return map_; }
+  double Fade() const { return fade_; }
+  double FadeTarget() const { return fadeTarget_; }
+  bool FadesInterface() const { return fadeInterface_; }
+  double GemPulseFactor() const { return gemPulse_; }
+  // Null until Init has made the buttons.
+  MenuButton* EscapeButton(int index) { return escapeButtons_[index].get(); }
+  MenuButton* HelpOkButton() { return helpOk_.get(); }
+
+ private:
+  // Init's pieces, in its order.
+  int LoadPictures();
+  void LoadPanels();
+  void ReadTexts();
+  void ReleaseTextures();
+
+  // Update's pieces, in its order.
+  void MouseStep();
+  void JoystickStep();
+  void KeyboardStep();
+  void MapKeyStep();
+  void EscapePanelStep();
+  void LevelCompleteStep();
+  void GameOverStep();
+  void HelpPanelStep();
+  void HintStep();
+  void MapPanelStep();
+  void FadeStep();
+
+  // The interface's actions, whatever device asked for them.
+  void EscapeKey();
+  void Navigate(bool up);
+  void PressAt(int x, int y);
+  void ClickAt(int x, int y);
+  void Dismiss();
+
+  bool Active(const Panel& panel, const MenuButton* first) const;
+  bool AnyPanelActive() const;
+  bool Opaque(const MenuButton* button) const;
+  void CloseHelp();
+  void EnableEscapeButtons(bool on);
+  void PlayOnce(SoundEffect effect);
+  // The hint picture of the running level, 0 for none (1..6 otherwise).
+  int HintNumber() const;
+
+  // Render's pieces.
+  void DrawStatusPanel();
+  void DrawHeldItem();
+  void StepGemPulse();
+  void DrawPanels();
+  void DrawButtons(MenuButton* const* buttons, int count, const Panel& panel);
+  void DrawCursor();
+  void DrawPressAnyKey(const Panel& panel, double x, double y);
+  void DrawMapPanel();
+
+  WorldContext& context_;
+  ObjectAssets& assets_;
+  ButtonServices buttonServices_;
+
+  SpriteSheet cursorSheet_;
+  Animation cursor_;
+  std::array<Texture, kStatusCells> statusCells_;
+  BitmapFont scoreFont_;
+  BitmapFont numberFont_;
+  BitmapFont buttonFont_;
+  BitmapFont titleFont_;
+  Texture noItem_;
+  // The carried item's icons, each with its own place in the pickups' animations.
+  Animation keyIcon_, fakeHeroIcon_, trapIcon_, bombIcon_;
+
+  std::array<std::unique_ptr<MenuButton>, kEscapeButtons> escapeButtons_;
+  std::unique_ptr<MenuButton> helpOk_;
+  Panel escape_, help_, levelComplete_, gameOver_, hint_, map_;
+  std::array<Texture, kHints> hintPictures_;
+  double hintX_ = 3;  // where the hint is centred, screen pixels
+  double hintY_ = 3;
+  LevelPreview preview_;
+  int mapKey_ = 2;
+  int altMapKey_ = 2;
+  int joyDigLeft_ = -1;
+  int joyDigRight_ = -1;
+  int joyEsc_ = -1;
+  int joyPlusY_ = 100;
+  int joyMinusY_ = 100;
+
+  bool helpRequested_ = false;
+  bool hintRequested_ = false;
+  bool mapRequested_ = false;
+  bool toMainMenu_ = false;
+
+  double fade_ = 0;  // 0..100
+  double fadeTarget_ = 100;
+  bool fadeInterface_ = false;  // the status panel and the panels fade with the level
+
+  std::u16string pressAnyKey_;
+  std::u16string mapTitle_;
+  double blink_ = 0;  // the press-any-key text's opacity; above 255 it holds fully opaque
+  double blinkDirection_ = 0;
+  double titleAlpha_ = 0;
+  double titleSpeed_ = 0;
+  double previewAlpha_ = 0;
+
+  KeyboardState keys_{};
+  KeyboardState previousKeys_{};
+  JoyState joy_;
+  JoyState previousJoy_;
+
+  double gemPulse_ = 1;  // the gem count's scale, 1..2
+  // The four counters roll from their old values, also across levels.
+  RollingTextState levelRoll_, gemsRoll_, scoreRoll_, livesRoll_;
 };
 
 }  // namespace vantrel

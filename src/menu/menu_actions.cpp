@@ -214,6 +214,8 @@ void Menu::StartGame() {
   if (sound_.HasMusic()) sound_.StopMusic();
   Release();
   devices_->renderer.Clear(kOpaqueBlack);
+  // The menu's fade is its own: the game draws at full brightness and fades with its own veil.
+  devices_->renderer.SetBrightness(100);
   state_.GameMode = 1;
 }
 

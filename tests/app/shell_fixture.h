@@ -233,7 +233,7 @@ class RecLevelMap : public LevelMap {
 
 class RecHud : public Hud {
  public:
-  explicit RecHud(Trace& t) : trace(t) {}
+  RecHud(WorldContext& c, ObjectAssets& a, Trace& t) : Hud(c, a), trace(t) {}
   int Init() override { return Rec("Hud.Init"); }
   void Update() override { Rec("Hud.Update"); }
   void Render() override { Rec("Hud.Render"); }
@@ -306,7 +306,7 @@ class ShellTest : public ::testing::Test {
   WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};
   RecWorld world{worldContext, loading, trace};
   RecLevelMap levelMap{trace};
-  RecHud hud{trace};
+  RecHud hud{worldContext, world.Assets(), trace};
   std::unique_ptr<Shell> shell;
 };
 

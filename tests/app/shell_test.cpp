@@ -1,7 +1,6 @@
 // The shell's start-up, message handling and frame, driven over recording stand-ins.
 #include "app/shell.h"
 
-#include "app/frame_feed.h"
 #include "shell_fixture.h"
 
 namespace vantrel::testing {
@@ -97,83 +96,28 @@ TEST_F(FrameTest, CompletedLevelMovesToTheNextLevelWithoutLoadingScreen) {
   EXPECT_FALSE(state.LevelCompleted);
 }
 
-// Until the in-game interface shows its level-complete panel, a won level goes straight on.
-TEST_F(FrameTest, AWonLevelGoesOnToTheNextLevel) {
-  Shell& s = Ready();
-  InGame(s, 0, 0);
-  game.LevelWon = true;
-  s.Frame();
-  EXPECT_EQ(Count("World.Restart"), 1);
-  EXPECT_EQ(state.CurrentLevelIndex, 1);
-  EXPECT_FALSE(game.LevelWon);
-  EXPECT_FALSE(state.LevelCompleted);
-}
-
-class NoMessages : public FrameFeed {
- public:
-  bool Poll(platform::Window&, platform::WindowEvent&) override { return false; }
-  bool Wait(platform::Window&, platform::WindowEvent&) override { return false; }
-  void BeginFrame() override {}
-};
-
-// A recorded or replayed run, in the game at level 0 of pack 0.
-class FedFrameTest : public FrameTest {
- protected:
-  Shell& InGameFed() {
-    RunOptions options;
-    options.feed = &feed;
-    Shell& s = MakeShell(options);
-    s.MutableConfig().ShowFPS = 0;
-    InGame(s, 0, 0);
-    return s;
-  }
-  NoMessages feed;
-};
-
-TEST_F(FedFrameTest, ARecordedOrReplayedRunStaysInItsWonLevel) {
-  Shell& s = InGameFed();
-  game.LevelWon = true;
-  s.Frame();
-  EXPECT_EQ(Count("World.Restart"), 0);
-  EXPECT_EQ(state.CurrentLevelIndex, 0);
-  EXPECT_TRUE(game.LevelWon) << "the run ends with the win it is checked for";
-}
-
-// Until the interface fades out and back in (state 1 then waits for its fade), a restart the world
-// asks for happens at once, and a lost game begins again at its level.
-TEST_F(FrameTest, ARestartTheWorldAsksForIsCarriedOutInTheSameFrame) {
+// How a level ends is the interface's to show: a won level, a lost life and a lost game change
+// nothing in the shell until the interface raises LevelCompleted, RestartState 2 or
+// ReturnToMenuRequested. So a recorded or replayed run ends with the win it is checked for.
+TEST_F(FrameTest, AnEndedLevelWaitsForTheInterface) {
   Shell& s = Ready();
   InGame(s, 0, 1);
+  game.LevelWon = true;
+  s.Frame();
+  game.LevelWon = false;
+  game.GameOver = true;
+  state.Lives = 0;
+  s.Frame();
+  game.GameOver = false;
   state.RestartState = 1;
   state.Lives = 3;
   s.Frame();
-  EXPECT_EQ(Count("World.Restart"), 1);
-  EXPECT_EQ(state.RestartState, 0);
-  EXPECT_EQ(state.Lives, 3);
-  EXPECT_EQ(state.CurrentLevelIndex, 1);
-}
-
-TEST_F(FrameTest, ALostGameBeginsAgainAtItsLevelWithFullLives) {
-  Shell& s = Ready();
-  InGame(s, 0, 1);
-  game.GameOver = true;
-  game.Score = 1234;
-  state.Lives = 0;
-  s.Frame();
-  EXPECT_EQ(Count("World.Restart"), 1);
-  EXPECT_FALSE(game.GameOver);
-  EXPECT_EQ(game.Score, 0);
-  EXPECT_EQ(state.Lives, 5);
-  EXPECT_EQ(state.CurrentLevelIndex, 1);
-}
-
-TEST_F(FedFrameTest, ARecordedOrReplayedRunKeepsItsGameOver) {
-  Shell& s = InGameFed();
-  game.GameOver = true;
-  state.Lives = 0;
-  s.Frame();
   EXPECT_EQ(Count("World.Restart"), 0);
-  EXPECT_TRUE(game.GameOver) << "the run ends as it was recorded";
+  EXPECT_EQ(Count("StepLevel forward"), 0);
+  EXPECT_EQ(state.CurrentLevelIndex, 1);
+  EXPECT_EQ(state.RestartState, 1) << "the interface fades out first";
+  EXPECT_EQ(state.Lives, 3);
+  EXPECT_EQ(state.GameMode, 1);
 }
 
 TEST_F(FrameTest, CompletedLastLevelAdvancesToTheNextPack) {
@@ -346,6 +290,22 @@ TEST_F(FrameTest, WithoutDebugCheatsTheKeysAreOnlyTyped) {
   trace.clear();
   Type(s, "SKIPAHEADZ");  // at the last level the code does nothing
   EXPECT_EQ(Count("StepLevel forward"), 0);
+}
+
+// The world tests the typed codes at the start of its update, with the run's cheat setting.
+TEST_F(FrameTest, TheWorldTestsTheTypedCodesOfTheCheatSettingInForce) {
+  Shell& s = Ready(0);
+  InGame(s);
+  state.Lives = 2;
+  Type(s, "EXTRAHEARTS");
+  world.World::Update();
+  Type(s, "L");
+  world.World::Update();
+  EXPECT_EQ(state.Lives, 3);
+  s.MutableConfig().DebugCheats = 1;
+  Type(s, "L");
+  world.World::Update();
+  EXPECT_EQ(state.Lives, 4);
 }
 
 TEST_F(FrameTest, DebugModeIgnoresTheSkipCode) {

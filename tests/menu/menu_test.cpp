@@ -315,6 +315,7 @@ TEST_F(MenuTest, StartingAGameFadesOutThenHandsOverToTheGame) {
   ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands.back().kind, RecordedCommand::Kind::kClear);
   EXPECT_EQ(commands.back().colour, 0xFF000000u);
+  EXPECT_EQ(h.parts.renderer.Brightness(), 100);
 }
 
 TEST_F(MenuTest, TheExitQuestionsYesEndsTheProgram) {

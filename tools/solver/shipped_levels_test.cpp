@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "level_source.h"
+#include "progress/level_record.h"
 #include "solution_script.h"
+#include "world/tile_codes.h"
 
 namespace solver {
 namespace {
@@ -91,6 +93,35 @@ TEST(ShippedLevelsTest, EveryLevelCompilesWithoutWarningsAndHasOneSolution) {
   }
   for (const std::string& name : replays) {
     EXPECT_TRUE(expectedReplays.count(name) == 1) << "the replay " << name << " solves no level";
+  }
+}
+
+// The view ends with the level's last used row, and the status panel covers it and the lower half
+// of the row above: a figure standing on a floor in that last row would be hidden behind the panel.
+// Every floor there must have solid ground above it, so that play happens one row higher.
+TEST(ShippedLevelsTest, NoOneWalksBehindTheStatusPanel) {
+  for (const fs::path& pack : PackFolders()) {
+    for (const fs::path& level : Files(pack, ".lvl")) {
+      std::vector<lpkc::Diagnostic> diagnostics;
+      const lpkc::LevelSource source =
+          lpkc::ParseLevelSource(Read(level), level.filename().string(), diagnostics);
+      const auto tile = [&](int column, int row) {
+        return source.record.words[vantrel::StoredCellWord(vantrel::kTileLayerWord, column, row)];
+      };
+      int last = vantrel::kRows - 1;
+      while (last > 0) {
+        bool used = false;
+        for (int column = 0; column < vantrel::kColumns; ++column) used |= tile(column, last) != 0;
+        if (used) break;
+        --last;
+      }
+      for (int column = 0; column < vantrel::kColumns; ++column) {
+        EXPECT_FALSE(vantrel::IsSolidBlock(tile(column, last)) &&
+                     !vantrel::IsSolidBlock(tile(column, last - 1)))
+            << level << ": column " << column << " has a floor in row " << last
+            << ", under the status panel";
+      }
+    }
   }
 }
 

@@ -1,7 +1,10 @@
 // Looking up the art for a game path.
 #include "assetgen/art/art_registry.h"
 
+#include <initializer_list>
+
 #include "assetgen/art/menu_art.h"
+#include "assetgen/art/panel_art.h"
 #include "platform/paths.h"
 
 namespace vantrel::assetgen {
@@ -9,9 +12,9 @@ namespace vantrel::assetgen {
 namespace {
 
 template <typename Entry>
-auto Find(const std::vector<Entry>& first, const std::vector<Entry>& second, std::string_view path)
+auto Find(std::initializer_list<const std::vector<Entry>*> tables, std::string_view path)
     -> decltype(Entry::draw) {
-  for (const std::vector<Entry>* table : {&first, &second}) {
+  for (const std::vector<Entry>* table : tables) {
     for (const Entry& entry : *table) {
       if (platform::EqualsIgnoreCase(entry.path, path)) return entry.draw;
     }
@@ -22,12 +25,12 @@ auto Find(const std::vector<Entry>& first, const std::vector<Entry>& second, std
 }  // namespace
 
 PictureDrawer FindPictureArt(std::string_view path) {
-  if (PictureDrawer art = Find(MenuPictureArt(), {}, path)) return art;
-  return Find(WorldPictureArt(), CharacterPictureArt(), path);
+  return Find({&WorldPictureArt(), &CharacterPictureArt(), &PanelPictureArt(), &MenuPictureArt()},
+              path);
 }
 
 SheetDrawer FindSheetArt(std::string_view path) {
-  return Find(WorldSheetArt(), CharacterSheetArt(), path);
+  return Find({&WorldSheetArt(), &CharacterSheetArt()}, path);
 }
 
 }  // namespace vantrel::assetgen

@@ -1,0 +1,432 @@
+// The in-game interface's frame: what mouse, controller and keyboard ask of it, each panel's
+// opening and closing rules, and the fade that ends a level.
+#include <algorithm>
+
+#include "audio/sound_system.h"
+#include "hud/hud.h"
+#include "input/input_device.h"
+#include "platform/random.h"
+#include "world/game_state.h"
+#include "world/shell_state.h"
+#include "world/world_context.h"
+
+namespace vantrel {
+
+namespace {
+
+// DirectInput scan codes of the keys the panels answer to, whatever the bindings say.
+constexpr int kKeyEscape = 1;
+constexpr int kKeyReturn = 28;
+constexpr int kKeyUp = 200;
+constexpr int kKeyLeft = 203;
+constexpr int kKeyRight = 205;
+constexpr int kKeyDown = 208;
+
+constexpr int kMousePanelScale = 2;  // the cursor moves twice as far while a panel holds the game
+constexpr int kEscapeCursorX = 400;  // where the cursor goes when the Escape panel opens ...
+constexpr int kEscapeCursorY = 220;
+constexpr int kEscapeRowHeight = 30;  // ... and by how much each selection lower
+constexpr int kHelpCursorX = 400;
+constexpr int kHelpCursorY = 450;
+constexpr double kFadeSpeed = 2;  // percent per tick: a fade takes 50 ticks
+
+bool AnyKeyDown(const KeyboardState& keys) {
+  return std::any_of(keys.begin(), keys.end(), [](uint8_t key) { return IsDown(key); });
+}
+
+bool AnyButtonDown(const JoyState& joy) {
+  for (int button = 0; button < 32; ++button) {
+    if (ButtonDown(joy, button)) return true;
+  }
+  return false;
+}
+
+bool Released(const KeyboardState& before, const KeyboardState& now, int key) {
+  return KeyDown(before, key) && !KeyDown(now, key);
+}
+
+}  // namespace
+
+void Hud::Update() {
+  MouseStep();
+  JoystickStep();
+  KeyboardStep();
+  MapKeyStep();
+  EscapePanelStep();
+  LevelCompleteStep();
+  GameOverStep();
+  HelpPanelStep();
+  HintStep();
+  MapPanelStep();
+  FadeStep();
+}
+
+void Hud::MouseStep() {
+  InputDevice& input = context_.input;
+  if (!input.HasMouse()) return;
+  if (!context_.shell.GamePaused) {
+    // In play the hero reads the mouse; any button sends the end-of-level panels away.
+    const MouseReading& mouse = input.MouseState();
+    if (IsDown(mouse.buttons[0]) || IsDown(mouse.buttons[1])) Dismiss();
+    return;
+  }
+  input.ReadMouse(kMousePanelScale);
+  const bool down = IsDown(input.MouseState().buttons[0]);
+  if (down && AnyPanelActive()) PressAt(input.CursorX(), input.CursorY());
+  if (IsDown(input.PrevMouseState().buttons[0]) && !down) {
+    ClickAt(input.CursorX(), input.CursorY());
+  }
+}
+
+void Hud::JoystickStep() {
+  InputDevice& input = context_.input;
+  if (!input.HasJoystick()) return;
+  previousJoy_ = joy_;
+  input.ReadJoystick(joy_);
+  if (AnyButtonDown(joy_)) Dismiss();
+  const bool digWasDown =
+      ButtonDown(previousJoy_, joyDigLeft_) || ButtonDown(previousJoy_, joyDigRight_);
+  if (!digWasDown) {
+    if (!ButtonDown(previousJoy_, joyEsc_)) {
+      // The stick moves the selection when it comes back from a deflection.
+      if (escape_.open && escape_.settled) {
+        if (previousJoy_.y > joyPlusY_ && joy_.y <= joyPlusY_) {
+          Navigate(false);
+        } else if (previousJoy_.y < -joyMinusY_ && joy_.y >= -joyMinusY_) {
+          Navigate(true);
+        }
+      }
+    } else if (!ButtonDown(joy_, joyEsc_)) {
+      EscapeKey();
+    }
+  } else if (!ButtonDown(joy_, joyDigLeft_) && !ButtonDown(joy_, joyDigRight_)) {
+    // A confirm button released: a press and its click where the cursor is.
+    if (AnyPanelActive()) PressAt(input.CursorX(), input.CursorY());
+    ClickAt(input.CursorX(), input.CursorY());
+  }
+}
+
+void Hud::KeyboardStep() {
+  InputDevice& input = context_.input;
+  KeyboardState scratch{};
+  input.ReadKeyboard(scratch);
+  if (AnyKeyDown(scratch)) Dismiss();
+  previousKeys_ = keys_;
+  input.ReadKeyboard(keys_);
+  if (Released(previousKeys_, keys_, kKeyEscape)) EscapeKey();
+  if (Released(previousKeys_, keys_, kKeyUp) || Released(previousKeys_, keys_, kKeyLeft)) {
+    Navigate(true);
+  }
+  if (Released(previousKeys_, keys_, kKeyDown) || Released(previousKeys_, keys_, kKeyRight)) {
+    Navigate(false);
+  }
+  if (KeyDown(previousKeys_, kKeyReturn)) {
+    if (AnyPanelActive()) PressAt(input.CursorX(), input.CursorY());
+    if (!KeyDown(keys_, kKeyReturn)) ClickAt(input.CursorX(), input.CursorY());
+  }
+}
+
+void Hud::MapKeyStep() {
+  const bool released =
+      Released(previousKeys_, keys_, mapKey_) || Released(previousKeys_, keys_, altMapKey_);
+  if (!released || mapRequested_ || map_.settled || map_.open) return;
+  if (context_.shell.GamePaused) return;
+  if (escape_.open || levelComplete_.open || gameOver_.open) return;
+  mapRequested_ = true;
+}
+
+void Hud::EscapePanelStep() {
+  if (!escape_.open) return;
+  ShellState& shell = context_.shell;
+  escape_.StepPanel(shell.PanelStep);
+  if (!escape_.closing) {
+    if (escape_.scale >= 1) EnableEscapeButtons(true);
+    return;
+  }
+  if (escape_.scale <= 1) EnableEscapeButtons(false);
+  if (escape_.alpha > 0) return;
+  if (toMainMenu_) {
+    // The panel stays up, faded out, until the shell has torn the level down.
+    fadeInterface_ = true;
+    fadeTarget_ = 0;
+    if (fade_ == 0) {
+      shell.MenuReloadPending = true;
+      shell.ReturnToMenuRequested = true;
+    }
+    return;
+  }
+  fadeTarget_ = 100;
+  // A restart under way keeps the game held until the shell rebuilds the level.
+  if (shell.RestartState == 0) shell.GamePaused = false;
+  escape_.open = false;
+  context_.sound.ResumeAllEffects();
+}
+
+void Hud::LevelCompleteStep() {
+  GameState& game = context_.game;
+  if (game.LevelWon && !levelComplete_.open) {
+    levelComplete_.open = true;
+    levelComplete_.OpenPanel();
+    context_.sound.StopAllSamples();
+    PlayOnce(SoundEffect::kLevelCompleted);
+  }
+  if (!levelComplete_.open) return;
+  levelComplete_.StepPanel(context_.shell.PanelStep);
+  if (!levelComplete_.FadedOut()) return;
+  fadeTarget_ = 0;
+  if (fade_ == 0) {
+    levelComplete_.open = false;
+    context_.shell.LevelCompleted = true;
+  }
+}
+
+void Hud::GameOverStep() {
+  GameState& game = context_.game;
+  if (game.GameOver && !gameOver_.open) {
+    gameOver_.open = true;
+    gameOver_.OpenPanel();
+    context_.sound.StopAllSamples();
+    const bool even = context_.random.Next() % 2 == 0;
+    PlayOnce(even ? SoundEffect::kGameOver : SoundEffect::kGameOver2);
+  }
+  if (!gameOver_.open) return;
+  gameOver_.StepPanel(context_.shell.PanelStep);
+  if (!gameOver_.FadedOut()) return;
+  fadeInterface_ = true;
+  fadeTarget_ = 0;
+  if (fade_ == 0) {
+    gameOver_.open = false;
+    context_.shell.MenuReloadPending = true;
+    context_.shell.ReturnToMenuRequested = true;
+    context_.sound.StopAllSamples();
+  }
+}
+
+void Hud::HelpPanelStep() {
+  ShellState& shell = context_.shell;
+  if (!help_.open) {
+    if (help_.settled || !helpRequested_ || shell.GamePaused) return;
+    context_.input.SetCursor(kHelpCursorX, kHelpCursorY);
+    help_.open = true;
+    help_.OpenPanel();
+    shell.GamePaused = true;
+    helpRequested_ = false;
+    // Fades in afresh, and stays unclickable until the panel has opened.
+    if (helpOk_) {
+      helpOk_->Reset();
+      helpOk_->SetEnabled(false);
+    }
+    PlayOnce(SoundEffect::kEsc);
+    return;
+  }
+  help_.StepPanel(shell.PanelStep);
+  if (help_.closing) {
+    if (help_.scale <= 1 && helpOk_) helpOk_->SetEnabled(false);
+    if (help_.alpha <= 0) {
+      fadeTarget_ = 100;
+      shell.GamePaused = false;
+      help_.open = false;
+    }
+  } else if (help_.scale >= 1 && helpOk_) {
+    helpOk_->SetEnabled(true);
+  }
+}
+
+void Hud::HintStep() {
+  const ShellState& shell = context_.shell;
+  if (!shell.IntroPack) return;
+  const bool othersUp = escape_.open || help_.open || levelComplete_.open || gameOver_.open ||
+                        map_.open || mapRequested_ || context_.game.HeroDying ||
+                        shell.RestartState != 0;
+  if (othersUp) {
+    if (hintRequested_) {
+      hint_.ClosePanel();
+      hintRequested_ = false;
+    }
+  } else if (fade_ == 100 && HintNumber() != 0) {
+    hintRequested_ = true;
+  }
+  if (!hint_.open) {
+    if (!hint_.settled && hintRequested_) {
+      hint_.open = true;
+      hint_.OpenPanel();
+      hintRequested_ = false;
+    }
+  } else {
+    hint_.StepPanel(shell.PanelStep);
+    if (hint_.FadedOut()) hint_.open = false;
+  }
+}
+
+void Hud::MapPanelStep() {
+  ShellState& shell = context_.shell;
+  if (!map_.open) {
+    if (map_.settled || !mapRequested_ || shell.GamePaused) return;
+    shell.GamePaused = true;
+    map_.open = true;
+    map_.OpenPanel();
+    mapRequested_ = false;
+    return;
+  }
+  map_.StepPanel(shell.PanelStep);
+  if (map_.FadedOut()) {
+    map_.open = false;
+    shell.GamePaused = false;
+  }
+}
+
+void Hud::FadeStep() {
+  ShellState& shell = context_.shell;
+  if (shell.RestartState == 1) fadeTarget_ = 0;
+  const double step = kFadeSpeed * shell.PanelStep;
+  if (fade_ < fadeTarget_) {
+    fade_ = std::min(fadeTarget_, fade_ + step);
+  } else if (fade_ > fadeTarget_) {
+    fade_ = std::max(fadeTarget_, fade_ - step);
+  }
+  if (shell.RestartState == 1 && fade_ == 0) shell.RestartState = 2;
+  context_.game.FadePercent = fade_;
+  if (shell.LastLevelOfPack) fadeInterface_ = true;
+}
+
+void Hud::EscapeKey() {
+  const GameState& game = context_.game;
+  ShellState& shell = context_.shell;
+  if (game.LevelWon || game.GameOver) return;
+  if (escape_.open) {
+    if (escape_.settled && Opaque(escapeButtons_[0].get())) escape_.ClosePanel();
+  } else if (!escape_.settled && !shell.GamePaused && fade_ == 100) {
+    context_.input.SetCursor(kEscapeCursorX, kEscapeCursorY);
+    escape_.open = true;
+    escape_.OpenPanel();
+    shell.GamePaused = true;
+    // Fade in afresh, and stay unclickable until the panel has opened.
+    for (auto& button : escapeButtons_) {
+      if (button) button->Reset();
+    }
+    EnableEscapeButtons(false);
+    context_.sound.PauseAllEffects();
+    PlayOnce(SoundEffect::kEsc);
+  }
+  if (help_.open && help_.settled && Opaque(helpOk_.get())) CloseHelp();
+}
+
+void Hud::Navigate(bool up) {
+  if (!escape_.open || !escape_.settled || !Opaque(escapeButtons_[0].get())) return;
+  int& selection = escape_.selection;
+  if (up) {
+    selection = selection == 0 ? kEscapeButtons - 1 : selection - 1;
+  } else {
+    selection = selection == kEscapeButtons - 1 ? 0 : selection + 1;
+  }
+  context_.input.SetCursor(kEscapeCursorX, kEscapeCursorY + kEscapeRowHeight * selection);
+}
+
+void Hud::PressAt(int x, int y) {
+  if (escape_.open && escape_.settled) {
+    for (auto& button : escapeButtons_) {
+      if (button) button->Press(x, y);
+    }
+  }
+  if (help_.open && help_.settled && helpOk_) helpOk_->Press(x, y);
+}
+
+void Hud::ClickAt(int x, int y) {
+  if (escape_.open && escape_.settled) {
+    // Every button hears the release, so none stays pressed.
+    bool clicked[kEscapeButtons] = {};
+    for (int i = 0; i < kEscapeButtons; ++i) {
+      clicked[i] = escapeButtons_[i] && escapeButtons_[i]->Release(x, y);
+    }
+    if (clicked[0]) {
+      EscapeKey();
+    } else if (clicked[1]) {
+      EscapeKey();
+      context_.game.GiveUpRequest = true;
+    } else if (clicked[2]) {
+      EscapeKey();
+      mapRequested_ = true;
+    } else if (clicked[3]) {
+      EscapeKey();
+      helpRequested_ = true;
+    } else if (clicked[4]) {
+      escape_.ClosePanel();
+      toMainMenu_ = true;
+    } else {
+      return;
+    }
+    PlayOnce(SoundEffect::kClickButton);
+  } else if (help_.open && help_.settled && helpOk_ && helpOk_->Release(x, y)) {
+    CloseHelp();
+    PlayOnce(SoundEffect::kClickButton);
+  }
+}
+
+void Hud::Dismiss() {
+  const GameState& game = context_.game;
+  if (game.LevelWon && levelComplete_.settled) levelComplete_.ClosePanel();
+  if (game.GameOver && gameOver_.settled) gameOver_.ClosePanel();
+  if (map_.settled) map_.ClosePanel();
+}
+
+void Hud::CloseHelp() {
+  help_.ClosePanel();
+}
+
+// A button that failed to be made does not hold its panel open for ever.
+bool Hud::Opaque(const MenuButton* button) const {
+  return button == nullptr || button->Opacity() >= 255;
+}
+
+void Hud::EnableEscapeButtons(bool on) {
+  for (auto& button : escapeButtons_) {
+    if (button) button->SetEnabled(on);
+  }
+}
+
+bool Hud::Active(const Panel& panel, const MenuButton* first) const {
+  return panel.open && panel.settled && Opaque(first);
+}
+
+bool Hud::AnyPanelActive() const {
+  return Active(escape_, escapeButtons_[0].get()) || Active(help_, helpOk_.get());
+}
+
+void Hud::PlayOnce(SoundEffect effect) {
+  context_.sound.PlayEffect(effect, false, 0, kCentredPanDivisor, true);
+}
+
+int Hud::HintNumber() const {
+  const ShellState& shell = context_.shell;
+  const int level = shell.CurrentLevelIndex;
+  if (shell.KidsMode) {
+    switch (level) {
+      case 0:
+        return 1;
+      case 2:
+        return 2;
+      case 4:
+        return 3;
+      default:
+        return 0;
+    }
+  }
+  switch (level) {
+    case 0:
+      return 1;
+    case 1:
+      return 2;
+    case 3:
+      return 3;
+    case 4:
+      return 4;
+    case 6:
+      return 5;
+    case 8:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace vantrel

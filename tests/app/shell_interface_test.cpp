@@ -1,0 +1,117 @@
+// The real program, headless, in a copy of the program folder: the in-game interface ends levels
+// through the shell as a player sees it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/application.h"
+#include "app/shell.h"
+#include "hud/hud.h"
+#include "input/scripted_input_source.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "progress/progress.h"
+#include "world/game_state.h"
+#include "world/recording_context.h"
+#include "world/world.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr int kEscapeKey = 1;
+constexpr int kReturnKey = 28;
+constexpr int kSpaceKey = 57;
+constexpr int kDownKey = 208;
+
+// A pack of `levels` levels, each with only a hero start on a floor.
+void WritePack(const std::filesystem::path& file, uint32_t levels) {
+  std::string bytes;
+  auto word32 = [&](uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+  };
+  word32(20556);
+  word32(0);
+  word32(levels);
+  for (uint32_t level = 0; level < levels; ++level) {
+    std::string record(4820, '\0');
+    record[2 * (10 + 5 * 40 + 3)] = 11;  // the hero starts at column 3, row 5 ...
+    for (int column = 0; column < 20; ++column) record[2 * (10 + 6 * 40 + column)] = 3;  // on this
+    bytes += record;
+  }
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class ShellInterfaceTest : public ::testing::Test {
+ protected:
+  ShellInterfaceTest() {
+    WritePack("two.lpk", 2);
+    setup.commandLine.headless = true;
+    setup.commandLine.pack = "two.lpk";
+    setup.commandLine.frames = 600;
+    setup.clock = &clock;
+    setup.input = &input;
+  }
+  // Runs the game; `each` sees every frame's end with its number and says when the test has seen
+  // enough (the window then closes).
+  template <class Each>
+  int Run(Each each) {
+    bool closing = false;
+    setup.afterFrame = [&](Shell& shell) {
+      if (each(shell, shell.FramesRun()) && !closing) {
+        closing = true;
+        shell.Parts().window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+      }
+      clock.Advance(16);
+    };
+    return RunApplication(setup);
+  }
+  // Down on frame `frame`, up two frames later.
+  void Tap(long now, long frame, int key) {
+    if (now == frame) input.PressKey(key);
+    if (now == frame + 2) input.ReleaseKey(key);
+  }
+
+  ProgramFolderCopy folder;
+  platform::ManualClock clock{1};
+  ScriptedInputSource input;
+  ApplicationSetup setup;
+};
+
+TEST_F(ShellInterfaceTest, AWonLevelGoesOnOnceItsPanelIsSentAway) {
+  long nextLevelAt = -1;
+  bool panelShown = false;
+  const int status = Run([&](Shell& shell, long frame) {
+    GameState& game = shell.Parts().world.Game();
+    if (frame == 60) game.LevelWon = true;  // the hero has walked out through the exit
+    panelShown = panelShown || shell.Parts().hud.LevelCompletePanel().open;
+    Tap(frame, 150, kSpaceKey);
+    if (nextLevelAt < 0 && shell.State().CurrentLevelIndex == 1) nextLevelAt = frame;
+    return nextLevelAt >= 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(panelShown);
+  ASSERT_GT(nextLevelAt, 150) << "the level waits for the player to send its panel away";
+  EXPECT_LT(nextLevelAt, 250) << "then the screen fades out and the next level starts";
+}
+
+TEST_F(ShellInterfaceTest, MainMenuOnTheEscapePanelReturnsToTheMenu) {
+  long menuAt = -1;
+  bool paused = false;
+  const int status = Run([&](Shell& shell, long frame) {
+    Tap(frame, 60, kEscapeKey);
+    if (frame == 70) paused = shell.State().GamePaused;
+    for (int i = 0; i < 4; ++i) Tap(frame, 160 + 10 * i, kDownKey);  // down to Main menu
+    Tap(frame, 210, kReturnKey);
+    if (menuAt < 0 && shell.State().GameMode == 0) menuAt = frame;
+    return menuAt >= 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(paused);
+  EXPECT_GT(menuAt, 212);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,315 @@
+// The in-game panels as the player meets them: opened and closed by keys, mouse and controller,
+// with their sounds, and the flags through which they end a level.
+#include <gtest/gtest.h>
+
+#include "hud_fixture.h"
+#include "world/world_fixture.h"
+
+namespace vantrel::testing {
+namespace {
+
+constexpr int kMapKey = 50;  // M, as the shipped controls bind the level map
+
+TEST_F(HudTest, EscapeDoesNothingUntilTheLevelHasFadedIn) {
+  Start();
+  Frames(10);
+  Tap(kEscapeKey);
+  EXPECT_LT(hud.Fade(), 100);
+  EXPECT_FALSE(hud.EscapePanel().open);
+  EXPECT_FALSE(shell.GamePaused);
+  EXPECT_EQ(sound.Count(SoundEffect::kEsc), 0);
+
+  FadeIn();
+  Tap(kEscapeKey);
+  EXPECT_TRUE(hud.EscapePanel().open);
+  EXPECT_TRUE(shell.GamePaused);
+  EXPECT_EQ(sound.pauses, 1) << "the level's sounds hold while the panel is up";
+  EXPECT_EQ(sound.Count(SoundEffect::kEsc), 1);
+  EXPECT_TRUE(sound.Playing(SoundEffect::kEsc));
+  EXPECT_EQ(input.CursorX(), 400);
+  EXPECT_EQ(input.CursorY(), 220);
+}
+
+TEST_F(HudTest, ASecondEscapeClosesThePanelOnlyOnceItHasSettled) {
+  Start();
+  FadeIn();
+  Tap(kEscapeKey);
+  Tap(kEscapeKey);
+  EXPECT_TRUE(hud.EscapePanel().open);
+  EXPECT_FALSE(hud.EscapePanel().closing);
+
+  ASSERT_TRUE(
+      RunUntil([&] { return hud.EscapePanel().settled && hud.EscapeButton(0)->Opacity() >= 255; }));
+  Tap(kEscapeKey);
+  EXPECT_TRUE(hud.EscapePanel().closing);
+  EXPECT_TRUE(shell.GamePaused) << "the game stays held while the panel shrinks away";
+  ASSERT_TRUE(RunUntil([&] { return !hud.EscapePanel().open; }));
+  EXPECT_FALSE(shell.GamePaused);
+  EXPECT_EQ(sound.resumes, 1);
+  EXPECT_EQ(sound.Count(SoundEffect::kEsc), 1);
+}
+
+TEST_F(HudTest, ArrowKeysMoveTheSelectionAndWrapAround) {
+  Start();
+  OpenEscapePanel();
+  struct Step {
+    int key;
+    int selection;
+  };
+  const Step steps[] = {{kUpKey, 4}, {kLeftKey, 3}, {kDownKey, 4}, {kRightKey, 0}, {kDownKey, 1}};
+  for (const Step& step : steps) {
+    Tap(step.key);
+    EXPECT_EQ(hud.EscapePanel().selection, step.selection) << "key " << step.key;
+    EXPECT_EQ(input.CursorX(), 400);
+    EXPECT_EQ(input.CursorY(), 220 + 30 * step.selection);
+  }
+}
+
+TEST_F(HudTest, HelpOpensFromTheEscapePanelAndEscapeClosesIt) {
+  Start();
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(3));
+  Click();
+  EXPECT_EQ(sound.Count(SoundEffect::kClickButton), 1);
+  EXPECT_TRUE(hud.EscapePanel().closing);
+  EXPECT_FALSE(hud.HelpPanel().open) << "help waits until the Escape panel has gone";
+
+  ASSERT_TRUE(RunUntil([&] { return hud.HelpPanel().open; }));
+  EXPECT_TRUE(shell.GamePaused);
+  EXPECT_EQ(sound.Count(SoundEffect::kEsc), 2);
+  EXPECT_EQ(input.CursorY(), 450);
+  ASSERT_TRUE(
+      RunUntil([&] { return hud.HelpPanel().settled && hud.HelpOkButton()->Opacity() >= 255; }));
+  Tap(kEscapeKey);
+  EXPECT_TRUE(hud.HelpPanel().closing);
+  EXPECT_FALSE(hud.EscapePanel().open) << "the key closes help and opens nothing";
+  ASSERT_TRUE(RunUntil([&] { return !hud.HelpPanel().open; }));
+  EXPECT_FALSE(shell.GamePaused);
+}
+
+TEST_F(HudTest, TheHelpButtonClosesHelpWithOneClick) {
+  Start();
+  OpenEscapePanel();
+  Tap(kUpKey);
+  Tap(kUpKey);  // Help, two up from Carry on
+  Tap(kReturnKey);
+  ASSERT_TRUE(
+      RunUntil([&] { return hud.HelpPanel().settled && hud.HelpOkButton()->Opacity() >= 255; }));
+  PointAt(*hud.HelpOkButton());
+  Click();
+  EXPECT_TRUE(hud.HelpPanel().closing);
+  EXPECT_EQ(sound.Count(SoundEffect::kClickButton), 2);
+}
+
+TEST_F(HudTest, TheLevelMapOpensOnItsKeyAndAKeyClosesItButNotTheMouse) {
+  Start();
+  FadeIn();
+  Tap(kMapKey);
+  Frame();
+  ASSERT_TRUE(hud.MapPanel().open);
+  EXPECT_TRUE(shell.GamePaused);
+  ASSERT_TRUE(RunUntil([&] { return hud.MapPanel().settled; }));
+  Click();
+  EXPECT_FALSE(hud.MapPanel().closing) << "a mouse button does not send the map away";
+  Tap(kSpaceKey);
+  EXPECT_TRUE(hud.MapPanel().closing);
+  ASSERT_TRUE(RunUntil([&] { return !hud.MapPanel().open; }));
+  EXPECT_FALSE(shell.GamePaused);
+}
+
+TEST_F(HudTest, TheMapKeyDoesNothingWhileTheEscapePanelIsUp) {
+  Start();
+  OpenEscapePanel();
+  Tap(kMapKey);
+  Frames(5);
+  EXPECT_FALSE(hud.MapPanel().open);
+}
+
+TEST_F(HudTest, AKeyHeldAsTheLevelIsWonDoesNotSendThePanelAwayBeforeItSettles) {
+  Start();
+  FadeIn();
+  keys.PressKey(kSpaceKey);
+  game.LevelWon = true;
+  Frame();
+  ASSERT_TRUE(hud.LevelCompletePanel().open);
+  EXPECT_GE(sound.stops, 1);
+  EXPECT_EQ(sound.Count(SoundEffect::kLevelCompleted), 1);
+  EXPECT_TRUE(sound.Playing(SoundEffect::kLevelCompleted));
+  Frames(40);
+  keys.ReleaseKey(kSpaceKey);
+  ASSERT_TRUE(RunUntil([&] { return hud.LevelCompletePanel().settled; }));
+  EXPECT_FALSE(hud.LevelCompletePanel().closing);
+  Tap(kEscapeKey);
+  EXPECT_TRUE(hud.LevelCompletePanel().closing);
+  EXPECT_FALSE(hud.EscapePanel().open) << "Escape does nothing once the level is won";
+
+  ASSERT_TRUE(RunUntil([&] { return hud.LevelCompletePanel().FadedOut(); }));
+  EXPECT_FALSE(shell.LevelCompleted) << "the screen fades out first";
+  ASSERT_TRUE(RunUntil([&] { return shell.LevelCompleted; }));
+  EXPECT_EQ(hud.Fade(), 0);
+  EXPECT_EQ(game.FadePercent, 0);
+  EXPECT_FALSE(hud.LevelCompletePanel().open);
+  EXPECT_FALSE(hud.FadesInterface()) << "the status panel stays while the level fades";
+  EXPECT_EQ(sound.Count(SoundEffect::kLevelCompleted), 1);
+}
+
+TEST_F(HudTest, TheGameOverPanelLeadsBackToTheMenu) {
+  Start();
+  FadeIn();
+  platform::GameRandom next = random;
+  const SoundEffect expected =
+      next.Next() % 2 == 0 ? SoundEffect::kGameOver : SoundEffect::kGameOver2;
+  game.GameOver = true;
+  const int stopsBefore = sound.stops;
+  Frame();
+  ASSERT_TRUE(hud.GameOverPanel().open);
+  EXPECT_EQ(sound.stops, stopsBefore + 1);
+  EXPECT_EQ(sound.Count(expected), 1);
+  EXPECT_EQ(sound.Count(SoundEffect::kGameOver) + sound.Count(SoundEffect::kGameOver2), 1);
+  ASSERT_TRUE(RunUntil([&] { return hud.GameOverPanel().settled; }));
+  Click();  // not paused: a mouse button sends it away
+  EXPECT_TRUE(hud.GameOverPanel().closing);
+  ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
+  EXPECT_TRUE(shell.MenuReloadPending);
+  EXPECT_TRUE(hud.FadesInterface()) << "the status panel fades out with the level";
+  EXPECT_EQ(hud.Fade(), 0);
+  EXPECT_EQ(sound.stops, stopsBefore + 2);
+}
+
+TEST_F(HudTest, MainMenuFadesEverythingOutAndAsksForTheMenu) {
+  Start();
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(4));
+  Click();
+  EXPECT_TRUE(hud.EscapePanel().closing);
+  EXPECT_EQ(sound.Count(SoundEffect::kClickButton), 1);
+  ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
+  EXPECT_TRUE(shell.MenuReloadPending);
+  EXPECT_TRUE(hud.FadesInterface());
+  EXPECT_TRUE(hud.EscapePanel().open) << "it stays until the shell tears the level down";
+  EXPECT_TRUE(shell.GamePaused);
+}
+
+TEST_F(HudTest, ARestartWaitsForTheScreenToFadeOut) {
+  Start();
+  FadeIn();
+  shell.RestartState = 1;
+  Frames(10);
+  EXPECT_EQ(shell.RestartState, 1);
+  EXPECT_LT(game.FadePercent, 100);
+  EXPECT_GT(game.FadePercent, 0);
+  ASSERT_TRUE(RunUntil([&] { return shell.RestartState == 2; }));
+  EXPECT_EQ(game.FadePercent, 0);
+
+  shell.RestartState = 0;
+  hud.Reset();
+  EXPECT_EQ(hud.Fade(), 0);
+  EXPECT_EQ(hud.FadeTarget(), 100);
+  Frames(25);
+  EXPECT_DOUBLE_EQ(game.FadePercent, 50) << "a level fades in over 50 ticks";
+}
+
+TEST_F(HudTest, TheControllerOpensNavigatesAndClicks) {
+  keys.PlugJoystick(true);
+  Start();
+  FadeIn();
+  keys.SetJoystickButton(4, true);  // JoyESC in the shipped controls
+  Frame();
+  keys.SetJoystickButton(4, false);
+  Frame();
+  ASSERT_TRUE(hud.EscapePanel().open);
+  ASSERT_TRUE(
+      RunUntil([&] { return hud.EscapePanel().settled && hud.EscapeButton(0)->Opacity() >= 255; }));
+  for (int i = 0; i < 4; ++i) {  // the stick pushed down and let go, four times: Main menu
+    keys.SetJoystickAxes(0, 1000);
+    Frame();
+    keys.SetJoystickAxes(0, 0);
+    Frame();
+  }
+  EXPECT_EQ(hud.EscapePanel().selection, 4);
+  keys.SetJoystickButton(0, true);  // JoyDigLeft confirms
+  Frame();
+  keys.SetJoystickButton(0, false);
+  Frame();
+  EXPECT_TRUE(hud.EscapePanel().closing);
+  ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
+}
+
+// The hint shows on these levels of the first pack of each category.
+TEST_F(HudTest, HintsShowOnTheIntroductionLevels) {
+  Start();
+  struct Case {
+    bool intro;
+    bool kids;
+    int level;
+    bool hint;
+  };
+  const Case cases[] = {{true, true, 0, true},   {true, true, 1, false},  {true, true, 2, true},
+                        {true, true, 4, true},   {true, true, 6, false},  {true, false, 0, true},
+                        {true, false, 1, true},  {true, false, 2, false}, {true, false, 3, true},
+                        {true, false, 4, true},  {true, false, 6, true},  {true, false, 8, true},
+                        {true, false, 9, false}, {false, false, 0, false}};
+  for (const Case& c : cases) {
+    shell.IntroPack = c.intro;
+    shell.KidsMode = c.kids;
+    shell.CurrentLevelIndex = c.level;
+    hud.Reset();
+    FadeIn();
+    Frame();
+    EXPECT_EQ(hud.HintPanel().open, c.hint)
+        << "kids " << c.kids << ", level " << c.level << ", intro " << c.intro;
+  }
+}
+
+TEST_F(HudTest, TheHintLeavesWhileTheEscapePanelIsUpAndComesBack) {
+  shell.IntroPack = true;
+  shell.CurrentLevelIndex = 1;
+  Start();
+  FadeIn();
+  Frame();
+  ASSERT_TRUE(hud.HintPanel().open);
+  OpenEscapePanel();
+  EXPECT_FALSE(hud.HintPanel().open);
+  Tap(kEscapeKey);
+  ASSERT_TRUE(RunUntil([&] { return !hud.EscapePanel().open; }));
+  Frame();
+  EXPECT_TRUE(hud.HintPanel().open);
+}
+
+// A whole level in the world, for what the interface sets off there.
+class HudWorldTest : public HudTest {
+ protected:
+  void WorldFrame() {
+    shell.PanelStep = 1;
+    shell.FrameStep = shell.GamePaused ? 0 : 1;
+    renderer.SetFrameStep(shell.FrameStep);
+    world.Update();
+    hud.Update();
+    hud.Render();
+  }
+};
+
+TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
+  LoadFixtureLevel(grids, random,
+                   {
+                       "....................",  //
+                       "....................",  //
+                       "...P................",  //
+                       "XXXXXXXXXXXXXXXXXXXX",  //
+                   });
+  ASSERT_EQ(world.Init(), 0);
+  Start();
+  shell.Lives = 1;
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(1));
+  Click();
+  EXPECT_TRUE(game.GiveUpRequest);
+  for (int i = 0; i < 3000 && !hud.GameOverPanel().open; ++i) WorldFrame();
+  EXPECT_TRUE(game.GameOver);
+  EXPECT_TRUE(hud.GameOverPanel().open);
+  EXPECT_EQ(shell.Lives, 0);
+  EXPECT_EQ(shell.RestartState, 0);
+}
+
+}  // namespace
+}  // namespace vantrel::testing

@@ -1,0 +1,243 @@
+// The hint frame and the six hint pictures shown near the top of the screen on the first levels:
+// each a small scene built from the world's own pieces beside one or two lines of text.
+#include <cmath>
+#include <functional>
+
+#include "assetgen/art/art_style.h"
+#include "assetgen/art/panel_art.h"
+#include "assetgen/art/panel_paint.h"
+
+namespace vantrel::assetgen {
+
+namespace {
+
+using panels::Font;
+using panels::TextStyle;
+
+// The scene's window on the left of a hint picture, and its grid of shrunk cells.
+constexpr double kWindowX = 4;
+constexpr double kWindowY = 4;
+constexpr double kWindowWidth = 156;  // five cells and a margin
+constexpr double kWindowHeight = 122;
+constexpr double kScale = 0.75;        // the world's pieces at three quarters of their size
+constexpr double kCell = 40 * kScale;  // pixels
+constexpr double kGridX = kWindowX + 3;
+constexpr double kGridY = kWindowY + 2;
+constexpr double kTextLeft = kWindowX + kWindowWidth + 14;
+
+double CellX(double col) {
+  return kGridX + col * kCell;
+}
+double CellY(double row) {
+  return kGridY + row * kCell;
+}
+
+BlockJoins Joined(bool left, bool right, bool up = false, bool down = false) {
+  return BlockJoins{up, left, right, down};
+}
+
+void Block(cairo_t* cr, double col, double row, BlockJoins joins = {},
+           BlockKind kind = BlockKind::kBlock) {
+  panels::PaintPicture(cr, panels::BlockCell(kind, joins), CellX(col), CellY(row), kScale);
+}
+
+// A row of joined blocks from column `from` to `to`, inclusive.
+void Floor(cairo_t* cr, int from, int to, double row, bool joinedBelow = false) {
+  for (int col = from; col <= to; ++col) {
+    Block(cr, col, row, Joined(col > from, col < to, false, joinedBelow));
+  }
+}
+
+// A 64-pixel figure standing with its feet on the bottom of cell (col, row), centred on the cell.
+void Figure(cairo_t* cr, const Image& frame, double col, double row) {
+  const double size = 64 * kScale;
+  panels::PaintPicture(cr, frame, CellX(col) + kCell / 2 - size / 2, CellY(row + 1) - size, kScale);
+}
+
+// A 40-pixel pickup or a 32-pixel gem centred in cell (col, row).
+void InCell(cairo_t* cr, const Image& picture, double col, double row) {
+  const double size = picture.width * kScale;
+  panels::PaintPicture(cr, picture, CellX(col) + (kCell - size) / 2,
+                       CellY(row) + (kCell - size) / 2, kScale);
+}
+
+void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  const double angle = std::atan2(y1 - y0, x1 - x0);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1 - 5 * std::cos(angle), y1 - 5 * std::sin(angle));
+  cairo_set_line_width(cr, 2.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x1, y1);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 2, 0);
+  cairo_line_to(cr, -7, -5);
+  cairo_line_to(cr, -7, 5);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// A red ring with a bar: this cannot be done.
+void NoMark(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kArtPi);
+  cairo_move_to(cr, cx - r * 0.7, cy + r * 0.7);
+  cairo_line_to(cr, cx + r * 0.7, cy - r * 0.7);
+  cairo_set_line_width(cr, 5);
+  cairo_set_source_rgba(cr, 0.2, 0.04, 0.06, 0.8);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 3);
+  cairo_set_source_rgba(cr, 0.94, 0.24, 0.3, 1);
+  cairo_stroke(cr);
+}
+
+// ---- The six scenes.
+
+// A dug cell: dark earth where the block was.
+void Hole(cairo_t* cr, double col, double row) {
+  cairo_rectangle(cr, CellX(col) + 1, CellY(row), kCell - 2, kCell);
+  cairo_set_source_rgba(cr, 0.16, 0.08, 0.05, 0.6);
+  cairo_fill(cr);
+}
+
+void SceneRunClimbGems(cairo_t* cr) {
+  Floor(cr, 0, 4, 3);
+  Floor(cr, 3, 4, 1);
+  for (int row = 0; row <= 2; ++row) {
+    panels::PaintPicture(cr, panels::LadderCell(), CellX(2), CellY(row), kScale);
+  }
+  InCell(cr, panels::GemPicture(1), 3, 0);
+  InCell(cr, panels::GemPicture(3), 4, 0);
+  panels::PaintPicture(cr, panels::ExitPicture(false), CellX(0) - 8, CellY(3) - 48, kScale);
+  Figure(cr, panels::HeroFrame("Run.dds", 2), 1.25, 2);
+}
+
+void SceneDig(cairo_t* cr) {
+  // Two layers of ground; the hero has dug the cell to his lower left and can drop through.
+  Block(cr, 0, 2, Joined(false, false, false, true));
+  Block(cr, 2, 2, Joined(false, false, false, true));
+  Block(cr, 3, 2, {}, BlockKind::kConcrete);
+  panels::PaintPicture(cr, panels::IceCell(), CellX(4), CellY(2), kScale);
+  Floor(cr, 0, 4, 3);
+  Hole(cr, 1, 2);
+  Figure(cr, panels::HeroFrame("Dig_Ground.dds", 4, true), 2, 1);
+  NoMark(cr, CellX(4), CellY(1.55), 9);
+}
+
+void SceneBars(cairo_t* cr) {
+  Block(cr, 0, 3);
+  Block(cr, 4, 3);
+  for (int col = 1; col <= 3; ++col) {
+    panels::PaintPicture(cr, panels::BarCell(), CellX(col), CellY(1), kScale);
+  }
+  Figure(cr, panels::HeroFrame("Stand_HBar.dds", 0), 1.7, 1);
+  // Down lets go: the fall is harmless.
+  const double x = CellX(2.75);
+  for (double y : {CellY(2.3), CellY(2.75)}) Arrow(cr, x, y - 6, x, y + 6);
+}
+
+void SceneChaserInHole(cairo_t* cr) {
+  // The chaser stands in the hole, its head just above the floor, the bricks either side hiding
+  // the rest of it.
+  Hole(cr, 2, 2);
+  panels::PaintPicture(cr, panels::ChaserFrame("Stand_Ground.dds", 0), CellX(2) + kCell / 2 - 24,
+                       CellY(3) - 48 + 2, kScale);
+  Floor(cr, 0, 1, 2, true);
+  Floor(cr, 3, 4, 2, true);
+  Floor(cr, 0, 4, 3);
+  Figure(cr, panels::HeroFrame("Run.dds", 5, true), 2.2, 1);
+  Arrow(cr, CellX(3.95), CellY(1.55), CellX(3.35), CellY(1.55));
+}
+
+void SceneItems(cairo_t* cr) {
+  Floor(cr, 0, 4, 3);
+  InCell(cr, panels::ItemPicture(Item::kBomb), 0.35, 2);
+  InCell(cr, panels::ItemPicture(Item::kTrap), 3.65, 2);
+  Figure(cr, panels::HeroFrame("Run.dds", 0), 2, 2);
+  for (double col : {0.35, 3.65}) StarPath(cr, CellX(col) + kCell / 2, CellY(1.4), 7, 2.5, 4, 0);
+  cairo_set_source_rgba(cr, 1, 0.98, 0.85, 0.95);
+  cairo_fill(cr);
+}
+
+void SceneKey(cairo_t* cr) {
+  Floor(cr, 0, 4, 3);
+  PaintGlow(cr, CellX(0.6) + kCell / 2, CellY(2) + kCell / 2, 22, Rgb::Hex(0xFFF2B0), 0.7);
+  InCell(cr, panels::ItemPicture(Item::kKey), 0.6, 2);
+  panels::PaintPicture(cr, panels::ExitPicture(true), CellX(3) - 4, CellY(3) - 48, kScale);
+  Arrow(cr, CellX(1.65), CellY(2.5), CellX(2.85), CellY(2.5));
+}
+
+struct Hint {
+  void (*scene)(cairo_t* cr);
+  const char* text;  // "[Z]" is a key cap, "|" a new line
+};
+
+const Hint& HintOf(int hint) {
+  static const Hint kHints[] = {
+      {SceneRunClimbGems,
+       "Run with [<] [>], climb ladders with [^] [v].|Take every gem: the last one opens the "
+       "exit."},
+      {SceneDig,
+       "[Z] digs left, [X] digs right, beside your feet: drop through the hole!|Concrete and ice "
+       "cannot be dug."},
+      {SceneBars, "Hang from bars to cross gaps.|[v] lets go. Falls do no harm."},
+      {SceneChaserInHole,
+       "Dig in a chaser's way: it falls in and is held.|You can walk over its head."},
+      {SceneItems,
+       "Walk over an item to carry it;|[Space] puts it down. The bomb breaks floors|(stand away), "
+       "the trap holds a chaser."},
+      {SceneKey, "The key shows once every gem is taken.|Take it to open the locked exit."},
+  };
+  return kHints[(hint >= 1 && hint <= 6 ? hint : 1) - 1];
+}
+
+// The scene's window: a soft desert sky behind the shrunk pieces, in a thin frame.
+void PaintWindow(cairo_t* cr, const std::function<void(cairo_t*)>& scene) {
+  cairo_save(cr);
+  RoundedRectPath(cr, kWindowX, kWindowY, kWindowWidth, kWindowHeight, 12);
+  cairo_clip(cr);
+  RoundedRectPath(cr, kWindowX, kWindowY, kWindowWidth, kWindowHeight, 12);
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, kWindowY, 0, kWindowY + kWindowHeight);
+  AddStop(sky, 0, Rgb::Hex(0xFFE8B8));
+  AddStop(sky, 1, Rgb::Hex(0xE8A890));
+  FillWith(cr, sky);
+  scene(cr);
+  cairo_restore(cr);
+  RoundedRectPath(cr, kWindowX + 0.5, kWindowY + 0.5, kWindowWidth - 1, kWindowHeight - 1, 12);
+  cairo_set_line_width(cr, 2);
+  const Rgb rim = panels::CalmLook().rim;
+  cairo_set_source_rgba(cr, rim.r, rim.g, rim.b, 0.9);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+Image DrawHintFrame(int width, int height) {
+  panels::PanelLook look = panels::CalmLook();
+  look.bodyAlpha = 0.88;
+  Canvas canvas(width, height);
+  panels::PaintPanelFrame(canvas.Cr(), width, height, 8, 20, look);
+  return FinishPicture(canvas, true);
+}
+
+Image DrawHintPicture(int hint, int width, int height) {
+  const Hint& h = HintOf(hint);
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.Cr();
+  PaintWindow(cr, h.scene);
+  const TextStyle style{Font::kBold,        17, Rgb::Hex(0xFFFFFF), Rgb::Hex(0xE4ECF4),
+                        Rgb::Hex(0x18243A), 3};
+  const double textWidth = width - kTextLeft - 6;
+  const panels::TextBlock block = panels::WrapText(cr, style, h.text, textWidth);
+  // The lines centred on the picture's height; the caps sit a little above the baseline.
+  const double lineHeight = 25;
+  const double first = height / 2.0 - (block.lines.size() - 1) * lineHeight / 2 + style.size * 0.36;
+  panels::PaintTextBlock(cr, style, block, kTextLeft, first, lineHeight);
+  return FinishPicture(canvas, true);
+}
+
+}  // namespace vantrel::assetgen
