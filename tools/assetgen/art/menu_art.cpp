@@ -9,6 +9,7 @@
 
 #include "assetgen/art/art_style.h"
 #include "assetgen/art/art_text.h"
+#include "assetgen/art/panel_paint.h"
 
 namespace vantrel::assetgen {
 
@@ -18,13 +19,6 @@ namespace {
 
 void SetSource(cairo_t* cr, const Rgb& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-}
-
-// A gold stud on the rim.
-void PaintRivet(cairo_t* cr, double cx, double cy, double r) {
-  EllipsePath(cr, cx, cy, r, r);
-  PaintShape(cr, Shade{kRim.Lighter(0.1), 1.2, 0.8, 0.25, 0.9, 0.6});
-  PaintSpecular(cr, cx - r * 0.35, cy - r * 0.35, r * 0.45, r * 0.35, 0.8);
 }
 
 // ---- Background.
@@ -135,87 +129,33 @@ void PaintMenuWell(cairo_t* cr, double x, double y, double w, double h, double r
   cairo_restore(cr);
 }
 
-void PaintMenuPanel(cairo_t* cr, double x, double y, double w, double h, double rim,
+void PaintMenuPanel(cairo_t* cr, double width, double height, double rim, double radius,
                     double header) {
-  const double radius = std::min(24.0, std::min(w, h) / 4);
-  // A soft drop shadow to the lower right.
-  for (int k = 0; k < 3; ++k) {
-    RoundedRectPath(cr, x + 2 + k, y + 3 + k, w, h, radius);
-    cairo_set_source_rgba(cr, 0.1, 0.04, 0.02, 0.12);
-    cairo_fill(cr);
-  }
-  RoundedRectPath(cr, x, y, w, h, radius);
-  PaintShape(cr, Shade{kRim, 2.0, 2.2, 0.2, 0.95, 0.75});
-  const double bx = x + rim;
-  const double by = y + rim;
-  const double bw = w - 2 * rim;
-  const double bh = h - 2 * rim;
-  const double inner = std::max(4.0, radius - rim * 0.6);
-  RoundedRectPath(cr, bx, by, bw, bh, inner);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, by, 0, by + bh);
-  AddStop(body, 0, kBody.Lighter(0.1));
-  AddStop(body, 1, kBody.Darker(0.18));
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  // The in-game panels' frame, so that menus and panels are one family.
+  panels::PaintPanelFrame(cr, width, height, rim, radius, panels::CalmLook());
+  if (header <= 0) return;
+  // The title band: darker, under the top rim, closed by a gold line.
   cairo_save(cr);
-  cairo_clip_preserve(cr);
-  // Fine diagonal grain, so the body is not a flat fill.
-  cairo_new_path(cr);
-  for (double d = -bh; d < bw; d += 9) {
-    cairo_move_to(cr, bx + d, by + bh);
-    cairo_line_to(cr, bx + d + bh, by);
-  }
-  cairo_set_line_width(cr, 3);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.025);
-  cairo_stroke(cr);
-  if (header > 0) {
-    cairo_rectangle(cr, bx, by, bw, header);
-    SetSource(cr, kBody.Darker(0.3));
-    cairo_fill(cr);
-    cairo_rectangle(cr, bx, by + header, bw, 3);
-    SetSource(cr, kRim.Darker(0.1));
-    cairo_fill(cr);
-    cairo_rectangle(cr, bx, by + header + 3, bw, 2);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
-    cairo_fill(cr);
-  }
-  // The rim's shadow on the body's top and left.
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  RoundedRectPath(cr, bx + 2, by + 3, bw, bh, inner);
-  cairo_rectangle(cr, bx - 10, by - 10, bw + 20, bh + 20);
+  RoundedRectPath(cr, rim, rim, width - 2 * rim, height - 2 * rim, radius - rim + 3);
+  cairo_clip(cr);
+  cairo_rectangle(cr, rim, rim, width - 2 * rim, header);
+  SetSource(cr, kBody.Darker(0.35));
+  cairo_fill(cr);
+  cairo_rectangle(cr, rim, rim, width - 2 * rim, 4);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
   cairo_fill(cr);
+  cairo_rectangle(cr, rim, rim + header, width - 2 * rim, 3);
+  SetSource(cr, kRim.Darker(0.1));
+  cairo_fill(cr);
+  cairo_rectangle(cr, rim, rim + header + 3, width - 2 * rim, 2);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+  cairo_fill(cr);
   cairo_restore(cr);
-  RoundedRectPath(cr, bx, by, bw, bh, inner);
-  cairo_set_line_width(cr, 2);
-  SetSource(cr, OutlineTone(kRim));
-  cairo_stroke(cr);
-  if (rim >= 9) {
-    const double r = rim * 0.28;
-    const double in = rim / 2 + radius * 0.3;
-    for (double cx : {x + in, x + w - in}) {
-      for (double cy : {y + in, y + h - in}) PaintRivet(cr, cx, cy, r);
-    }
-  }
 }
-
-namespace {
-
-// The picture's panel rectangle: inside a clear pixel, leaving room for the shadow.
-struct PanelBox {
-  double x, y, w, h;
-};
-PanelBox PanelIn(int width, int height) {
-  return {2, 2, width - 8.0, height - 8.0};
-}
-
-}  // namespace
 
 Image DrawMenuPanel(int width, int height) {
   Canvas canvas(width, height);
-  const PanelBox box = PanelIn(width, height);
-  PaintMenuPanel(canvas.Cr(), box.x, box.y, box.w, box.h, 12, 42);
+  PaintMenuPanel(canvas.Cr(), width, height, 12, 26, 42);
   return FinishPicture(canvas, true);
 }
 
@@ -431,8 +371,7 @@ Image Dialog(int width, int height, const DialogText& text, double wellX, double
              double wellW) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
-  const PanelBox box = PanelIn(width, height);
-  PaintMenuPanel(cr, box.x, box.y, box.w, box.h, 9, 0);
+  PaintMenuPanel(cr, width, height, 11, 20, 0);
   if (wellW > 0) PaintMenuWell(cr, wellX - wellW / 2, wellY - 16, wellW, 32, 8);
   if (text.heading) Heading(cr, text.heading, 22, width / 2.0 - 4, text.headingY);
   if (text.note) Line(cr, text.note, 16, width / 2.0 - 4, text.noteY);

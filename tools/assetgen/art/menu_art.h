@@ -15,11 +15,12 @@
 
 namespace vantrel::assetgen {
 
-// The menu's palette: a gold rim round deep blue bodies, over a warm terracotta background.
+// The menu's palette: the in-game panels' gold rim and slate-blue body, over a warm terracotta
+// background.
 namespace menu_colours {
 inline const Rgb kRim = Rgb::Hex(0xE8B040);
-inline const Rgb kBody = Rgb::Hex(0x2E4474);
-inline const Rgb kWell = Rgb::Hex(0x1A2A4E);  // recessed places: wells, fields, the preview box
+inline const Rgb kBody = Rgb::Hex(0x405878);
+inline const Rgb kWell = Rgb::Hex(0x1E2C46);  // recessed places: wells, fields, the preview box
 inline const Rgb kText = Rgb::Hex(0xFFF4DC);  // labels
 inline const Rgb kHeading = Rgb::Hex(0xFFC848);
 inline const Rgb kInk = Rgb::Hex(0x141C34);  // outlines of lettering
@@ -29,9 +30,11 @@ inline const Rgb kInk = Rgb::Hex(0x141C34);  // outlines of lettering
 const std::vector<PictureArt>& MenuPictureArt();
 
 // Painters shared by the menu's pictures (all in the canvas's own pixels).
-// A framed panel filling (x, y, w, h): gold rim `rim` pixels wide, blue body; a header band of
-// `header` pixels under the top rim when header > 0 (where the game writes the title).
-void PaintMenuPanel(cairo_t* cr, double x, double y, double w, double h, double rim, double header);
+// A framed panel filling the canvas: the in-game panels' frame, its body `rim` pixels in from the
+// picture's edge, and a darker title band of `header` pixels under the top rim when header > 0
+// (where the game writes the title).
+void PaintMenuPanel(cairo_t* cr, double width, double height, double rim, double radius,
+                    double header);
 // A recessed well, dark, for text and lists.
 void PaintMenuWell(cairo_t* cr, double x, double y, double w, double h, double radius);
 

@@ -10,6 +10,7 @@
 #include "assetgen/art/interface_art.h"
 #include "assetgen/art/items_art.h"
 #include "assetgen/art/menu_art.h"
+#include "assetgen/art/panel_paint.h"
 #include "assetgen/art/world_backgrounds.h"
 #include "assetgen/art/world_blocks.h"
 #include "assetgen/art/world_objects.h"
@@ -62,17 +63,6 @@ double Paragraph(cairo_t* cr, std::string_view text, double size, double x, doub
   return baseline;
 }
 
-// A small key cap with its letter, `w` wide, its middle at (cx, cy).
-void KeyIcon(cairo_t* cr, std::string_view label, double cx, double cy, double w) {
-  const Rgb cap = Rgb::Hex(0x4E6498);
-  RoundedRectPath(cr, cx - w / 2, cy - 12, w, 24, 5);
-  PaintShape(cr, Shade{cap.Darker(0.3), 1.5, 0.8, 0.1, 0.6, 0.6});
-  RoundedRectPath(cr, cx - w / 2 + 2, cy - 11, w - 4, 19, 4);
-  SetSource(cr, cap.Lighter(0.1));
-  cairo_fill(cr);
-  PaintLabel(cr, MenuFace(kLatoBlack), label, 13, cx, cy + 3.5, Align::kCentre, kText, kInk, 1.5);
-}
-
 SpriteDeclaration Frames(int size, int count) {
   SpriteDeclaration sprite;
   sprite.frameWidth = sprite.frameHeight = size;
@@ -89,12 +79,9 @@ Image CharacterFrame(const char* path, int count, int frame) {
   return characters::PaintFrame(64, 64, paint, frame, count);
 }
 
+// The world's pieces shrunk the way the in-game panels shrink them.
 void PaintScaled(cairo_t* cr, const Image& image, double x, double y, double scale) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, scale);
-  PaintImage(cr, image, 0, 0);
-  cairo_restore(cr);
+  panels::PaintPicture(cr, image, x, y, scale);
 }
 
 // One cell (40 by 40) of a block sheet: frame `frame` of the 16 joins.
@@ -133,29 +120,31 @@ void GoalAndKeys(cairo_t* cr, double w) {
   Words(cr, "Five lives, and a score that keeps growing.", 15, 16, 98);
   Group(cr, 4, 118, w - 8, 168);
   Heading(cr, "The keys", 20, 16, 144);
+  // The keys as the in-game help panel shows them: cream caps, arrows drawn.
   struct Row {
     const char* keys[2];
-    double widths[2];
     const char* text;
   };
   const Row rows[] = {
-      {{"\xE2\x86\x90", "\xE2\x86\x92"}, {26, 26}, "run"},
-      {{"\xE2\x86\x91", "\xE2\x86\x93"}, {26, 26}, "climb"},
-      {{"Z", "X"}, {26, 26}, "dig left, right"},
-      {{"Space", nullptr}, {56, 0}, "use an item"},
-      {{"M", nullptr}, {26, 0}, "level map"},
-      {{"Esc", nullptr}, {40, 0}, "pause"},
+      {{"<", ">"}, "run"},
+      {{"^", "v"}, "climb"},
+      {{"Z", "X"}, "dig left, right"},
+      {{"Space", nullptr}, "put down an item"},
+      {{"M", nullptr}, "level map"},
+      {{"Esc", nullptr}, "pause"},
   };
+  const double capHeight = 20;
   for (int i = 0; i < 6; ++i) {
-    const double col = i < 3 ? 16 : 222;
+    const double col = i < 3 ? 16 : 210;
     const double cy = 174 + (i % 3) * 36;
     double x = col;
-    for (int k = 0; k < 2; ++k) {
-      if (rows[i].keys[k] == nullptr) continue;
-      KeyIcon(cr, rows[i].keys[k], x + rows[i].widths[k] / 2, cy, rows[i].widths[k]);
-      x += rows[i].widths[k] + 4;
+    for (const char* key : rows[i].keys) {
+      if (key == nullptr) continue;
+      const double width = panels::KeyCapWidth(cr, key, capHeight);
+      panels::PaintKeyCap(cr, x, cy - capHeight / 2 - 1.5, width, capHeight, key);
+      x += width + 4;
     }
-    Words(cr, rows[i].text, 15, std::max(x + 6, col + 64), cy + 5);
+    Words(cr, rows[i].text, 15, std::max(x + 6, col + 58), cy + 5);
   }
 }
 
