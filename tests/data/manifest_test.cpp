@@ -229,6 +229,27 @@ TEST_F(ManifestTest, SoundsAndMusicOpen) {
 
 // Two folders or files whose names differ only by letter case would leave it to chance which
 // one the game's case-blind lookup finds.
+// The level selection shows each pack's card, loaded from the pack file's path with its last
+// three letters made "dds".
+TEST_F(ManifestTest, EveryPackHasItsCard) {
+  int packs = 0;
+  for (const char* category : {"kids", "standard"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path("packs") / category)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() < 4 || name.substr(name.size() - 4) != ".lpk") continue;
+      ++packs;
+      const std::string card =
+          std::string("packs\\") + category + "\\" + name.substr(0, name.size() - 3) + "dds";
+      Texture texture;
+      EXPECT_EQ(LoadTexture(renderer_, texture, card), kOk) << card;
+      for (const std::string& box : renderer_.ErrorBoxes()) ADD_FAILURE() << card << ": " << box;
+      renderer_.ClearErrorBoxes();
+      ReleaseTexture(renderer_, texture);
+    }
+  }
+  EXPECT_GE(packs, 4);
+}
+
 TEST_F(ManifestTest, NoTwoNamesDifferOnlyByCase) {
   std::map<std::string, std::string> seen;
   for (const auto& entry : fs::recursive_directory_iterator("Data")) {

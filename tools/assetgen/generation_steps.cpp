@@ -6,11 +6,13 @@
 #include <set>
 #include <vector>
 
+#include "assetgen/art/art_registry.h"
+#include "assetgen/art/menu_art.h"
 #include "assetgen/font_baker.h"
 #include "assetgen/glyph_table_writer.h"
 #include "assetgen/image_writers.h"
 #include "assetgen/ini_merge.h"
-#include "assetgen/art/art_registry.h"
+#include "assetgen/pack_cards.h"
 #include "assetgen/plain_art.h"
 #include "assetgen/recipe_lists.h"
 #include "assetgen/sound_assets.h"
@@ -187,10 +189,47 @@ bool GenerateFonts(const GenerationContext& context, std::string& error) {
   return true;
 }
 
+// The folders of a data folder, in name order: the order the game lists the packs in.
+std::vector<fs::path> FoldersOf(const fs::path& folder) {
+  std::vector<fs::path> folders;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+// Each pack source folder with levels becomes packs\<category>\<folder>.lpk; its card goes
+// beside it with the extension "dds", where the level selection looks for it.
+bool GeneratePackCards(const GenerationContext& context, std::string& error) {
+  for (const char* category : {"kids", "standard"}) {
+    int number = 0;
+    for (const fs::path& pack : FoldersOf(context.data / "packs" / category)) {
+      const std::vector<fs::path> levels = FilesOf(pack, ".lvl");
+      if (levels.empty()) continue;  // no pack file is made from it either
+      std::string readme, level;
+      if (fs::exists(pack / "README.md") &&
+          !ReadSource(context, pack / "README.md", readme, error)) {
+        return false;
+      }
+      if (!ReadSource(context, levels.front(), level, error)) return false;
+      const std::string folder = pack.filename().string();
+      const PackCardFacts facts = ReadPackCardFacts(folder, readme, level);
+      const Image card = DrawPackCard(facts.name, number, category[0] == 'k', facts.world,
+                                      kPackCardWidth, kPackCardHeight);
+      const std::string path = std::string("packs\\") + category + "\\" + folder + ".dds";
+      if (!WriteImage(context, path, card, error)) return false;
+      ++number;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* StepNames() {
-  return "config, texts, sprites, pictures, fonts, sounds, music";
+  return "config, texts, sprites, pictures, fonts, sounds, music, packcards";
 }
 
 bool RunStep(std::string_view step, const GenerationContext& context, std::string& error) {
@@ -201,6 +240,7 @@ bool RunStep(std::string_view step, const GenerationContext& context, std::strin
   if (step == "fonts") return GenerateFonts(context, error);
   if (step == "sounds") return GenerateSoundEffects(context.output, error);
   if (step == "music") return GenerateMusic(context.output, error);
+  if (step == "packcards") return GeneratePackCards(context, error);
   error = "unknown step " + std::string(step) + " (known: " + StepNames() + ")";
   return false;
 }

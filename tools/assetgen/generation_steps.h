@@ -23,6 +23,7 @@ struct GenerationContext {
 // fonts:   the fonts of data/fonts.txt
 // sounds:  every sound effect, synthesised (the recipes are code, so no source is read)
 // music:   every music track, composed the same way
+// packcards: the card of each level pack of data/packs, beside the pack in packs\<category>
 // Each fails with a reason naming the source and line at fault.
 bool RunStep(std::string_view step, const GenerationContext& context, std::string& error);
 

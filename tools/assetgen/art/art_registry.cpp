@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "assetgen/art/menu_art.h"
 #include "assetgen/art/panel_art.h"
 #include "platform/paths.h"
 
@@ -24,7 +25,8 @@ auto Find(std::initializer_list<const std::vector<Entry>*> tables, std::string_v
 }  // namespace
 
 PictureDrawer FindPictureArt(std::string_view path) {
-  return Find({&WorldPictureArt(), &CharacterPictureArt(), &PanelPictureArt()}, path);
+  return Find({&WorldPictureArt(), &CharacterPictureArt(), &PanelPictureArt(), &MenuPictureArt()},
+              path);
 }
 
 SheetDrawer FindSheetArt(std::string_view path) {

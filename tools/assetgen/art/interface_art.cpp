@@ -1,14 +1,11 @@
 // The status strip, item socket, pointer, loading pictures and title.
 #include "assetgen/art/interface_art.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 
 #include "assetgen/art/art_style.h"
+#include "assetgen/art/art_text.h"
 #include "assetgen/art/world_backgrounds.h"
 #include "assetgen/art/world_blocks.h"
 #include "assetgen/art/world_objects.h"
@@ -223,44 +220,6 @@ void PaintMenuScene(cairo_t* cr, double size) {
   cairo_restore(cr);
 }
 
-FT_Library FontLibrary() {
-  // Kept for the whole run: Cairo may hold on to faces made from it.
-  static FT_Library library = [] {
-    FT_Library lib = nullptr;
-    return FT_Init_FreeType(&lib) == 0 ? lib : nullptr;
-  }();
-  return library;
-}
-
-// A Cairo face for a font file, or null when it cannot be read.
-cairo_font_face_t* LoadFace(const char* file) {
-  FT_Library library = FontLibrary();
-  FT_Face face = nullptr;
-  if (library == nullptr || FT_New_Face(library, file, 0, &face) != 0) return nullptr;
-  cairo_font_face_t* font = cairo_ft_font_face_create_for_ft_face(face, 0);
-  static const cairo_user_data_key_t kFaceKey{};
-  if (cairo_font_face_set_user_data(font, &kFaceKey, face, [](void* f) {
-        FT_Done_Face(static_cast<FT_Face>(f));
-      }) != CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(font);
-    FT_Done_Face(face);
-    return nullptr;
-  }
-  return font;
-}
-
-// One line of the title, centred on (cx, baseline), shaded like every other shape.
-void PaintTitleLine(cairo_t* cr, cairo_font_face_t* font, const char* text, double size, double cx,
-                    double baseline, const Rgb& colour) {
-  cairo_set_font_face(cr, font);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, text, &extents);
-  cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing, baseline);
-  cairo_text_path(cr, text);
-  PaintShape(cr, Shade{colour, size * 0.07, size * 0.035, 0.25, 0.95, 0.7});
-}
-
 }  // namespace
 
 Image DrawStatusPanel(int world, int width, int height) {
@@ -371,7 +330,7 @@ Image DrawTitle(int width, int height) {
   SpriteDeclaration gem;
   gem.frameWidth = gem.frameHeight = 32;
   gem.frames = gem.framesInLine = 1;
-  if (cairo_font_face_t* font = LoadFace("/usr/share/fonts/truetype/lato/Lato-Black.ttf")) {
+  if (cairo_font_face_t* font = LoadFace(kLatoBlack)) {
     cairo_save(cr);
     cairo_translate(cr, cx, height / 2.0);
     cairo_rotate(cr, -0.05);
