@@ -157,9 +157,15 @@ int Menu::Init() {
   if (!entryFinished_) {
     for (Button b : {kPrevGame, kNextGame, kSendScore}) buttons_[b]->SetEnabled(false);
   }
-  sound_.SetMusicVolume(progress_.MusicVolume());
-  soundSlider_->SetValue(progress_.SoundVolume());
-  musicSlider_->SetValue(progress_.MusicVolume());
+  // A rebuild on the options screen (a new colour depth) keeps the volumes being set there;
+  // otherwise they are the ones last settled on.
+  const int music = keptMusic_ >= 0 ? keptMusic_ : progress_.MusicVolume();
+  const int sound = keptSound_ >= 0 ? keptSound_ : progress_.SoundVolume();
+  keptMusic_ = -1;
+  keptSound_ = -1;
+  sound_.SetMusicVolume(music);
+  soundSlider_->SetValue(sound);
+  musicSlider_->SetValue(music);
   TintBars();
   if (!state_.DepthToggleRequested) UpdateMusic(true);
   RefreshLevelSelection();
@@ -305,6 +311,10 @@ void Menu::Release() {
   if (built_) {
     backgroundStartX_ = background_->x;
     backgroundStartY_ = background_->y;
+    if (screen_ == kOptionsScreen) {
+      keptSound_ = soundSlider_->Value();
+      keptMusic_ = musicSlider_->Value();
+    }
   }
   players_->Release();
   controls_->Release();

@@ -300,6 +300,10 @@ class Menu : public MenuScreenHost {
   bool entryFinished_ = true;
   int savedSound_ = 100;
   int savedMusic_ = 100;
+  // The knobs' values when the menu was released on the options screen, for the rebuild; -1
+  // when there is none.
+  int keptSound_ = -1;
+  int keptMusic_ = -1;
 
   BitmapFont titleFont_;
   BitmapFont highScoreFont_;

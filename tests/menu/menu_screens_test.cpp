@@ -124,6 +124,30 @@ TEST_F(MenuScreensTest, ConfirmedVolumesAreKept) {
   EXPECT_EQ(menu().MusicSlider()->Value(), 20);
 }
 
+TEST_F(MenuScreensTest, AColourDepthChangeKeepsTheVolumesBeingSet) {
+  Start();
+  menu().DoAction(3);
+  h->Settle();
+  menu().SoundSlider()->SetValue(30);
+  menu().MusicSlider()->SetValue(10);
+  h->Frame();  // heard at once
+  // The new device rebuilds the menu where it stands, on the options.
+  h->parts.state.DepthToggleRequested = true;
+  menu().Release();
+  ASSERT_EQ(menu().Init(), 0);
+  h->parts.state.DepthToggleRequested = false;
+  ASSERT_EQ(menu().CurrentScreen(), Menu::kOptionsScreen);
+  EXPECT_EQ(menu().SoundSlider()->Value(), 30);
+  EXPECT_EQ(menu().MusicSlider()->Value(), 10);
+  EXPECT_EQ(h->parts.sound.SoundVolume(), 30);
+  EXPECT_EQ(h->parts.sound.MusicVolume(), 10);
+  // Cancel still goes back to the volumes the options opened with.
+  h->Key(kEscape);
+  EXPECT_EQ(menu().SoundSlider()->Value(), 100);
+  EXPECT_EQ(h->parts.sound.SoundVolume(), 100);
+  EXPECT_EQ(h->progress.SoundVolume(), 100);
+}
+
 TEST_F(MenuScreensTest, APlayerCanStartTheLevelAfterTheLastReachedButNoFurther) {
   Start();
   h->progress.SetCategory(kStandardCategory);
