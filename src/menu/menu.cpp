@@ -405,7 +405,8 @@ bool Menu::StepFade() {
     if (fade_ < 100) {
       renderer.SetBrightness(fade_);
       fade_ += kFadeRate * step;
-      if (fade_ > 100) {
+      // Landing on 100 exactly must also end at full brightness.
+      if (fade_ >= 100) {
         renderer.SetBrightness(100);
         fade_ = 100;
       }

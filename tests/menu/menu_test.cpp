@@ -80,6 +80,13 @@ TEST_F(MenuTest, InitShowsItsStagesAndStartsFadingInOnTheMainScreen) {
   EXPECT_FALSE(h.parts.state.MenuReloadPending);
 }
 
+TEST_F(MenuTest, AFadeThatLandsOnAHundredEndsAtFullBrightness) {
+  // Steps of exactly 1 percent reach 100 without passing it.
+  for (int i = 0; i < 120; ++i) h.Frame(1.0 / 3);
+  EXPECT_EQ(menu().Fade(), 100);
+  EXPECT_EQ(h.parts.renderer.Brightness(), 100);
+}
+
 TEST_F(MenuTest, EachBuildMovesTheMusicOnExceptForADepthChange) {
   ASSERT_TRUE(h.parts.sound.HasMusic());
   ASSERT_GT(h.progress.MusicPlaylist().size(), 1u);
