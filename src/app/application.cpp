@@ -100,7 +100,8 @@ int RunApplication(const ApplicationSetup& setup) {
   options.screenshot = commandLine.screenshot;
   replay.Adjust(options);
   Shell shell(state, grids, parts, options);
-  menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync});
+  menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
+                         &shell.MutableConfig().FullScreen});
   const int status = shell.Main();
   return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
 }

@@ -50,6 +50,8 @@ struct MenuDevices {
 struct VideoSettings {
   int* depth = nullptr;
   int* vsync = nullptr;
+  // The shell changes depth and synchronisation only in full screen; null counts as full screen.
+  const int* fullScreen = nullptr;
 };
 
 class Menu : public MenuScreenHost {
@@ -254,6 +256,8 @@ class Menu : public MenuScreenHost {
   void StepPack(int step);
   void ToggleDepth();
   void ToggleVSync();
+  // False, with the refusal sound, while the game runs in a window.
+  bool VideoModeChangeable();
   void SendScore();
   void OpenScoreBoard();
   void TintBars();

@@ -259,6 +259,7 @@ void Menu::StepPack(int step) {
 }
 
 void Menu::ToggleDepth() {
+  if (!VideoModeChangeable()) return;
   Renderer& renderer = devices_->renderer;
   const bool offered = (Depth() == 16 && renderer.SupportsDisplayMode(800, 600, kFormatX8R8G8B8)) ||
                        (Depth() == 32 && renderer.SupportsDisplayMode(800, 600, kFormatR5G6B5));
@@ -268,11 +269,21 @@ void Menu::ToggleDepth() {
 }
 
 void Menu::ToggleVSync() {
+  if (!VideoModeChangeable()) return;
   PlaySound(SoundEffect::kClickButton);
   state_.DepthToggleRequested = true;
   // The depth change flips the depth back, so only the synchronisation changes.
   *video_.depth = Depth() == 32 ? 16 : 32;
   *video_.vsync = VSync() != 0 ? 0 : 1;
+}
+
+// In a window the picture keeps the desktop's depth and the shell re-creates nothing, so a
+// request would only linger (and keep the menu's music from moving on) while the options showed a
+// setting that is not in force: the click is refused instead.
+bool Menu::VideoModeChangeable() {
+  if (video_.fullScreen == nullptr || *video_.fullScreen != 0) return true;
+  PlaySound(SoundEffect::kError);
+  return false;
 }
 
 void Menu::SendScore() {

@@ -307,6 +307,19 @@ TEST_F(MenuScreensTest, DepthAndSynchronisationOnlyAskTheFrame) {
   EXPECT_FALSE(h->parts.state.DepthToggleRequested);
 }
 
+TEST_F(MenuScreensTest, InAWindowDepthAndSynchronisationAreRefused) {
+  Start();
+  h->fullScreen = 0;
+  menu().DoAction(3);
+  menu().DoAction(37);
+  menu().DoAction(38);
+  EXPECT_FALSE(h->parts.state.DepthToggleRequested);
+  EXPECT_EQ(h->depth, 32);
+  EXPECT_EQ(h->vsync, 1);
+  EXPECT_EQ(h->parts.sound.Count(SoundEffect::kError), 2);
+  EXPECT_EQ(h->parts.sound.Count(SoundEffect::kClickButton), 0);
+}
+
 TEST_F(MenuScreensTest, TheScoreBoardOpensOnlyAWebAddress) {
   for (const char* address : {"0", "file:///etc/passwd", "/usr/bin/xterm", "-e rm", "httpx://a"}) {
     folder.Write("Data/Config/Config.ini", std::string("[CONFIG]\nScoreBoard=") + address + "\n");

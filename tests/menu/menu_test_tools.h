@@ -70,7 +70,7 @@ class MenuHarness {
     menu = std::make_unique<Menu>(
         parts.state, loading, progress, parts.sound,
         MenuDevices{parts.renderer, input, game, random, clock, [this] { ++quits; }});
-    menu->SetVideoSettings({&depth, &vsync});
+    menu->SetVideoSettings({&depth, &vsync, &fullScreen});
   }
   ~MenuHarness() { menu.reset(); }
 
@@ -123,6 +123,7 @@ class MenuHarness {
   platform::ManualClock clock;
   int depth = 32;
   int vsync = 1;
+  int fullScreen = 1;
   int quits = 0;
   std::unique_ptr<Menu> menu;
 };
