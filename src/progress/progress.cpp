@@ -23,8 +23,14 @@ constexpr char kStandardFolder[] = "packs\\standard";
 constexpr char kTextsFile[] = "data\\config\\unistring.ini";
 constexpr char16_t kDefaultName[] = u"PLAY";
 
+// The text file's values end with their line end; a name that kept it would carry two invisible
+// characters into the save, the best-score rows and the name being typed (the first two
+// Backspaces would seem to do nothing).
 std::u16string PlayerNameText(std::string_view key) {
-  return ReadUnicodeIni("PlayerName", key, kDefaultName, kNameBufferChars, kTextsFile);
+  std::u16string name =
+      ReadUnicodeIni("PlayerName", key, kDefaultName, kNameBufferChars, kTextsFile);
+  while (!name.empty() && (name.back() == u'\r' || name.back() == u'\n')) name.pop_back();
+  return name;
 }
 
 int CategoryOf(int category) {

@@ -233,13 +233,14 @@ TEST_F(ProgressTest, FirstStartCreatesTheSaveWithTheTextsOfTheGame) {
   Progress progress;
   EXPECT_TRUE(progress.StartupNotes().empty());
   EXPECT_EQ(progress.PlayerCount(), 1);
-  EXPECT_EQ(progress.PlayerName(0), u"GUEST\r\n");  // texts keep their line end
-  EXPECT_EQ(NameText(progress.HighScores(0)[9].name), u"NOBODY\r\n");
+  // Without the text file's line end, which would hide in every name made from it.
+  EXPECT_EQ(progress.PlayerName(0), u"GUEST");
+  EXPECT_EQ(NameText(progress.HighScores(0)[9].name), u"NOBODY");
   EXPECT_EQ(progress.MusicVolume(), 65);
   EXPECT_EQ(progress.SoundVolume(), 100);
   SaveData saved;
   ASSERT_EQ(ParseSaveFile(ReadBytes("Data/data.prf"), saved), SaveDamage::kNone);
-  EXPECT_EQ(NameText(saved.players[0].name), u"GUEST\r\n");
+  EXPECT_EQ(NameText(saved.players[0].name), u"GUEST");
   EXPECT_EQ(saved.musicVolume, 65u);
 }
 
