@@ -235,6 +235,29 @@ TEST_F(HudTest, TheControllerOpensNavigatesAndClicks) {
   ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
 }
 
+// Whatever opens it, a panel has begun to appear by the end of the frame that opened it, so none
+// lags a frame behind the others.
+TEST_F(HudTest, EveryPanelTakesItsFirstStepInTheFrameThatOpensIt) {
+  shell.IntroPack = true;
+  shell.CurrentLevelIndex = 0;
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  EXPECT_DOUBLE_EQ(hud.HintPanel().alpha, Panel::kAlphaSpeed) << "hint";
+
+  Tap(kMapKey);
+  ASSERT_TRUE(hud.MapPanel().open);
+  EXPECT_DOUBLE_EQ(hud.MapPanel().alpha, Panel::kAlphaSpeed) << "level map";
+  ASSERT_TRUE(RunUntil([&] { return hud.MapPanel().settled; }));
+  Tap(kSpaceKey);
+  ASSERT_TRUE(RunUntil([&] { return !hud.MapPanel().open; }));
+
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(3));
+  Click();
+  ASSERT_TRUE(RunUntil([&] { return hud.HelpPanel().open; }));
+  EXPECT_DOUBLE_EQ(hud.HelpPanel().alpha, Panel::kAlphaSpeed) << "help";
+}
+
 // The hint shows on these levels of the first pack of each category.
 TEST_F(HudTest, HintsShowOnTheIntroductionLevels) {
   Start();
