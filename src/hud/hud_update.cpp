@@ -152,6 +152,9 @@ void Hud::EscapePanelStep() {
     if (fade_ == 0) {
       shell.MenuReloadPending = true;
       shell.ReturnToMenuRequested = true;
+      // The level's sounds were paused when the panel opened; left paused they would come back
+      // in the next game, the first time its Escape panel closes.
+      context_.sound.StopAllSamples();
     }
     return;
   }

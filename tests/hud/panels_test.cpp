@@ -190,6 +190,19 @@ TEST_F(HudTest, MainMenuFadesEverythingOutAndAsksForTheMenu) {
   EXPECT_TRUE(shell.GamePaused);
 }
 
+TEST_F(HudTest, SoundsPausedByTheEscapePanelDoNotOutliveTheGameLeftForTheMenu) {
+  Start();
+  FadeIn();
+  sound.PlayEffect(SoundEffect::kLevelCompleted, false, 0, 10, true);  // a long one
+  OpenEscapePanel();
+  ASSERT_TRUE(sound.Effect(SoundEffect::kLevelCompleted)->IsPaused());
+  PointAt(*hud.EscapeButton(4));
+  Click();
+  ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
+  sound.ResumeAllEffects();  // as the next game's Escape panel does when it closes
+  EXPECT_FALSE(sound.Playing(SoundEffect::kLevelCompleted));
+}
+
 TEST_F(HudTest, ARestartWaitsForTheScreenToFadeOut) {
   Start();
   FadeIn();
