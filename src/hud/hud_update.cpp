@@ -152,6 +152,9 @@ void Hud::EscapePanelStep() {
     if (fade_ == 0) {
       shell.MenuReloadPending = true;
       shell.ReturnToMenuRequested = true;
+      // The level's sounds were paused when the panel opened; left paused they would come back
+      // in the next game, the first time its Escape panel closes.
+      context_.sound.StopAllSamples();
     }
     return;
   }
@@ -217,8 +220,8 @@ void Hud::HelpPanelStep() {
       helpOk_->SetEnabled(false);
     }
     PlayOnce(SoundEffect::kEsc);
-    return;
   }
+  // A panel opened this frame takes its first step at once, as every panel does.
   help_.StepPanel(shell.PanelStep);
   if (help_.closing) {
     if (help_.scale <= 1 && helpOk_) helpOk_->SetEnabled(false);
@@ -246,13 +249,12 @@ void Hud::HintStep() {
   } else if (fade_ == 100 && HintNumber() != 0) {
     hintRequested_ = true;
   }
-  if (!hint_.open) {
-    if (!hint_.settled && hintRequested_) {
-      hint_.open = true;
-      hint_.OpenPanel();
-      hintRequested_ = false;
-    }
-  } else {
+  if (!hint_.open && !hint_.settled && hintRequested_) {
+    hint_.open = true;
+    hint_.OpenPanel();
+    hintRequested_ = false;
+  }
+  if (hint_.open) {
     hint_.StepPanel(shell.PanelStep);
     if (hint_.FadedOut()) hint_.open = false;
   }
@@ -266,7 +268,6 @@ void Hud::MapPanelStep() {
     map_.open = true;
     map_.OpenPanel();
     mapRequested_ = false;
-    return;
   }
   map_.StepPanel(shell.PanelStep);
   if (map_.FadedOut()) {

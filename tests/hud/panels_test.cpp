@@ -190,6 +190,19 @@ TEST_F(HudTest, MainMenuFadesEverythingOutAndAsksForTheMenu) {
   EXPECT_TRUE(shell.GamePaused);
 }
 
+TEST_F(HudTest, SoundsPausedByTheEscapePanelDoNotOutliveTheGameLeftForTheMenu) {
+  Start();
+  FadeIn();
+  sound.PlayEffect(SoundEffect::kLevelCompleted, false, 0, 10, true);  // a long one
+  OpenEscapePanel();
+  ASSERT_TRUE(sound.Effect(SoundEffect::kLevelCompleted)->IsPaused());
+  PointAt(*hud.EscapeButton(4));
+  Click();
+  ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
+  sound.ResumeAllEffects();  // as the next game's Escape panel does when it closes
+  EXPECT_FALSE(sound.Playing(SoundEffect::kLevelCompleted));
+}
+
 TEST_F(HudTest, ARestartWaitsForTheScreenToFadeOut) {
   Start();
   FadeIn();
@@ -233,6 +246,29 @@ TEST_F(HudTest, TheControllerOpensNavigatesAndClicks) {
   Frame();
   EXPECT_TRUE(hud.EscapePanel().closing);
   ASSERT_TRUE(RunUntil([&] { return shell.ReturnToMenuRequested; }));
+}
+
+// Whatever opens it, a panel has begun to appear by the end of the frame that opened it, so none
+// lags a frame behind the others.
+TEST_F(HudTest, EveryPanelTakesItsFirstStepInTheFrameThatOpensIt) {
+  shell.IntroPack = true;
+  shell.CurrentLevelIndex = 0;
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  EXPECT_DOUBLE_EQ(hud.HintPanel().alpha, Panel::kAlphaSpeed) << "hint";
+
+  Tap(kMapKey);
+  ASSERT_TRUE(hud.MapPanel().open);
+  EXPECT_DOUBLE_EQ(hud.MapPanel().alpha, Panel::kAlphaSpeed) << "level map";
+  ASSERT_TRUE(RunUntil([&] { return hud.MapPanel().settled; }));
+  Tap(kSpaceKey);
+  ASSERT_TRUE(RunUntil([&] { return !hud.MapPanel().open; }));
+
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(3));
+  Click();
+  ASSERT_TRUE(RunUntil([&] { return hud.HelpPanel().open; }));
+  EXPECT_DOUBLE_EQ(hud.HelpPanel().alpha, Panel::kAlphaSpeed) << "help";
 }
 
 // The hint shows on these levels of the first pack of each category.
