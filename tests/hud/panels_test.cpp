@@ -101,6 +101,20 @@ TEST_F(HudTest, TheHelpButtonClosesHelpWithOneClick) {
   EXPECT_EQ(sound.Count(SoundEffect::kClickButton), 2);
 }
 
+// The help panel puts the cursor at (400, 450); the shipped OK caption must lie under it, or
+// Return would press nothing there.
+TEST_F(HudTest, ReturnAloneClosesHelpOnItsOkCaption) {
+  Start();
+  OpenEscapePanel();
+  Tap(kUpKey);
+  Tap(kUpKey);
+  Tap(kReturnKey);
+  ASSERT_TRUE(
+      RunUntil([&] { return hud.HelpPanel().settled && hud.HelpOkButton()->Opacity() >= 255; }));
+  Tap(kReturnKey);
+  EXPECT_TRUE(hud.HelpPanel().closing);
+}
+
 TEST_F(HudTest, TheLevelMapOpensOnItsKeyAndAKeyClosesItButNotTheMouse) {
   Start();
   FadeIn();

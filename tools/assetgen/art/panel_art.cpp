@@ -26,7 +26,9 @@ constexpr double kEscapeFirstRow = 220;
 constexpr double kEscapeRowStep = 30;
 constexpr int kEscapeRows = 5;
 constexpr double kEscapeSlotWidth = 250;
-constexpr double kHelpOkY = 432;
+// Low enough that the cursor the help panel puts at (400, 450) lies on the OK caption, so
+// Return presses it.
+constexpr double kHelpOkY = 440;
 constexpr double kLevelCompletePromptY = 335;
 constexpr double kGameOverPromptY = 330;
 constexpr double kPromptWidth = 200;

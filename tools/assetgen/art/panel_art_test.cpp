@@ -81,7 +81,7 @@ TEST(PanelArtTest, CaptionPlacesAreDarkOpaqueAndClear) {
       {"Level map", DrawEscapePanel, 360, 300, 280, 200},
       {"Help", DrawEscapePanel, 360, 300, 310, 200},
       {"Main menu", DrawEscapePanel, 360, 300, 340, 200},
-      {"OK", DrawHelpPanel, 560, 400, 432, 80},
+      {"OK", DrawHelpPanel, 560, 400, 440, 80},
       {"level complete: Press any key", DrawLevelCompletePanel, 420, 220, 335, 170},
       {"game over: Press any key", DrawGameOverPanel, 420, 220, 330, 170},
   };
