@@ -194,6 +194,9 @@ void Shell::OnKeyDown(int key) {
   // Also when the menu's key handler has just started a game.
   if (state_.GameMode != 1) return;
   input.PushTypedKey(key);
+  // Between a pack change and the frame that loads its first level the level's objects are
+  // released: a level change now would restart what is no longer there.
+  if (state_.LevelStartPending) return;
   if (config_.DebugCheats != 0) {
     if (key == 'R') {
       FillGrids();

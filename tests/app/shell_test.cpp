@@ -275,6 +275,20 @@ TEST_F(FrameTest, DebugKeysChangeLevelsAtOnce) {
   EXPECT_TRUE(trace.empty());
 }
 
+TEST_F(FrameTest, NoLevelChangeWhileTheNextLevelWaitsToBeLoaded) {
+  for (int debugCheats : {1, 0}) {
+    Shell& s = Ready(debugCheats);
+    InGame(s, 0, 0);
+    state.LevelStartPending = true;  // a pack change has released the level
+    trace.clear();
+    Key(s, 'N');
+    Key(s, 'R');
+    Type(s, "SKIPAHEADZ");
+    EXPECT_TRUE(trace.empty()) << debugCheats;
+    EXPECT_EQ(state.CurrentLevelIndex, 0);
+  }
+}
+
 TEST_F(FrameTest, WithoutDebugCheatsTheKeysAreOnlyTyped) {
   Shell& s = Ready(0);
   InGame(s);
@@ -340,9 +354,10 @@ TEST_F(FrameTest, KeyThatStartsAGameIsAlsoTypedInTheGame) {
   Shell& s = Ready(1);
   menu.startGameOnKey = 'R';
   Key(s, 'R');
-  // The menu started the game and, in the same message, the debug restart ran.
-  EXPECT_THAT(trace, ElementsAre("Menu.KeyDown 82", "LevelMap.Restart", "World.Restart",
-                                 "Hud.Reset", "StopAllSamples"));
+  // The menu started the game and the key is typed in it too; its level is not loaded yet, so
+  // the debug restart waits for a key press in the running level.
+  EXPECT_THAT(trace, ElementsAre("Menu.KeyDown 82"));
+  EXPECT_EQ(s.Parts().input.TypedKeys().back(), 'R');
 }
 
 TEST_F(FrameTest, KeyUpReachesOnlyTheMenu) {
