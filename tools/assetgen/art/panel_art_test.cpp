@@ -106,12 +106,16 @@ TEST(PanelArtTest, PanelsHaveTransparentRoundedCornersAndASolidMiddle) {
   struct Panel {
     const char* what;
     Image image;
+    int minMiddle;  // the body's opacity at the middle
+    int maxMiddle;
   };
-  const Panel panels[] = {{"pause", DrawEscapePanel(360, 300)},
-                          {"help", DrawHelpPanel(560, 400)},
-                          {"level complete", DrawLevelCompletePanel(420, 220)},
-                          {"game over", DrawGameOverPanel(420, 220)},
-                          {"hint frame", DrawHintFrame(560, 160)}};
+  // The hint lies over the running level's top rows for the whole level: its body lets the
+  // level show through, though not so much that its words get lost.
+  const Panel panels[] = {{"pause", DrawEscapePanel(360, 300), 200, 255},
+                          {"help", DrawHelpPanel(560, 400), 200, 255},
+                          {"level complete", DrawLevelCompletePanel(420, 220), 200, 255},
+                          {"game over", DrawGameOverPanel(420, 220), 200, 255},
+                          {"hint frame", DrawHintFrame(560, 160), 110, 180}};
   for (const Panel& panel : panels) {
     const Image& image = panel.image;
     const int w = image.width;
@@ -133,7 +137,8 @@ TEST(PanelArtTest, PanelsHaveTransparentRoundedCornersAndASolidMiddle) {
     for (int y = 0; y < h; ++y) {
       ASSERT_EQ(Alpha(image.At(0, y)) + Alpha(image.At(w - 1, y)), 0) << panel.what << " y " << y;
     }
-    EXPECT_GE(Alpha(image.At(w / 2, h / 2)), 200) << panel.what;
+    EXPECT_GE(Alpha(image.At(w / 2, h / 2)), panel.minMiddle) << panel.what;
+    EXPECT_LE(Alpha(image.At(w / 2, h / 2)), panel.maxMiddle) << panel.what;
     EXPECT_EQ(Alpha(image.At(w / 2, 5)), 255) << panel.what << " rim";
   }
 }

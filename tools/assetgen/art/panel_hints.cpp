@@ -218,7 +218,8 @@ void PaintWindow(cairo_t* cr, const std::function<void(cairo_t*)>& scene) {
 
 Image DrawHintFrame(int width, int height) {
   panels::PanelLook look = panels::CalmLook();
-  look.bodyAlpha = 0.88;
+  // The hint stays up for the whole level over its top rows: the level must show through it.
+  look.bodyAlpha = 0.55;
   Canvas canvas(width, height);
   panels::PaintPanelFrame(canvas.Cr(), width, height, 8, 20, look);
   return FinishPicture(canvas, true);
