@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/shell.h"
+#include "app/test_pack.h"
 #include "platform/clock.h"
 #include "progress/progress.h"
 
@@ -63,25 +64,8 @@ TEST_F(ApplicationTest, RunsFramesOnAManualClockAndEndsCleanly) {
   EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
 }
 
-// A pack of `levels` empty levels, each with only a hero start.
-void WritePack(const std::filesystem::path& file, uint32_t levels) {
-  std::string bytes;
-  auto word32 = [&](uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
-  };
-  word32(20556);
-  word32(0);
-  word32(levels);
-  for (uint32_t level = 0; level < levels; ++level) {
-    std::string record(4820, '\0');
-    record[2 * (10 + 5 * 40 + 3)] = 11;  // the hero starts at column 3, row 5
-    bytes += record;
-  }
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
 TEST_F(ApplicationTest, StartsAtTheLevelAskedForOrRefusesOneThePackLacks) {
-  WritePack(folder_ / "two.lpk", 2);
+  testing::WriteHeroPack(folder_ / "two.lpk", 2);
   platform::ManualClock clock(1);
   ApplicationSetup setup;
   setup.commandLine.headless = true;

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/shell.h"
+#include "app/test_pack.h"
 #include "hud/hud.h"
 #include "input/scripted_input_source.h"
 #include "platform/clock.h"
@@ -26,28 +27,10 @@ constexpr int kReturnKey = 28;
 constexpr int kSpaceKey = 57;
 constexpr int kDownKey = 208;
 
-// A pack of `levels` levels, each with only a hero start on a floor.
-void WritePack(const std::filesystem::path& file, uint32_t levels) {
-  std::string bytes;
-  auto word32 = [&](uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
-  };
-  word32(20556);
-  word32(0);
-  word32(levels);
-  for (uint32_t level = 0; level < levels; ++level) {
-    std::string record(4820, '\0');
-    record[2 * (10 + 5 * 40 + 3)] = 11;  // the hero starts at column 3, row 5 ...
-    for (int column = 0; column < 20; ++column) record[2 * (10 + 6 * 40 + column)] = 3;  // on this
-    bytes += record;
-  }
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
 class ShellInterfaceTest : public ::testing::Test {
  protected:
   ShellInterfaceTest() {
-    WritePack("two.lpk", 2);
+    WriteHeroPack("two.lpk", 2);
     setup.commandLine.headless = true;
     setup.commandLine.pack = "two.lpk";
     setup.commandLine.frames = 600;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assetgen/art/art_registry.h"
+#include "assetgen/art/art_test_files.h"
 #include "assetgen/recipe_lists.h"
 #include "platform/ini_file.h"
 
@@ -20,17 +21,6 @@ namespace vantrel::assetgen {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadData(const char* name) {
-  std::ifstream in(fs::path(VANTREL_SOURCE_DIR) / "data" / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 bool IsMenuFamily(std::string_view path) {
   const std::string p = Lower(path);
