@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/window.h"
+
 namespace vantrel {
 
 namespace {
-constexpr int kEscape = 27;                 // virtual-key code
+using platform::vk::kEscape;
 constexpr uint32_t kLongestPauseMs = 1000;  // a recorded stall is shown as at most this
 }  // namespace
 

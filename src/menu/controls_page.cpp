@@ -9,6 +9,7 @@
 #include "menu/menu_surface.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
+#include "platform/window.h"
 #include "render/renderer.h"
 
 namespace vantrel {
@@ -17,10 +18,10 @@ namespace {
 
 constexpr std::string_view kSurfacesFile = "Data\\Config\\MenuSurfaces.ini";
 constexpr int kMissingPosition = 600;
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-constexpr int kLeftKey = 37;
-constexpr int kRightKey = 39;
+using platform::vk::kEscape;
+using platform::vk::kLeft;
+using platform::vk::kReturn;
+using platform::vk::kRight;
 constexpr int kOptionsScreen = 1;
 
 }  // namespace
@@ -126,20 +127,20 @@ void ControlsPage::ReleaseAtCursor() {
 // While a binding is awaited the key goes to the item (read from the device state), not here.
 void ControlsPage::OnKeyDown(int key) {
   if (Waiting() || !buttons_) return;
-  if (key == kEnterKey) {
+  if (key == kReturn) {
     PressAtCursor();
-  } else if (key == kLeftKey) {
+  } else if (key == kLeft) {
     host_.CursorToButton(buttons_->ok);
-  } else if (key == kRightKey) {
+  } else if (key == kRight) {
     host_.CursorToButton(buttons_->cancel);
   }
 }
 
 void ControlsPage::OnKeyUp(int key) {
   if (Waiting()) return;
-  if (key == kEnterKey) {
+  if (key == kReturn) {
     ReleaseAtCursor();
-  } else if (key == kEscapeKey) {
+  } else if (key == kEscape) {
     ReleaseAtCursor();
     DoAction(35);
   }
@@ -161,8 +162,8 @@ void ControlsPage::JoyEscUp() {
 
 void ControlsPage::JoyStick(int arrowKey) {
   if (Waiting() || !buttons_) return;
-  if (arrowKey == kLeftKey) host_.CursorToButton(buttons_->ok);
-  if (arrowKey == kRightKey) host_.CursorToButton(buttons_->cancel);
+  if (arrowKey == kLeft) host_.CursorToButton(buttons_->ok);
+  if (arrowKey == kRight) host_.CursorToButton(buttons_->cancel);
 }
 
 // The player is not stopped: the game goes on with the bindings the file holds.

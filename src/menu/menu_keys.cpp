@@ -5,18 +5,19 @@
 #include "menu/menu.h"
 #include "menu/players_screen.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "world/shell_state.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
+using platform::vk::kDown;
+using platform::vk::kEscape;
+using platform::vk::kLeft;
+using platform::vk::kReturn;
+using platform::vk::kRight;
+using platform::vk::kUp;
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void Menu::KeyDownOnScreen(int key) {
     HighScoreKey(key);
     return;
   }
-  if (key == kEnter) {
+  if (key == kReturn) {
     PressAtCursor();
     return;
   }
@@ -110,17 +111,17 @@ void Menu::KeyUpOnScreen(int key) {
       controls_->OnKeyUp(key);
       return;
     case kMainScreen:
-      if (key == kEnter) ReleaseAtCursor();
+      if (key == kReturn) ReleaseAtCursor();
       return;
     case kOptionsScreen:
-      if (key == kEnter) ReleaseAtCursor();
+      if (key == kReturn) ReleaseAtCursor();
       if (key == kEscape) {
         ReleaseAtCursor();
         DoAction(9);
       }
       return;
     case kHighScoreScreen:
-      if (key == kEnter) {
+      if (key == kReturn) {
         CursorTo(kHighscoreOk);
         if (entryFinished_) ReleaseAtCursor();
       }
@@ -130,7 +131,7 @@ void Menu::KeyUpOnScreen(int key) {
       }
       return;
     case kHelpScreen:
-      if (key == kEnter || key == kEscape) {
+      if (key == kReturn || key == kEscape) {
         CursorTo(kHelpOk);
         PressAtCursor();
         const int before = screen_;
@@ -150,7 +151,7 @@ void Menu::KeyUpOnScreen(int key) {
     case kExitScreen:
     case kLevelScreen:
     case kPacksScreen:
-      if (key == kEnter) ReleaseAtCursor();
+      if (key == kReturn) ReleaseAtCursor();
       if (key == kEscape) {
         ReleaseAtCursor();
         DoAction(6);
@@ -223,7 +224,7 @@ void Menu::JoyConfirmDown() {
       return;
     case kHighScoreScreen:
       if (!entryFinished_) {
-        HighScoreKey(kEnter);
+        HighScoreKey(kReturn);
         return;
       }
       break;
@@ -233,7 +234,7 @@ void Menu::JoyConfirmDown() {
     default:
       break;
   }
-  KeyDownOnScreen(kEnter);
+  KeyDownOnScreen(kReturn);
 }
 
 void Menu::JoyConfirmUp() {
@@ -245,7 +246,7 @@ void Menu::JoyConfirmUp() {
       controls_->JoyConfirmUp();
       return;
     default:
-      KeyUpOnScreen(kEnter);
+      KeyUpOnScreen(kReturn);
       return;
   }
 }

@@ -7,6 +7,7 @@
 #include "menu/menu_screen_host.h"
 #include "menu/menu_surface.h"
 #include "platform/ini_file.h"
+#include "platform/window.h"
 #include "progress/player_record.h"
 #include "progress/progress.h"
 #include "render/bitmap_font.h"
@@ -22,9 +23,9 @@ constexpr std::string_view kTextsFile = "data\\config\\unistring.ini";
 constexpr int kMissingPosition = 600;
 constexpr std::size_t kLabelCapacity = 100;  // characters, terminator included
 
-constexpr int kEnterKey = 13;
-constexpr int kBackspaceKey = 8;
-constexpr int kEscapeKey = 27;
+using platform::vk::kBackspace;
+using platform::vk::kEscape;
+using platform::vk::kReturn;
 constexpr int kPacksScreen = 9;
 
 constexpr double kCaretPeriod = 30;      // ticks of one caret phase
@@ -249,11 +250,11 @@ void PlayersScreen::DrawDialogs(double offsetX, double offsetY) {
 // --- typing ----------------------------------------------------------------------------------
 
 void PlayersScreen::PlayerNameInput(int code) {
-  if (code == kEnterKey) {
+  if (code == kReturn) {
     DoAction(21);
     return;
   }
-  if (code == kBackspaceKey) {
+  if (code == kBackspace) {
     if (!newName_.empty()) newName_.pop_back();
   } else if (code != 0) {
     const char16_t c = static_cast<char16_t>(code);
@@ -491,16 +492,16 @@ void PlayersScreen::ReleaseAtCursor() {
 void PlayersScreen::OnKeyDown(int key) {
   if (enteringName_) {
     PlayerNameInput(key);
-  } else if (key == kEnterKey) {
+  } else if (key == kReturn) {
     PressAtCursor();
   }
 }
 
 void PlayersScreen::OnKeyUp(int key) {
   if (enteringName_) return;
-  if (key == kEnterKey) {
+  if (key == kReturn) {
     ReleaseAtCursor();
-  } else if (key == kEscapeKey && !AnyDialogOpen()) {
+  } else if (key == kEscape && !AnyDialogOpen()) {
     ReleaseAtCursor();
     DoAction(16);
   }
@@ -519,7 +520,7 @@ void PlayersScreen::JoyConfirmUp() {
 }
 
 void PlayersScreen::JoyEscDown() {
-  if (enteringName_) PlayerNameInput(kEscapeKey);
+  if (enteringName_) PlayerNameInput(kEscape);
 }
 
 void PlayersScreen::JoyEscUp() {

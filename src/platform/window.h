@@ -90,4 +90,15 @@ class Window {
 // Turns an SDL keycode/scancode pair into a Windows virtual-key code (0 when it has none).
 int VirtualKeyFromSdl(int sdlKeycode, int sdlScancode);
 
+// The virtual-key codes the shell, the menus and the replays answer to by name.
+namespace vk {
+inline constexpr int kBackspace = 0x08;
+inline constexpr int kReturn = 0x0D;
+inline constexpr int kEscape = 0x1B;
+inline constexpr int kLeft = 0x25;
+inline constexpr int kUp = 0x26;
+inline constexpr int kRight = 0x27;
+inline constexpr int kDown = 0x28;
+}  // namespace vk
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "input/bindings.h"
 #include "platform/ini_file.h"
+#include "platform/window.h"
 #include "players_screen_host.h"
 
 namespace vantrel::testing {
@@ -20,8 +21,8 @@ constexpr std::size_t kMap = 7;      // item of the map key
 constexpr std::size_t kJoyMap = 19;  // item of the controller's map button
 constexpr int kScanA = 30;
 constexpr int kScanEscape = 1;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using platform::vk::kEscape;
+using platform::vk::kReturn;
 
 int FileBinding(std::string_view key) {
   return platform::GetPrivateProfileIntA("CONTROLS", key, -99, "Data\\Config\\Controls.ini");
@@ -139,8 +140,8 @@ TEST_F(ControlsPageTest, OkKeepsTheNewBindingsInTheFile) {
   Frame();
   host_.Keys().ReleaseKey(kScanA);
   page_.OnKeyDown(37);  // Left: to the Ok button
-  page_.OnKeyDown(kEnter);
-  page_.OnKeyUp(kEnter);
+  page_.OnKeyDown(kReturn);
+  page_.OnKeyUp(kReturn);
   EXPECT_EQ(FileBinding("Map"), kScanA);
   EXPECT_EQ(FileBinding("JoyMap"), 7);
   EXPECT_EQ(host_.screens, std::vector<int>{1});

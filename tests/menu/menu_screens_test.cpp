@@ -7,6 +7,7 @@
 
 #include "menu/menu.h"
 #include "menu/menu_test_tools.h"
+#include "platform/window.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
 #include "world/level_preview.h"
@@ -18,8 +19,8 @@ using testing::MenuHarness;
 using testing::PacksLink;
 using testing::ProgramFolderCopy;
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using platform::vk::kEscape;
+using platform::vk::kReturn;
 
 class MenuScreensTest : public ::testing::Test {
  protected:
@@ -223,15 +224,15 @@ TEST_F(MenuScreensTest, AfterAGameThatEarnedARowTheNameIsTypedAndConfirmed) {
   menu().OnKeyDown('O', 1);
   EXPECT_EQ(NameText(table[0].name), u"JO");
   EXPECT_FALSE(Enabled(Menu::kNextGame));
-  menu().OnKeyDown(kEnter, 1);
-  menu().OnKeyUp(kEnter);
+  menu().OnKeyDown(kReturn, 1);
+  menu().OnKeyUp(kReturn);
   EXPECT_TRUE(menu().EntryFinished());
   EXPECT_TRUE(Enabled(Menu::kPrevGame));
   EXPECT_TRUE(Enabled(Menu::kNextGame));
   EXPECT_TRUE(Enabled(Menu::kSendScore));
   EXPECT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);  // confirming does not leave
   EXPECT_EQ(NameText(table[0].name), u"JO");
-  h->Key(kEnter);
+  h->Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
 }
 
@@ -334,7 +335,7 @@ TEST_F(MenuScreensTest, TheScoreBoardOpensOnlyAWebAddress) {
 
 TEST_F(MenuScreensTest, ThePacksScreenLeadsToPlayersAndLevels) {
   Start();
-  h->Key(kEnter);  // Play, under the cursor from the start
+  h->Key(kReturn);  // Play, under the cursor from the start
   EXPECT_EQ(menu().CurrentScreen(), Menu::kPacksScreen);
   h->Settle();
   h->ClickButton(Menu::kChangePlayer);
@@ -344,7 +345,7 @@ TEST_F(MenuScreensTest, ThePacksScreenLeadsToPlayersAndLevels) {
   EXPECT_EQ(menu().CurrentScreen(), Menu::kPacksScreen);
   h->Settle();
   menu().OnKeyDown(38, 1);  // up to Easy
-  h->Key(kEnter);
+  h->Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kLevelScreen);
   EXPECT_EQ(h->progress.Category(), kKidsCategory);
   EXPECT_EQ(menu().TableShown(), 0);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "menu/menu_test_tools.h"
+#include "platform/window.h"
 #include "render/renderer.h"
 
 namespace vantrel {
@@ -20,10 +21,10 @@ using testing::MenuHarness;
 using testing::PacksLink;
 using testing::ProgramFolderCopy;
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kDown = 40;
-constexpr int kUp = 38;
+using platform::vk::kDown;
+using platform::vk::kEscape;
+using platform::vk::kReturn;
+using platform::vk::kUp;
 
 class MenuTest : public ::testing::Test {
  protected:
@@ -233,7 +234,7 @@ TEST_F(MenuTest, TheKeysWalkTheMainButtonsAndEnterClicks) {
     EXPECT_EQ(std::make_pair(h.input.CursorX(), h.input.CursorY()), CentreOf(s.lands));
   }
   menu().OnKeyDown(kDown, 1);
-  h.Key(kEnter);
+  h.Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);
   // On the new screen the cursor waits on its OK.
   EXPECT_EQ(std::make_pair(h.input.CursorX(), h.input.CursorY()), CentreOf(Menu::kHighscoreOk));
@@ -339,8 +340,8 @@ TEST_F(MenuTest, AFrameWithoutTheMenuBuiltAsksForItsRebuild) {
   h.parts.state.MenuReloadPending = false;
   h.Frame();
   EXPECT_TRUE(h.parts.state.MenuReloadPending);
-  menu().OnKeyDown(kEnter, 1);  // nothing to press, nothing breaks
-  menu().OnKeyUp(kEnter);
+  menu().OnKeyDown(kReturn, 1);  // nothing to press, nothing breaks
+  menu().OnKeyUp(kReturn);
 }
 
 }  // namespace

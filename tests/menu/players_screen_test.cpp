@@ -8,13 +8,14 @@
 #include <set>
 #include <string>
 
+#include "platform/window.h"
 #include "players_screen_host.h"
 
 namespace vantrel::testing {
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using platform::vk::kEscape;
+using platform::vk::kReturn;
 
 class PlayersScreenTest : public ScreenHostTest {
  protected:
@@ -188,7 +189,7 @@ TEST_F(PlayersScreenTest, ANameAlreadyTakenIsRefusedWithTheNotice) {
   ASSERT_TRUE(screen_.EnteringName());
   EXPECT_FALSE(screen_.Button("ChangeOk")->Active());
   Type(before[1]);
-  screen_.OnKeyDown(kEnter);
+  screen_.OnKeyDown(kReturn);
   EXPECT_TRUE(screen_.AlreadyExistsOpen());
   EXPECT_EQ(LastSound(), SoundEffect::kError);
   EXPECT_EQ(progress_.PlayerCount(), 3);  // the refused name stays until the notice is closed
@@ -210,7 +211,7 @@ TEST_F(PlayersScreenTest, NamesThatDifferInCaseOrSpacesAreNewPlayers) {
   for (const std::u16string& name : {std::u16string(u"p1"), taken + u" "}) {
     Click("ChangeNew");
     Type(name);
-    screen_.OnKeyDown(kEnter);
+    screen_.OnKeyDown(kReturn);
     EXPECT_FALSE(screen_.AlreadyExistsOpen());
     EXPECT_EQ(progress_.PlayerName(progress_.CurrentPlayer()), name);
     EXPECT_EQ(progress_.CurrentPlayer(), progress_.PlayerCount() - 1);
@@ -224,7 +225,7 @@ TEST_F(PlayersScreenTest, AnEmptyNameClosesTheDialogSilently) {
     Click("ChangeNew");
     host_.sounds.clear();
     Type(name);
-    screen_.OnKeyDown(kEnter);
+    screen_.OnKeyDown(kReturn);
     EXPECT_FALSE(screen_.AnyDialogOpen());
     EXPECT_EQ(progress_.PlayerCount(), 2);
     EXPECT_EQ(progress_.CurrentPlayer(), 1);
@@ -238,7 +239,7 @@ TEST_F(PlayersScreenTest, ANewPlayerIsCurrentOnTheLastRowAtTheFirstLevel) {
   Click("ChangeNew");
   EXPECT_EQ(LastSound(), kAnySwitchSound);
   Type(u"ZED");
-  screen_.OnKeyUp(kEnter);  // typing takes key downs only
+  screen_.OnKeyUp(kReturn);  // typing takes key downs only
   screen_.JoyConfirmDown();
   EXPECT_FALSE(screen_.EnteringName());
   EXPECT_EQ(progress_.PlayerCount(), 7);
