@@ -26,28 +26,13 @@ set -u
 cd "$WORK"
 ./vantrel --windowed --screenshot "$WORK/last.png" &
 pid=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "window_menu: the game opened no window"; kill "$pid"; exit 1; }
+source "$TOOLS"
+window=$(find_window "$pid") ||
+  { echo "window_menu: the game opened no window"; kill "$pid"; exit 1; }
 # Keys go to the window under the pointer; it is put there while the game still loads, so the
 # menu, once built, starts with its cursor on its first button.
 xdotool mousemove --window "$window" 400 300
-# Waits until the log has stopped growing: loading is over.
-settle() {
-  local size=-1 steady=0 now
-  for _ in $(seq 1 300); do
-    now=$(wc -c <"$WORK/Vantrel.log" 2>/dev/null || echo 0)
-    if [ "$now" = "$size" ]; then steady=$((steady + 1)); else steady=0; fi
-    [ "$steady" -ge 2 ] && return
-    size=$now
-    sleep 0.5
-  done
-}
-settle
+wait_for_log "$WORK/Vantrel.log"
 sleep 2
 xdotool windowfocus --sync "$window"
 # Each screen flies in and its buttons fade in before they take a press.
@@ -62,7 +47,7 @@ for _ in $(seq 1 60); do
   sleep 0.5
 done
 [ "$loaded" = 1 ] || echo "window_menu: no level was loaded"
-settle
+wait_for_log "$WORK/Vantrel.log"
 sleep 2
 xdotool keydown Escape; sleep 0.15; xdotool keyup Escape
 sleep 1.5
@@ -72,7 +57,7 @@ kill -TERM "$pid"
 wait "$pid"
 PLAY
 chmod +x "$work/play.sh"
-output=$(WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh" 2>&1) || true
+output=$(TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh" 2>&1) || true
 echo "$output"
 case "$output" in
   *"window_menu:"*) exit 1 ;;

@@ -23,25 +23,12 @@ set -u
 "$VANTREL" --windowed --pack "$WORK/window.lpk" --record "$WORK/window.vrp" \
   --screenshot "$WORK/window.png" &
 pid=$!
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "window_replay: the game opened no window"; kill "$pid"; exit 1; }
+source "$TOOLS"
+window=$(find_window "$pid") ||
+  { echo "window_replay: the game opened no window"; kill "$pid"; exit 1; }
 # Loading is over once the log stops growing; then the hero appears, and input is locked until
 # he stands.
-log=$(dirname "$VANTREL")/Vantrel.log
-size=-1
-steady=0
-for _ in $(seq 1 300); do
-  now=$(wc -c <"$log" 2>/dev/null || echo 0)
-  if [ "$now" = "$size" ]; then steady=$((steady + 1)); else steady=0; fi
-  [ "$steady" -ge 2 ] && break
-  size=$now
-  sleep 0.5
-done
+wait_for_log "$(dirname "$VANTREL")/Vantrel.log"
 sleep 3
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 400 300
@@ -62,7 +49,7 @@ kill -TERM "$pid"
 wait "$pid"
 EOF
 chmod +x "$work/play.sh"
-VANTREL=$vantrel WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh"
+TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh VANTREL=$vantrel WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh"
 
 replay=$work/window.vrp
 [ -f "$replay" ] || { echo "window_replay: no recording was written"; exit 1; }
