@@ -410,19 +410,23 @@ class HudWorldTest : public HudTest {
     hud.Update();
     hud.Render();
   }
+  // A small level with the hero on the floor and one life left.
+  void StartOnTheLastLife() {
+    LoadFixtureLevel(grids, random,
+                     {
+                         "....................",  //
+                         "....................",  //
+                         "...P................",  //
+                         "XXXXXXXXXXXXXXXXXXXX",  //
+                     });
+    ASSERT_EQ(world.Init(), 0);
+    Start();
+    shell.Lives = 1;
+  }
 };
 
 TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
-  LoadFixtureLevel(grids, random,
-                   {
-                       "....................",  //
-                       "....................",  //
-                       "...P................",  //
-                       "XXXXXXXXXXXXXXXXXXXX",  //
-                   });
-  ASSERT_EQ(world.Init(), 0);
-  Start();
-  shell.Lives = 1;
+  StartOnTheLastLife();
   OpenEscapePanel();
   PointAt(*hud.EscapeButton(1));
   Click();
@@ -436,15 +440,7 @@ TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
 
 // The dead hero reads no mouse, so the game-over panel takes its own reading of the buttons.
 TEST_F(HudWorldTest, AClickSendsTheGameOverPanelAwayAfterTheLastLife) {
-  LoadFixtureLevel(grids, random,
-                   {
-                       "....................",  //
-                       "...P................",  //
-                       "XXXXXXXXXXXXXXXXXXXX",  //
-                   });
-  ASSERT_EQ(world.Init(), 0);
-  Start();
-  shell.Lives = 1;
+  StartOnTheLastLife();
   for (int i = 0; i < 200 && hud.Fade() < 100; ++i) WorldFrame();
   game.GiveUpRequest = true;
   for (int i = 0; i < 3000 && !hud.GameOverPanel().settled; ++i) WorldFrame();
