@@ -93,6 +93,8 @@ class Hud : public GameObject {
   void Navigate(bool up);
   void PressAt(int x, int y);
   void ClickAt(int x, int y);
+  // A key, controller button or mouse button pressed this frame: closes the end-of-level panels
+  // and the level map once they have settled.
   void Dismiss();
 
   bool Active(const Panel& panel, const MenuButton* first) const;
@@ -165,6 +167,7 @@ class Hud : public GameObject {
   KeyboardState previousKeys_{};
   JoyState joy_;
   JoyState previousJoy_;
+  bool mouseButtonHeld_ = false;  // a button that sends panels away was down at the last look
 
   double gemPulse_ = 1;  // the gem count's scale, 1..2
   // The four counters roll from their old values, also across levels.

@@ -30,15 +30,24 @@ constexpr int kHelpCursorX = 400;
 constexpr int kHelpCursorY = 450;
 constexpr double kFadeSpeed = 2;  // percent per tick: a fade takes 50 ticks
 
-bool AnyKeyDown(const KeyboardState& keys) {
-  return std::any_of(keys.begin(), keys.end(), [](uint8_t key) { return IsDown(key); });
-}
-
-bool AnyButtonDown(const JoyState& joy) {
-  for (int button = 0; button < 32; ++button) {
-    if (ButtonDown(joy, button)) return true;
+// A key that went down since the last reading. Only such a press sends a panel away: a key
+// still held from play (running into the exit) must not dismiss the panel the moment it settles.
+bool AnyKeyPressed(const KeyboardState& before, const KeyboardState& now) {
+  for (std::size_t key = 0; key < now.size(); ++key) {
+    if (IsDown(now[key]) && !IsDown(before[key])) return true;
   }
   return false;
+}
+
+bool AnyButtonPressed(const JoyState& before, const JoyState& now) {
+  for (int button = 0; button < 32; ++button) {
+    if (ButtonDown(now, button) && !ButtonDown(before, button)) return true;
+  }
+  return false;
+}
+
+bool DismissButtonDown(const MouseReading& mouse) {
+  return IsDown(mouse.buttons[0]) || IsDown(mouse.buttons[1]);
 }
 
 bool Released(const KeyboardState& before, const KeyboardState& now, int key) {
@@ -65,12 +74,18 @@ void Hud::MouseStep() {
   InputDevice& input = context_.input;
   if (!input.HasMouse()) return;
   if (!context_.shell.GamePaused) {
-    // In play the hero reads the mouse; any button sends the end-of-level panels away.
-    const MouseReading& mouse = input.MouseState();
-    if (IsDown(mouse.buttons[0]) || IsDown(mouse.buttons[1])) Dismiss();
+    // In play the hero reads the mouse, but a dead hero reads nothing: once the level has ended
+    // the interface takes a reading of its own, so that a click reaches the game-over panel.
+    const GameState& game = context_.game;
+    if (game.LevelWon || game.GameOver) input.ReadMouse(1);
+    // A button pressed now sends the end-of-level panels away; one held since play does not.
+    const bool down = DismissButtonDown(input.MouseState());
+    if (down && !mouseButtonHeld_) Dismiss();
+    mouseButtonHeld_ = down;
     return;
   }
   input.ReadMouse(kMousePanelScale);
+  mouseButtonHeld_ = DismissButtonDown(input.MouseState());
   const bool down = IsDown(input.MouseState().buttons[0]);
   if (down && AnyPanelActive()) PressAt(input.CursorX(), input.CursorY());
   if (IsDown(input.PrevMouseState().buttons[0]) && !down) {
@@ -83,7 +98,7 @@ void Hud::JoystickStep() {
   if (!input.HasJoystick()) return;
   previousJoy_ = joy_;
   input.ReadJoystick(joy_);
-  if (AnyButtonDown(joy_)) Dismiss();
+  if (AnyButtonPressed(previousJoy_, joy_)) Dismiss();
   const bool digWasDown =
       ButtonDown(previousJoy_, joyDigLeft_) || ButtonDown(previousJoy_, joyDigRight_);
   if (!digWasDown) {
@@ -110,7 +125,7 @@ void Hud::KeyboardStep() {
   InputDevice& input = context_.input;
   KeyboardState scratch{};
   input.ReadKeyboard(scratch);
-  if (AnyKeyDown(scratch)) Dismiss();
+  if (AnyKeyPressed(keys_, scratch)) Dismiss();
   previousKeys_ = keys_;
   input.ReadKeyboard(keys_);
   if (Released(previousKeys_, keys_, kKeyEscape)) EscapeKey();

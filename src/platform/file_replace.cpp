@@ -1,4 +1,4 @@
-// Whole-file replacement through a temporary file and a rename.
+// Whole-file replacement through a temporary file and a rename; moves that never replace.
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
@@ -83,6 +83,25 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
   }
   SyncFolder(path);
   return true;
+}
+
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string* error) {
+  // A hard link is made only where no name is, so nothing that lies there can be lost to a race.
+  if (link(from.c_str(), to.c_str()) == 0) {
+    if (unlink(from.c_str()) == 0) return MoveResult::kMoved;
+    const int code = errno;
+    unlink(to.c_str());
+    Fail(error, "cannot move " + from.string(), code);
+    return MoveResult::kFailed;
+  }
+  if (errno == EEXIST) return MoveResult::kTaken;
+  // File systems without hard links: look first, then rename.
+  struct stat there {};
+  if (lstat(to.c_str(), &there) == 0) return MoveResult::kTaken;
+  if (rename(from.c_str(), to.c_str()) == 0) return MoveResult::kMoved;
+  Fail(error, "cannot move " + from.string() + " to " + to.string(), errno);
+  return MoveResult::kFailed;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Replacing a file whole, so that a crash or a full disk never leaves half of it.
+// Replacing a file whole, so that a crash or a full disk never leaves half of it, and moving one
+// aside without ever replacing another.
 #pragma once
 
 #include <cstddef>
@@ -20,5 +21,12 @@ inline constexpr std::size_t kNeverFail = std::numeric_limits<std::size_t>::max(
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr, std::size_t failAfterBytes = kNeverFail,
                          std::optional<unsigned> permissions = std::nullopt);
+
+// Moves the file at `from` to the name `to` unless something already lies there, which is then
+// left untouched: kTaken. kFailed, with `error` (when given) saying why, when the move could not
+// be made; `from` then stays where it was.
+enum class MoveResult { kMoved, kTaken, kFailed };
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string* error = nullptr);
 
 }  // namespace platform

@@ -62,17 +62,44 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
          });
 }
 
-fs::path ResolvePath(std::string_view gamePath) {
-  std::string text(gamePath);
-  std::replace(text.begin(), text.end(), '\\', '/');
-  fs::path result = (!text.empty() && text.front() == '/') ? fs::path("/") : fs::path();
-  bool onDisk = true;  // every component so far exists, so the next one can be looked up
+std::vector<std::string> GamePathComponents(std::string_view gamePath) {
+  std::vector<std::string> components;
+  if (!gamePath.empty() && (gamePath.front() == '/' || gamePath.front() == '\\')) {
+    components.emplace_back("/");
+  }
   std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = std::min(text.find('/', start), text.size());
-    std::string name = text.substr(start, end - start);
+  while (start <= gamePath.size()) {
+    const std::size_t end = std::min(gamePath.find_first_of("\\/", start), gamePath.size());
+    std::string_view name = gamePath.substr(start, end - start);
     start = end + 1;
-    if (name.empty() || name == ".") continue;
+    if (!name.empty() && name != ".") components.emplace_back(name);
+  }
+  return components;
+}
+
+std::string SpellGamePath(std::string_view gamePath) {
+  std::string spelled;
+  for (const std::string& name : GamePathComponents(gamePath)) {
+    if (!spelled.empty() && spelled.back() != '/') spelled += '\\';
+    spelled += name;
+  }
+  return spelled;
+}
+
+std::string FoldGamePath(std::string_view gamePath) {
+  std::string folded = SpellGamePath(gamePath);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
+  return folded;
+}
+
+fs::path ResolvePath(std::string_view gamePath) {
+  fs::path result;
+  bool onDisk = true;  // every component so far exists, so the next one can be looked up
+  for (std::string name : GamePathComponents(gamePath)) {
+    if (name == "/") {
+      result = fs::path("/");
+      continue;
+    }
     if (name != ".." && onDisk) {
       std::optional<std::string> found = FindEntry(result.empty() ? fs::path(".") : result, name);
       if (found) {

@@ -17,6 +17,17 @@ namespace platform {
 // file system errors.
 std::filesystem::path ResolvePath(std::string_view gamePath);
 
+// The components a game path names, in order: backslashes and slashes both separate, "." and
+// empty components are dropped, ".." is kept. A path that starts with a slash gives "/" first.
+std::vector<std::string> GamePathComponents(std::string_view gamePath);
+
+// A game path in the one spelling that every path naming the same file has under ResolvePath's
+// rules apart from letter case: its components joined by backslashes, so ".\Data/Menu\a.dds"
+// and "Data\Menu\a.dds" spell alike. FoldGamePath also lowers ASCII letters: two game paths
+// name the same file on a case-blind lookup exactly when their folds are equal.
+std::string SpellGamePath(std::string_view gamePath);
+std::string FoldGamePath(std::string_view gamePath);
+
 // Names (not paths) of the regular files in the game folder whose names match the wildcard
 // pattern ("*.lpk"), sorted by byte order. A missing or unreadable folder gives an empty list.
 std::vector<std::string> FindFiles(std::string_view gameFolder, std::string_view pattern);

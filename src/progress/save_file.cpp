@@ -21,7 +21,9 @@ constexpr uint8_t kHeaderBytesAfterWord[] = {10, 0, 1, 1};
 constexpr std::size_t kPlayerWords = 302;
 // A real save is under 100 KB; reading stops here, which only ever cuts off ignored trailing bytes.
 constexpr std::size_t kMaxSaveBytes = 1 << 20;
-constexpr char kBadSuffix[] = ".bad";
+constexpr std::string_view kBadSuffix = ".bad";
+// Damaged files kept aside: "<file>.bad", then "<file>.bad.1" up to this many in all.
+constexpr int kMaxKeptCopies = 1000;
 
 // Reads fields in order; a read past the end fails and leaves `ok` false for good.
 class Reader {
@@ -50,15 +52,18 @@ class Reader {
   bool ok_ = true;
 };
 
-SaveDamage ReadTable(Reader& in, HighScoreTable& table) {
+// Each row goes into the table only once it has been read whole.
+SaveDamage ReadTable(Reader& in, HighScoreTable& table, SaveRecovery& got) {
   for (HighScoreRow& row : table) {
     const int length = static_cast<int8_t>(in.Byte());
     if (!in.ok()) return SaveDamage::kEndsEarly;
     if (length < 0 || length > kMaxNameLength) return SaveDamage::kBadNameLength;
-    row.name.fill(u'\0');
-    for (int i = 0; i < length; ++i) row.name[i] = static_cast<char16_t>(in.U16());
-    row.score = static_cast<int32_t>(in.U32());
+    HighScoreRow read;
+    for (int i = 0; i < length; ++i) read.name[i] = static_cast<char16_t>(in.U16());
+    read.score = static_cast<int32_t>(in.U32());
     if (!in.ok()) return SaveDamage::kEndsEarly;
+    row = read;
+    ++got.scoreRows;
   }
   return SaveDamage::kNone;
 }
@@ -86,6 +91,24 @@ void WriteTable(std::string& out, const HighScoreTable& table) {
     for (char16_t c : name) AppendU16(out, static_cast<uint16_t>(c));
     AppendU32(out, static_cast<uint32_t>(row.score));
   }
+}
+
+// "the volumes, both best-score tables and 2 of 3 players" for the log.
+std::string DescribeRecovery(const SaveRecovery& got) {
+  constexpr int kRows = kCategories * kHighScoreRows;
+  std::string text = "the volumes, ";
+  text += got.scoreRows == kRows
+              ? std::string("both best-score tables")
+              : std::to_string(got.scoreRows) + " of " + std::to_string(kRows) + " best-score rows";
+  if (got.playersInFile < 0) return text + " and no player (the file ends before them)";
+  return text + " and " + std::to_string(got.players) + " of " + std::to_string(got.playersInFile) +
+         (got.playersInFile == 1 ? " player" : " players");
+}
+
+// The one player of a fresh start, and the current one.
+void UseOnly(SaveData& data, const PlayerRecord& player) {
+  data.players.assign(1, player);
+  data.currentPlayer = 0;
 }
 
 enum class FileState { kMissing, kRead, kUnreadable };
@@ -127,31 +150,67 @@ std::string_view DescribeSaveDamage(SaveDamage damage) {
   return "unknown";
 }
 
-SaveDamage ParseSaveFile(std::string_view bytes, SaveData& data) {
+namespace {
+
+// Reads the layout into `into` field by field, each field only once it has been read whole, and
+// notes in `got` how far it came. Stops at the first damage, which it returns.
+SaveDamage ReadLayout(std::string_view bytes, SaveData& into, SaveRecovery& got) {
   if (bytes.size() < kHeaderBytes) return SaveDamage::kTooShort;
   Reader in(bytes);
   if (in.U32() != kSaveMagic) return SaveDamage::kBadMagic;
   in.U32();
   for (std::size_t i = 0; i < sizeof kHeaderBytesAfterWord; ++i) in.Byte();
-  SaveData parsed;
-  parsed.musicVolume = in.U32();
-  parsed.soundVolume = static_cast<int32_t>(in.U32());
-  for (HighScoreTable& table : parsed.highScores) {
-    const SaveDamage damage = ReadTable(in, table);
+  into.musicVolume = in.U32();
+  into.soundVolume = static_cast<int32_t>(in.U32());
+  for (HighScoreTable& table : into.highScores) {
+    const SaveDamage damage = ReadTable(in, table, got);
     if (damage != SaveDamage::kNone) return damage;
   }
   const int count = static_cast<int8_t>(in.Byte());
   if (!in.ok()) return SaveDamage::kEndsEarly;
   if (count < 0) return SaveDamage::kBadPlayerCount;
   if (count == 0) return SaveDamage::kNoPlayers;
-  parsed.players.resize(static_cast<std::size_t>(count));
-  for (PlayerRecord& player : parsed.players) ReadPlayer(in, player);
-  parsed.currentPlayer = in.U32();
-  parsed.reserved = in.Byte();
+  got.playersInFile = count;
+  into.players.clear();
+  for (int i = 0; i < count; ++i) {
+    PlayerRecord player;
+    ReadPlayer(in, player);
+    if (!in.ok()) return SaveDamage::kEndsEarly;
+    into.players.push_back(player);
+    got.players = into.players.size();
+  }
+  const uint32_t current = in.U32();
   if (!in.ok()) return SaveDamage::kEndsEarly;
-  if (parsed.currentPlayer >= parsed.players.size()) return SaveDamage::kBadCurrentPlayer;
-  data = std::move(parsed);
+  into.currentPlayer = current;
+  got.currentPlayer = current < into.players.size();
+  const uint8_t reserved = in.Byte();
+  if (!in.ok()) return SaveDamage::kEndsEarly;
+  into.reserved = reserved;
+  if (!got.currentPlayer) return SaveDamage::kBadCurrentPlayer;
   return SaveDamage::kNone;
+}
+
+}  // namespace
+
+SaveDamage ParseSaveFile(std::string_view bytes, SaveData& data) {
+  SaveData parsed = data;
+  SaveRecovery got;
+  const SaveDamage damage = ReadLayout(bytes, parsed, got);
+  if (damage == SaveDamage::kNone) data = std::move(parsed);
+  return damage;
+}
+
+SaveRecovery RecoverSaveFile(std::string_view bytes, SaveData& data) {
+  SaveData parsed = data;
+  parsed.players.clear();
+  parsed.currentPlayer = 0;
+  parsed.reserved = 1;
+  SaveRecovery got;
+  got.damage = ReadLayout(bytes, parsed, got);
+  if (got.damage != SaveDamage::kNone && got.damage != SaveDamage::kEndsEarly) return got;
+  if (!got.currentPlayer) parsed.currentPlayer = 0;
+  data = std::move(parsed);
+  return got;
 }
 
 std::string SerializeSaveFile(const SaveData& data) {
@@ -191,39 +250,62 @@ void SaveFile::Load(SaveData& data, const PlayerRecord& freshPlayer,
       return;
     case FileState::kUnreadable:
       writesAllowed_ = false;
-      data.players.assign(1, freshPlayer);
-      data.currentPlayer = 0;
+      UseOnly(data, freshPlayer);
       notes.push_back("Save file " + gamePath_ +
                       " could not be read - it is left alone and this run is not saved");
       return;
     case FileState::kRead:
       break;
   }
-  const SaveDamage damage = ParseSaveFile(bytes, data);
-  if (damage == SaveDamage::kNone) return;
-
-  std::filesystem::path badPath = path;
-  badPath += kBadSuffix;
-  std::error_code ec;
-  std::filesystem::rename(path, badPath, ec);
-  if (ec) {
+  const SaveRecovery got = RecoverSaveFile(bytes, data);
+  if (got.damage == SaveDamage::kNone) return;
+  const bool recovered = got.damage == SaveDamage::kEndsEarly;
+  if (recovered && data.players.empty()) UseOnly(data, freshPlayer);
+  std::string error;
+  const std::optional<std::string> keptAs = SetAside(path, error);
+  if (!keptAs) {
     writesAllowed_ = false;
-    data.players.assign(1, freshPlayer);
-    data.currentPlayer = 0;
-    notes.push_back("Save file damaged (" + std::string(DescribeSaveDamage(damage)) +
-                    ") and could not be set aside (" + ec.message() +
+    if (!recovered) UseOnly(data, freshPlayer);
+    notes.push_back("Save file damaged (" + std::string(DescribeSaveDamage(got.damage)) +
+                    ") and could not be set aside (" + error +
                     ") - it is left alone and this run is not saved");
     return;
   }
-  notes.push_back("Save file damaged (" + std::string(DescribeSaveDamage(damage)) + ") - kept as " +
-                  gamePath_ + kBadSuffix + ", starting fresh");
-  StartFresh(data, freshPlayer, notes);
+  if (!recovered) {
+    notes.push_back("Save file damaged (" + std::string(DescribeSaveDamage(got.damage)) +
+                    ") - kept as " + gamePath_ + *keptAs + ", starting fresh");
+    StartFresh(data, freshPlayer, notes);
+    return;
+  }
+  notes.push_back("Save file " + gamePath_ + " ends early - recovered " + DescribeRecovery(got) +
+                  ", the rest takes its defaults; the original is kept as " + gamePath_ + *keptAs);
+  if (!Write(data, error)) notes.push_back("Save file " + gamePath_ + " not written: " + error);
+}
+
+std::optional<std::string> SaveFile::SetAside(const std::filesystem::path& path,
+                                              std::string& error) {
+  for (int copy = 0; copy < kMaxKeptCopies; ++copy) {
+    std::string suffix(kBadSuffix);
+    if (copy > 0) suffix += "." + std::to_string(copy);
+    std::filesystem::path keptPath = path;
+    keptPath += suffix;
+    switch (platform::MoveWithoutReplacing(path, keptPath, &error)) {
+      case platform::MoveResult::kMoved:
+        return suffix;
+      case platform::MoveResult::kTaken:
+        continue;
+      case platform::MoveResult::kFailed:
+        return std::nullopt;
+    }
+  }
+  error = "every name up to " + gamePath_ + std::string(kBadSuffix) + "." +
+          std::to_string(kMaxKeptCopies - 1) + " is taken";
+  return std::nullopt;
 }
 
 void SaveFile::StartFresh(SaveData& data, const PlayerRecord& freshPlayer,
                           std::vector<std::string>& notes) {
-  data.players.assign(1, freshPlayer);
-  data.currentPlayer = 0;
+  UseOnly(data, freshPlayer);
   data.reserved = 1;
   std::string error;
   if (!Write(data, error)) notes.push_back("Save file " + gamePath_ + " not written: " + error);

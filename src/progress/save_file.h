@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,21 @@ std::string_view DescribeSaveDamage(SaveDamage damage);
 // `data` is left as it was.
 SaveDamage ParseSaveFile(std::string_view bytes, SaveData& data);
 
+// What a read of a save file that ends early got back.
+struct SaveRecovery {
+  SaveDamage damage = SaveDamage::kNone;
+  int scoreRows = 0;           // best-score rows read whole, of kCategories * kHighScoreRows
+  int playersInFile = -1;      // the player count the file gives; -1 when it ends before it
+  std::size_t players = 0;     // player records read whole
+  bool currentPlayer = false;  // the current player's index was read (and is in the list)
+};
+
+// As ParseSaveFile, but a file that ends early (kEndsEarly) is read as far as it goes: the
+// volumes, every best-score row and every player record read whole go into `data`, in order; the
+// rest keeps what `data` held (its defaults) and the current player is the first unless its index
+// was read. `data.players` may come back empty. For any other damage `data` is left as it was.
+SaveRecovery RecoverSaveFile(std::string_view bytes, SaveData& data);
+
 // The file's bytes for `data`. Names are written up to their first zero, at most 99 characters;
 // at most kMaxPlayers players are written.
 std::string SerializeSaveFile(const SaveData& data);
@@ -62,8 +78,11 @@ class SaveFile {
 
   // Loads the file into `data`, which holds the fresh-start values (default best scores and
   // volumes) on entry. A missing file is created at once with `freshPlayer` as the only player.
-  // A damaged or foreign file is kept beside the new one as "<file>.bad" (replacing an older bad
-  // copy) and a fresh file is written. Lines for the log are appended to `notes`.
+  // A damaged or foreign file is kept beside the new one as "<file>.bad", or "<file>.bad.1",
+  // "<file>.bad.2" ... when that is taken (an earlier copy is never replaced). A file that ends
+  // early gives back what it holds in full (RecoverSaveFile; `freshPlayer` when no player record
+  // survives) and that is written as the new file; any other damage starts fresh. Lines for the
+  // log are appended to `notes`.
   void Load(SaveData& data, const PlayerRecord& freshPlayer, std::vector<std::string>& notes);
 
   // Writes `data`. False, with `error` set, when the file could not be replaced (the old file
@@ -77,6 +96,9 @@ class SaveFile {
 
  private:
   void StartFresh(SaveData& data, const PlayerRecord& freshPlayer, std::vector<std::string>& notes);
+  // Moves the damaged file to the first free "<file>.bad..." name; the game-path suffix it took,
+  // or nothing with `error` set.
+  std::optional<std::string> SetAside(const std::filesystem::path& path, std::string& error);
 
   std::string gamePath_;
   SaveWriter writer_;

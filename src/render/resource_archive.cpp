@@ -106,6 +106,8 @@ bool ResourceArchive::ReadNames(uint32_t nameKey, std::size_t count, uint64_t fi
       name[b] =
           static_cast<char>(static_cast<uint8_t>(name[b]) ^ ((nameKey >> (8 * (b % 4))) & 0xFF));
     }
+    entries_[i].spelled = platform::SpellGamePath(name);
+    entries_[i].folded = platform::FoldGamePath(name);
     at += 1 + length;
   }
   return true;
@@ -148,15 +150,19 @@ void ResourceArchive::Refuse(const std::string& reason) {
 }
 
 std::optional<std::size_t> ResourceArchive::Find(std::string_view path) const {
+  // The archive keeps names as they were spelled on disk ("Data\menu\Surfaces\x.dds") while the
+  // game asks in its own spelling ("data\menu\surfaces\x.dds"): they must meet as they would on
+  // the disk, or a folder holding only the archive loses files that loose folders show.
+  const std::string spelled = platform::SpellGamePath(path);
+  const std::string folded = platform::FoldGamePath(path);
+  std::optional<std::size_t> best;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].valid && platform::EqualsIgnoreCase(entries_[i].name, path)) return i;
+    const Entry& entry = entries_[i];
+    if (!entry.valid || entry.folded != folded) continue;
+    if (entry.spelled == spelled) return i;
+    if (!best || entry.spelled < entries_[*best].spelled) best = i;
   }
-  return std::nullopt;
-}
-
-bool ResourceArchive::HoldsExactName(std::string_view path) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [path](const Entry& entry) { return entry.valid && entry.name == path; });
+  return best;
 }
 
 bool ResourceArchive::Read(std::size_t index, std::vector<uint8_t>& out) {
@@ -208,7 +214,7 @@ bool ResourceArchives::Read(std::string_view path, std::vector<uint8_t>& out) {
 bool ResourceArchives::Exists(std::string_view path) {
   // Both tables are consulted whether or not an earlier lookup had opened them.
   Open();
-  if (main_.HoldsExactName(path) || custom_.HoldsExactName(path)) return true;
+  if (main_.Find(path) || custom_.Find(path)) return true;
   return LooseFileExists(path);
 }
 

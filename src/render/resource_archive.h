@@ -54,10 +54,10 @@ class ResourceArchive {
   bool Open();
   bool IsOpen() const { return state_ == State::kOpen; }
 
-  // The first served entry whose name equals `path` without regard to ASCII case.
+  // The served entry that names the same file as `path` under the loose-file resolver's rules
+  // (letter case, backslash or slash, "." components do not matter; see platform::ResolvePath):
+  // the one spelled like `path` when there is one, otherwise the byte-order smallest spelling.
   std::optional<std::size_t> Find(std::string_view path) const;
-  // Whether a served entry is named exactly `path`, letter case included.
-  bool HoldsExactName(std::string_view path) const;
   // Reads entry `index` (from Find) into `out` and undoes its scrambling. False, with `out`
   // untouched, for an unknown index or when the file can no longer be read in full.
   bool Read(std::size_t index, std::vector<uint8_t>& out);
@@ -69,6 +69,8 @@ class ResourceArchive {
   enum class State { kClosed, kOpen, kRefused };
   struct Entry {
     std::string name;
+    std::string spelled;  // the name in platform::SpellGamePath's spelling ...
+    std::string folded;   // ... and in FoldGamePath's, which lookups compare
     uint32_t offset = 0;
     uint32_t size = 0;
     uint8_t key = 0;
@@ -99,11 +101,11 @@ class ResourceArchives {
   void Open();
 
   // The bytes of the file that the game would open at `path`: from the main archive when it holds
-  // the path (compared without regard to ASCII case), else from the custom archive. False, with
+  // the path (as ResourceArchive::Find matches it), else from the custom archive. False, with
   // `out` untouched, when neither holds it: the caller then reads the loose file.
   bool Read(std::string_view path, std::vector<uint8_t>& out);
-  // True when an archive holds a name equal to `path` letter for letter, or when a readable
-  // regular file lies at `path` on disk.
+  // True when an archive holds `path` (matched as Read matches it, so what Exists reports is what
+  // Read serves), or when a readable regular file lies at `path` on disk.
   bool Exists(std::string_view path);
 
   ResourceArchive& Main() { return main_; }

@@ -1,7 +1,9 @@
 # Packs the program folder's data into an archive in a folder of its own, runs the game headless
 # from the program folder (loose files only) and from that folder (the archive beside the INI
-# files), and fails unless the first frames are the same.
-#   cmake -DVANTREL=... -DARFPACK=... -DGAME_DIR=... -DARCHIVE_DIR=... -DPACKER=... -P this
+# files), and fails unless the first frames are the same. Then the manifest test (DATA_TESTS)
+# loads every file the game loads from the archive-only folder.
+#   cmake -DVANTREL=... -DARFPACK=... -DGAME_DIR=... -DARCHIVE_DIR=... -DPACKER=...
+#         -DDATA_TESTS=... -P this
 if(EXISTS ${GAME_DIR}/Data/data.arf)
   message(FATAL_ERROR "${GAME_DIR}/Data/data.arf exists, so the loose run would read it too")
 endif()
@@ -48,3 +50,17 @@ if(different)
                       "(${ARCHIVE_DIR}/frame-loose.png, frame-archive.png)")
 endif()
 message(STATUS "the first frame is the same from the archive and from loose files")
+
+# The first frame shows only a few of the game's files: every file the manifest lists must also
+# be found and load from the archive, as the game spells its path.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+          VANTREL_MANIFEST_GAME_DIR=${ARCHIVE_DIR} ${DATA_TESTS} --gtest_brief=1
+  WORKING_DIRECTORY ${ARCHIVE_DIR}
+  RESULT_VARIABLE manifest OUTPUT_VARIABLE manifest_output ERROR_VARIABLE manifest_output
+  TIMEOUT 200)
+if(NOT manifest EQUAL 0)
+  message(FATAL_ERROR "files of the manifest are missing from the archive-only folder or do not "
+                      "load from it (${manifest}):\n${manifest_output}")
+endif()
+message(STATUS "every file of the manifest loads from the archive-only folder")

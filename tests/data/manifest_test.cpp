@@ -1,9 +1,12 @@
 // The program folder against data/manifest.txt, the list of every file the game loads: each one
 // is there and loads with the game's own loaders, so a missing or unreadable file shows here and
-// not as an error box in the middle of a game.
+// not as an error box in the middle of a game. Each file is found as the game finds it, in an
+// archive first and loose on disk otherwise, so the same test also checks a folder that holds only
+// the archive: VANTREL_MANIFEST_GAME_DIR names another program folder to check than the build's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +23,7 @@
 #include "render/glyph_table.h"
 #include "render/image_decoder.h"
 #include "render/recording_backend.h"
+#include "render/resource_archive.h"
 #include "render/texture.h"
 #include "render/unicode_ini.h"
 
@@ -76,9 +80,16 @@ class ManifestTest : public testing::Test {
   }
   void SetUp() override {
     previous_ = fs::current_path();
-    fs::current_path(VANTREL_GAME_DIR);  // the game resolves its paths from its own folder
+    // The game resolves its paths, and finds its archives, from its own folder.
+    const char* other = std::getenv("VANTREL_MANIFEST_GAME_DIR");
+    fs::current_path(other != nullptr && *other != '\0' ? other : VANTREL_GAME_DIR);
+    archives_.Open();
+    UseResourceArchives(&archives_);
   }
-  void TearDown() override { fs::current_path(previous_); }
+  void TearDown() override {
+    UseResourceArchives(nullptr);
+    fs::current_path(previous_);
+  }
 
   std::vector<const Entry*> Of(const std::string& kind) const {
     std::vector<const Entry*> out;
@@ -87,11 +98,19 @@ class ManifestTest : public testing::Test {
     }
     return out;
   }
-  // Fails with the entry's line unless the file is on disk under some letter case.
+  // Fails with the entry's line unless the game finds the file: in an archive under the spelling
+  // the game asks for, or on disk under some letter case.
   static bool Present(const Entry& e) {
-    const bool present = fs::is_regular_file(platform::ResolvePath(e.path));
+    const bool present = ResourceExists(e.path);
     EXPECT_TRUE(present) << Where(e) << " is not in the program folder";
     return present;
+  }
+  // The file's bytes as the game's loaders read them: from an archive, else the loose file.
+  static std::vector<uint8_t> Bytes(const Entry& e) {
+    std::vector<uint8_t> bytes;
+    if (ReadResource(e.path, bytes)) return bytes;
+    std::ifstream in(platform::ResolvePath(e.path), std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
   }
   void ExpectNoErrorBoxes(const Entry& e) {
     for (const std::string& box : renderer_.ErrorBoxes()) ADD_FAILURE() << Where(e) << ": " << box;
@@ -101,6 +120,7 @@ class ManifestTest : public testing::Test {
   static std::vector<Entry>* entries_;
   fs::path previous_;
   platform::Log log_;
+  ResourceArchives archives_{&log_};
   RecordingRenderer renderer_{log_};
 };
 std::vector<Entry>* ManifestTest::entries_ = nullptr;
@@ -163,8 +183,7 @@ TEST_F(ManifestTest, SheetsHoldEveryFrameTheirAnimationsName) {
 TEST_F(ManifestTest, FontsHaveTheirGlyphsOnEveryPage) {
   for (const Entry* e : Of("font")) {
     if (!Present(*e)) continue;
-    std::ifstream in(platform::ResolvePath(e->path), std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::vector<uint8_t> bytes = Bytes(*e);
     GlyphTable table;
     ASSERT_EQ(ParseGlyphTable(bytes, table), GlyphTableError::kNone) << Where(*e);
     ASSERT_FALSE(e->details.empty()) << Where(*e) << ": a font needs a page";
@@ -212,9 +231,8 @@ TEST_F(ManifestTest, TextFilesHoldEveryTextTheGameShows) {
 TEST_F(ManifestTest, SoundsAndMusicOpen) {
   std::vector<const Entry*> audio = Of("sound");
   for (const Entry* e : Of("music")) audio.push_back(e);
-  const auto present = std::count_if(audio.begin(), audio.end(), [](const Entry* e) {
-    return fs::is_regular_file(platform::ResolvePath(e->path));
-  });
+  const auto present = std::count_if(audio.begin(), audio.end(),
+                                     [](const Entry* e) { return ResourceExists(e->path); });
   if (present == 0) {
     GTEST_SKIP() << "none of the " << audio.size()
                  << " sounds and music tracks is made yet; they come with the game's audio";
@@ -227,8 +245,6 @@ TEST_F(ManifestTest, SoundsAndMusicOpen) {
   }
 }
 
-// Two folders or files whose names differ only by letter case would leave it to chance which
-// one the game's case-blind lookup finds.
 // The level selection shows each pack's card, loaded from the pack file's path with its last
 // three letters made "dds".
 TEST_F(ManifestTest, EveryPackHasItsCard) {
@@ -250,6 +266,8 @@ TEST_F(ManifestTest, EveryPackHasItsCard) {
   EXPECT_GE(packs, 4);
 }
 
+// Two folders or files whose names differ only by letter case would leave it to chance which
+// one the game's case-blind lookup finds.
 TEST_F(ManifestTest, NoTwoNamesDifferOnlyByCase) {
   std::map<std::string, std::string> seen;
   for (const auto& entry : fs::recursive_directory_iterator("Data")) {

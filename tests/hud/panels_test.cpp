@@ -167,6 +167,79 @@ TEST_F(HudTest, AKeyHeldAsTheLevelIsWonDoesNotSendThePanelAwayBeforeItSettles) {
   EXPECT_EQ(sound.Count(SoundEffect::kLevelCompleted), 1);
 }
 
+// Running into the exit with a key (or a button) still down must not send the level-complete
+// or game-over panel away the moment it settles: only a press made after it has settled does.
+TEST_F(HudTest, AnInputHeldFromPlayNeverDismissesAnEndOfLevelPanel) {
+  enum class Device { kKey, kControllerButton, kMouseButton };
+  struct Case {
+    const char* name;
+    Device device;
+    bool gameOver;
+  };
+  const Case cases[] = {
+      {"key, level complete", Device::kKey, false},
+      {"key, game over", Device::kKey, true},
+      {"controller button, level complete", Device::kControllerButton, false},
+      {"controller button, game over", Device::kControllerButton, true},
+      {"mouse button, level complete", Device::kMouseButton, false},
+      {"mouse button, game over", Device::kMouseButton, true},
+  };
+  keys.PlugJoystick(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto hold = [&](bool down) {
+      switch (c.device) {
+        case Device::kKey:
+          down ? keys.PressKey(kRightKey) : keys.ReleaseKey(kRightKey);
+          break;
+        case Device::kControllerButton:
+          keys.SetJoystickButton(2, down);
+          break;
+        case Device::kMouseButton:
+          keys.SetMouseButton(0, down);
+          break;
+      }
+    };
+    Start();
+    FadeIn();
+    const Panel& panel = c.gameOver ? hud.GameOverPanel() : hud.LevelCompletePanel();
+    hold(true);
+    Frame();
+    (c.gameOver ? game.GameOver : game.LevelWon) = true;
+    Frame();
+    ASSERT_TRUE(panel.open);
+    ASSERT_TRUE(RunUntil([&] { return panel.settled; }));
+    Frames(200);
+    EXPECT_FALSE(panel.closing) << "held through the opening and long after";
+    hold(false);
+    Frames(3);
+    EXPECT_FALSE(panel.closing) << "letting go is no press";
+    hold(true);
+    Frame();
+    EXPECT_TRUE(panel.closing) << "a press after settling sends it away";
+    hold(false);
+    Frame();
+  }
+}
+
+// A press made while the panel is still opening counts as held, not as a press after settling.
+TEST_F(HudTest, APressDuringTheOpeningDoesNotDismissOnceSettled) {
+  Start();
+  FadeIn();
+  game.LevelWon = true;
+  Frames(5);
+  ASSERT_FALSE(hud.LevelCompletePanel().settled);
+  keys.PressKey(kSpaceKey);
+  ASSERT_TRUE(RunUntil([&] { return hud.LevelCompletePanel().settled; }));
+  Frames(10);
+  EXPECT_FALSE(hud.LevelCompletePanel().closing);
+  keys.ReleaseKey(kSpaceKey);
+  Frame();
+  EXPECT_FALSE(hud.LevelCompletePanel().closing);
+  Tap(kSpaceKey);
+  EXPECT_TRUE(hud.LevelCompletePanel().closing);
+}
+
 TEST_F(HudTest, TheGameOverPanelLeadsBackToTheMenu) {
   Start();
   FadeIn();
@@ -337,19 +410,23 @@ class HudWorldTest : public HudTest {
     hud.Update();
     hud.Render();
   }
+  // A small level with the hero on the floor and one life left.
+  void StartOnTheLastLife() {
+    LoadFixtureLevel(grids, random,
+                     {
+                         "....................",  //
+                         "....................",  //
+                         "...P................",  //
+                         "XXXXXXXXXXXXXXXXXXXX",  //
+                     });
+    ASSERT_EQ(world.Init(), 0);
+    Start();
+    shell.Lives = 1;
+  }
 };
 
 TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
-  LoadFixtureLevel(grids, random,
-                   {
-                       "....................",  //
-                       "....................",  //
-                       "...P................",  //
-                       "XXXXXXXXXXXXXXXXXXXX",  //
-                   });
-  ASSERT_EQ(world.Init(), 0);
-  Start();
-  shell.Lives = 1;
+  StartOnTheLastLife();
   OpenEscapePanel();
   PointAt(*hud.EscapeButton(1));
   Click();
@@ -359,6 +436,20 @@ TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
   EXPECT_TRUE(hud.GameOverPanel().open);
   EXPECT_EQ(shell.Lives, 0);
   EXPECT_EQ(shell.RestartState, 0);
+}
+
+// The dead hero reads no mouse, so the game-over panel takes its own reading of the buttons.
+TEST_F(HudWorldTest, AClickSendsTheGameOverPanelAwayAfterTheLastLife) {
+  StartOnTheLastLife();
+  for (int i = 0; i < 200 && hud.Fade() < 100; ++i) WorldFrame();
+  game.GiveUpRequest = true;
+  for (int i = 0; i < 3000 && !hud.GameOverPanel().settled; ++i) WorldFrame();
+  ASSERT_TRUE(hud.GameOverPanel().settled);
+  keys.SetMouseButton(0, true);
+  WorldFrame();
+  keys.SetMouseButton(0, false);
+  WorldFrame();
+  EXPECT_TRUE(hud.GameOverPanel().closing);
 }
 
 }  // namespace

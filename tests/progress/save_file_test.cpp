@@ -187,7 +187,9 @@ TEST_F(SaveFileTest, AValidFileIsLoadedAndLeftAsItWas) {
 
 TEST_F(SaveFileTest, ADamagedFileIsKeptAsBadAndAFreshOneWritten) {
   for (const auto& [bytes, damage] : DamagedFiles()) {
+    if (damage == SaveDamage::kEndsEarly) continue;  // read as far as it goes, below
     SCOPED_TRACE(DescribeSaveDamage(damage));
+    fs::remove("Data/data.prf.bad");
     WriteBytes("Data/data.prf", bytes);
     notes_.clear();
     SaveFile file;
@@ -202,6 +204,129 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsBadAndAFreshOneWritten) {
     EXPECT_EQ(notes_[0], "Save file damaged (" + std::string(DescribeSaveDamage(damage)) +
                              ") - kept as Data\\data.prf.bad, starting fresh");
   }
+}
+
+// A save cut short anywhere: every best-score row and every player record that the cut leaves
+// whole comes back, in order; everything after the cut keeps its default.
+TEST(SaveLayoutTest, ATruncatedFileGivesBackEveryFieldItHoldsWhole) {
+  SaveData full = Sample();
+  full.players.push_back(Named(u"CY"));
+  full.players[2].reachedLevel[0][5] = 3;
+  full.currentPlayer = 2;
+  const std::string bytes = SerializeSaveFile(full);
+  // Where each row and each player record ends, from the layout.
+  std::vector<std::size_t> rowEnds;
+  std::size_t at = 20;
+  for (const HighScoreTable& table : full.highScores) {
+    for (const HighScoreRow& row : table) {
+      at += 1 + 2 * NameText(row.name).size() + 4;
+      rowEnds.push_back(at);
+    }
+  }
+  const std::size_t countAt = at;
+  std::vector<std::size_t> playerEnds;
+  for (std::size_t i = 0; i < full.players.size(); ++i)
+    playerEnds.push_back(countAt + 1 + 604 * (i + 1));
+  const std::size_t currentEnd = playerEnds.back() + 4;
+  ASSERT_EQ(currentEnd + 1, bytes.size());
+
+  for (std::size_t cut = 20; cut < bytes.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    SaveData expected = Defaults();
+    expected.musicVolume = full.musicVolume;
+    expected.soundVolume = full.soundVolume;
+    int rows = 0;
+    for (int table = 0; table < kCategories; ++table) {
+      for (int row = 0; row < kHighScoreRows; ++row) {
+        if (rowEnds[table * kHighScoreRows + row] > cut) continue;
+        expected.highScores[table][row] = full.highScores[table][row];
+        ++rows;
+      }
+    }
+    for (std::size_t i = 0; i < full.players.size(); ++i) {
+      if (playerEnds[i] <= cut) expected.players.push_back(full.players[i]);
+    }
+    expected.currentPlayer = currentEnd <= cut ? full.currentPlayer : 0;
+
+    SaveData data = Defaults();
+    const SaveRecovery got = RecoverSaveFile(bytes.substr(0, cut), data);
+    ASSERT_EQ(got.damage, SaveDamage::kEndsEarly);
+    EXPECT_EQ(data, expected);
+    EXPECT_EQ(got.scoreRows, rows);
+    EXPECT_EQ(got.players, expected.players.size());
+    EXPECT_EQ(got.playersInFile, cut > countAt ? 3 : -1);
+  }
+}
+
+TEST(SaveLayoutTest, RecoveryLeavesOtherDamageAlone) {
+  for (const auto& [bytes, damage] : DamagedFiles()) {
+    if (damage == SaveDamage::kEndsEarly) continue;
+    SaveData data = Defaults();
+    EXPECT_EQ(RecoverSaveFile(bytes, data).damage, damage) << DescribeSaveDamage(damage);
+    EXPECT_EQ(data, Defaults()) << DescribeSaveDamage(damage);
+  }
+  SaveData data = Defaults();
+  EXPECT_EQ(RecoverSaveFile(SerializeSaveFile(Sample()), data).damage, SaveDamage::kNone);
+  EXPECT_EQ(data, Sample());
+}
+
+TEST_F(SaveFileTest, ATruncatedFileKeepsItsPlayersAndIsKeptAside) {
+  const std::string good = SerializeSaveFile(Sample());
+  const std::string cut = good.substr(0, good.size() - 4 - 1 - 300);  // inside the second player
+  WriteBytes("Data/data.prf", cut);
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  SaveData expected = Sample();
+  expected.players.resize(1);
+  expected.currentPlayer = 0;
+  EXPECT_EQ(data, expected);
+  EXPECT_EQ(ReadBytes("Data/data.prf.bad"), cut);
+  EXPECT_EQ(ReadBytes("Data/data.prf"), SerializeSaveFile(expected));
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_EQ(notes_[0],
+            "Save file Data\\data.prf ends early - recovered the volumes, both best-score tables "
+            "and 1 of 2 players, the rest takes its defaults; the original is kept as "
+            "Data\\data.prf.bad");
+}
+
+TEST_F(SaveFileTest, ATruncatedFileWithoutAWholePlayerGetsTheFreshOne) {
+  const std::string good = SerializeSaveFile(Sample());
+  WriteBytes("Data/data.prf", good.substr(0, 30));  // inside the first best-score row
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  SaveData expected = Defaults();
+  expected.musicVolume = 33;
+  expected.soundVolume = 44;
+  expected.players = {fresh_};
+  EXPECT_EQ(data, expected);
+  EXPECT_EQ(ReadBytes("Data/data.prf"), SerializeSaveFile(expected));
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_NE(notes_[0].find("0 of 20 best-score rows and no player"), std::string::npos)
+      << notes_[0];
+}
+
+// Each damaged file of one start after another is kept; none replaces the copy of an earlier one.
+TEST_F(SaveFileTest, ALaterDamagedFileNeverReplacesAnEarlierKeptCopy) {
+  const std::string good = SerializeSaveFile(Sample());
+  const std::vector<std::string> damaged = {good.substr(0, 10), Header(1) + good.substr(20),
+                                            good.substr(0, good.size() - 1)};
+  const char* kept[] = {"Data/data.prf.bad", "Data/data.prf.bad.1", "Data/data.prf.bad.2"};
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    WriteBytes("Data/data.prf", damaged[i]);
+    notes_.clear();
+    SaveFile file;
+    SaveData data = Defaults();
+    file.Load(data, fresh_, notes_);
+    ASSERT_EQ(notes_.size(), 1u);
+    EXPECT_NE(notes_[0].find(std::string(kept[i]).substr(5)), std::string::npos) << notes_[0];
+    EXPECT_TRUE(file.WritesAllowed());
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(ReadBytes(kept[i]), damaged[i]);
+  EXPECT_FALSE(fs::exists("Data/data.prf.bad.3"));
+  // The last one ended early just before its reserved byte: all of it came back.
+  EXPECT_EQ(ReadBytes("Data/data.prf"), good);
 }
 
 TEST_F(SaveFileTest, AnInterruptedWriteLeavesTheOldSaveIntact) {

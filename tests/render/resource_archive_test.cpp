@@ -127,16 +127,35 @@ TEST_F(ResourceArchiveTest, ReadsEveryFileOfAHandMadeArchive) {
   EXPECT_EQ(archives.Main().Names().size(), entries.size());
 }
 
-TEST_F(ResourceArchiveTest, LookupsIgnoreCaseButExistenceIsExactUnlessOnDisk) {
+// The archive keeps names as spelled on disk; the game asks in its own spelling. Both the read
+// and the existence test find the file under every spelling the loose-file resolver accepts.
+TEST_F(ResourceArchiveTest, LookupsFoldCaseAndSlashesAsTheLooseFileResolverDoes) {
   WriteFile("Data/data.arf",
-            AssembleArchive(0x01020304, {{"data\\menu\\progress.dds", {1, 2, 3}}}));
+            AssembleArchive(0x01020304, {{"Data\\menu\\Surfaces\\helppage0.dds", {1, 2, 3}}}));
   ResourceArchives archives(&log);
-  EXPECT_EQ(MustRead(archives, "DATA\\MENU\\PROGRESS.DDS"), (Bytes{1, 2, 3}));
-  EXPECT_TRUE(archives.Exists("data\\menu\\progress.dds"));
-  EXPECT_FALSE(archives.Exists("DATA\\MENU\\PROGRESS.DDS"));
-  Bytes untouched = {9};
-  EXPECT_FALSE(archives.Read("data\\menu\\progress.dd", untouched));
-  EXPECT_EQ(untouched, Bytes{9});
+  for (const char* asked : {
+           "Data\\menu\\Surfaces\\helppage0.dds",  // as stored
+           "data\\menu\\surfaces\\helppage0.dds",  // as the menu asks
+           "DATA\\MENU\\SURFACES\\HELPPAGE0.DDS",
+           "data/menu/surfaces/helppage0.dds",
+           ".\\Data\\menu\\Surfaces\\helppage0.dds",
+           "Data\\\\menu\\.\\Surfaces/helppage0.dds",
+       }) {
+    EXPECT_EQ(MustRead(archives, asked), (Bytes{1, 2, 3})) << asked;
+    EXPECT_TRUE(archives.Exists(asked)) << asked;
+  }
+  for (const char* other : {
+           "Data\\menu\\Surfaces\\helppage0.dd",
+           "Data\\menu\\Surfaces",
+           "menu\\Surfaces\\helppage0.dds",
+           "Data\\menu\\..\\Surfaces\\helppage0.dds",
+           "Data\\menu\\Surfaces\\helppage0.dds\\x",
+       }) {
+    Bytes untouched = {9};
+    EXPECT_FALSE(archives.Read(other, untouched)) << other;
+    EXPECT_EQ(untouched, Bytes{9}) << other;
+    EXPECT_FALSE(archives.Exists(other)) << other;
+  }
 
   // The loose-file check finds the file in whatever case the disk spells it.
   WriteFile("Data/Menu/Progress.dds", {7});
@@ -144,6 +163,17 @@ TEST_F(ResourceArchiveTest, LookupsIgnoreCaseButExistenceIsExactUnlessOnDisk) {
   fs::create_directories("Data/Menu/Folder.dds");
   EXPECT_FALSE(archives.Exists("Data\\Menu\\Folder.dds"));
   EXPECT_FALSE(archives.Exists("Data\\Menu\\missing.dds"));
+}
+
+// Names that differ only by case are told apart as the resolver tells files apart: the exact
+// spelling first, otherwise the byte-order smallest one, whatever order the archive lists them in.
+TEST_F(ResourceArchiveTest, AnExactSpellingWinsOverOneThatDiffersByCase) {
+  WriteFile("Data/data.arf", AssembleArchive(7, {{"data\\a.txt", {'l'}}, {"Data\\A.txt", {'U'}}}));
+  ResourceArchives archives(&log);
+  EXPECT_EQ(MustRead(archives, "data\\a.txt"), Bytes{'l'});
+  EXPECT_EQ(MustRead(archives, "data/a.txt"), Bytes{'l'});
+  EXPECT_EQ(MustRead(archives, "Data\\A.txt"), Bytes{'U'});
+  EXPECT_EQ(MustRead(archives, "DATA\\A.TXT"), Bytes{'U'});  // "Data\\A.txt" sorts first
 }
 
 TEST_F(ResourceArchiveTest, TheMainArchiveWinsOverTheCustomOne) {
