@@ -525,6 +525,10 @@ void Menu::CursorToButton(const MenuButton& button) {
   devices_->input.SetCursor(x, y);
 }
 
+void Menu::CursorToPoint(int x, int y) {
+  if (navigationMode_) devices_->input.SetCursor(x, y);
+}
+
 void Menu::CursorTo(Button button) {
   if (buttons_[button] != nullptr) CursorToButton(*buttons_[button]);
 }

@@ -103,6 +103,7 @@ class Menu : public MenuScreenHost {
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
   static constexpr double kRestY = 300;
   static constexpr uint32_t kJoystickRepeatMs = 151;
+  static constexpr int kVsyncBoxSide = 20;  // pixels: the vertical synchronisation box
   // The ScoreBoard button's action; no number of its own was given to it before.
   static constexpr int kScoreBoardAction = 31;
 
@@ -123,6 +124,9 @@ class Menu : public MenuScreenHost {
   // Windows virtual-key codes from the window; nothing while input is off or the menu reloads.
   virtual void OnKeyDown(int key, int count);
   virtual void OnKeyUp(int key);
+  // One character the keyboard layout typed: it goes into the name being typed, if any. The same
+  // key also arrives by OnKeyDown, where it types nothing.
+  virtual void OnText(char16_t character);
   // Keeps the menu's or the current world's music playing; `forced` starts the track anew.
   virtual void UpdateMusic(bool forced);
   // True from the end of Init until the menu starts a game.
@@ -143,6 +147,7 @@ class Menu : public MenuScreenHost {
   void PlaySound(SoundEffect effect) override;
   bool NavigationMode() const override { return navigationMode_; }
   void CursorToButton(const MenuButton& button) override;
+  void CursorToPoint(int x, int y) override;
   int CursorX() const override;
   int CursorY() const override;
   double PanelX() const override { return panelX_; }
@@ -244,6 +249,16 @@ class Menu : public MenuScreenHost {
   void JoyEscDown();
   void JoyEscUp();
   void JoyStick(int arrowKey);
+  // The arrow keys (and the stick) outside the name entries: from thing to thing on the screen.
+  void ArrowOnScreen(int arrowKey);
+  void ArrowOnOptions(int arrowKey);
+  void ArrowOnLevels(int arrowKey);
+  // Moves the cursor to the enabled button the arrow leads to; false when none lies that way.
+  bool WalkButtons(int arrowKey, std::initializer_list<Button> buttons);
+  // The name of a high-score row: Enter and Backspace from the keys, characters from the typing,
+  // the stick's letter wheel.
+  void HighScoreNameKey(int key);
+  void HighScoreStick(int arrowKey);
 
   // Actions and what they share.
   void Back();
@@ -291,6 +306,9 @@ class Menu : public MenuScreenHost {
   bool leftWasDown_ = false;
   JoyHeld joyHeld_ = JoyHeld::kNone;
   bool joyRepeat_ = false;
+  // The Enter (or confirm button) that is down finished a high-score name: its release only
+  // brings the cursor to OK, it clicks nothing.
+  bool nameConfirmedByPress_ = false;
   uint32_t joyLastMs_ = 0;
   GameBindings bindings_;
   double panelSpeed_ = 50;

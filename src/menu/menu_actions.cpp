@@ -26,7 +26,6 @@ constexpr char kScoreDocument[] = "Data\\Highscore.html";
 constexpr char kConfigFile[] = "Data\\Config\\Config.ini";
 constexpr int kFormatX8R8G8B8 = 22;
 constexpr int kFormatR5G6B5 = 23;
-constexpr int kVsyncBox = 20;  // pixels: the side of the vertical synchronisation box
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 
 // The high-score font as the name entry measures it.
@@ -109,6 +108,7 @@ void Menu::DoAction(int action) {
     case 15:
       SwitchScreen(kPlayersScreen);
       PlaySwitchSound();
+      if (MenuButton* ok = players_->Button("ChangeOk")) CursorToButton(*ok);
       break;
     case 28:
       if (MenuButton* ok = controls_->Button("AdvancedOptionOk")) CursorToButton(*ok);
@@ -419,8 +419,8 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kChangeDepth2, x, y)) DoAction(37);
       // The new sound volume, heard at once.
       if (soundSlider_->Grabbed()) PlaySound(SoundEffect::kActivateButton);
-      if (x > vsyncBoxX_ && x < vsyncBoxX_ + kVsyncBox && y > vsyncBoxY_ &&
-          y < vsyncBoxY_ + kVsyncBox) {
+      if (x > vsyncBoxX_ && x < vsyncBoxX_ + kVsyncBoxSide && y > vsyncBoxY_ &&
+          y < vsyncBoxY_ + kVsyncBoxSide) {
         DoAction(38);
       }
       soundSlider_->Let();

@@ -220,9 +220,16 @@ TEST_F(MenuScreensTest, AfterAGameThatEarnedARowTheNameIsTypedAndConfirmed) {
   EXPECT_EQ(menu().TableShown(), 0);
   EXPECT_EQ(h->game.Score, 0);
   for (int i = 0; i < 20; ++i) menu().OnKeyDown(8, 1);  // backspace the name away
-  menu().OnKeyDown('J', 1);
-  menu().OnKeyDown('O', 1);
-  EXPECT_EQ(NameText(table[0].name), u"JO");
+  // Keys type nothing (not "%&" for the arrows, not "¾½" for "." and "-"); the text typed keeps
+  // its case.
+  for (int key : {37, 38, 39, 40, 0xBE, 0xBD, int{'J'}}) menu().OnKeyDown(key, 1);
+  EXPECT_EQ(NameText(table[0].name), u"");
+  menu().OnText(u'J');
+  menu().OnText(u'o');
+  menu().OnText(u'.');
+  EXPECT_EQ(NameText(table[0].name), u"Jo.");
+  menu().OnKeyDown(8, 1);
+  EXPECT_EQ(NameText(table[0].name), u"Jo");
   EXPECT_FALSE(Enabled(Menu::kNextGame));
   menu().OnKeyDown(kReturn, 1);
   menu().OnKeyUp(kReturn);
@@ -231,7 +238,7 @@ TEST_F(MenuScreensTest, AfterAGameThatEarnedARowTheNameIsTypedAndConfirmed) {
   EXPECT_TRUE(Enabled(Menu::kNextGame));
   EXPECT_TRUE(Enabled(Menu::kSendScore));
   EXPECT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);  // confirming does not leave
-  EXPECT_EQ(NameText(table[0].name), u"JO");
+  EXPECT_EQ(NameText(table[0].name), u"Jo");
   h->Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
 }
@@ -245,7 +252,7 @@ TEST_F(MenuScreensTest, LeavingTheHighScoresMidNameConfirmsIt) {
   h->parts.state.GameMode = 0;
   ASSERT_EQ(menu().Init(), 0);
   h->Frame();
-  menu().OnKeyDown('Q', 1);
+  menu().OnText(u'Q');
   h->Settle();
   h->Key(kEscape);
   EXPECT_TRUE(menu().EntryFinished());
@@ -344,7 +351,8 @@ TEST_F(MenuScreensTest, ThePacksScreenLeadsToPlayersAndLevels) {
   h->Key(kEscape);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kPacksScreen);
   h->Settle();
-  menu().OnKeyDown(38, 1);  // up to Easy
+  menu().OnKeyDown(38, 1);  // from Change player up to Normal ...
+  menu().OnKeyDown(38, 1);  // ... and to Easy
   h->Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kLevelScreen);
   EXPECT_EQ(h->progress.Category(), kKidsCategory);
