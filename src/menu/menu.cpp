@@ -157,6 +157,9 @@ int Menu::Init() {
   if (!entryFinished_) {
     for (Button b : {kPrevGame, kNextGame, kSendScore}) buttons_[b]->SetEnabled(false);
   }
+  // The score board shows as off while the settings name no web page for it.
+  std::string scoreBoard;
+  buttons_[kScoreBoard]->SetEnabled(ScoreBoardAddress(scoreBoard));
   // A rebuild on the options screen (a new colour depth) keeps the volumes being set there;
   // otherwise they are the ones last settled on.
   const int music = keptMusic_ >= 0 ? keptMusic_ : progress_.MusicVolume();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ struct MenuDevices {
   platform::GameRandom& random;  // screen directions and sounds: the game's shared generator
   platform::Clock& clock;        // the controller's repeat delay
   std::function<void()> quit;    // asks the program to end (the exit question's Yes)
+  // Opens a document or a web address with the desktop's own program; false when that could not
+  // be started. Left empty where nothing may be launched (headless runs, tests): the menu then
+  // only logs what it would have opened.
+  std::function<bool(const std::string&)> open;
 };
 
 // The colour depth and vertical synchronisation the options screen shows and changes; the shell
@@ -274,7 +279,13 @@ class Menu : public MenuScreenHost {
   // False, with the refusal sound, while the game runs in a window.
   bool VideoModeChangeable();
   void SendScore();
+  // Writes the page of both tables and its logo picture; false (logged) when it was not written.
+  bool WriteScorePage(const std::filesystem::path& page);
   void OpenScoreBoard();
+  // The score board's address from the settings; false when it is none a browser should open.
+  bool ScoreBoardAddress(std::string& address);
+  // Hands a document or an address to the desktop (or, without one, to the log).
+  void OpenWithDesktop(const std::string& target);
   void TintBars();
   void ApplyVolumes();
   void HighScoreKey(int key);
