@@ -89,13 +89,8 @@ int RunApplication(const ApplicationSetup& setup) {
   if (!commandLine.headless) {
     open = [](const std::string& target) { return platform::ShellOpen(target); };
   }
-  MenuDevices menuDevices{renderer,
-                          input,
-                          game,
-                          random,
-                          clock,
-                          [&window] { window.PostQuit(); },
-                          std::move(open)};
+  MenuDevices menuDevices{
+      renderer, input, game, random, clock, [&window] { window.PostQuit(); }, std::move(open)};
   Menu menu(state, loading, progress, sound, menuDevices);
   menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);
   WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};

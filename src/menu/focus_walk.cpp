@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "menu/menu_button.h"
 #include "platform/window.h"
 
 namespace vantrel {
@@ -45,6 +46,21 @@ int NextFocus(int fromX, int fromY, const std::vector<FocusPoint>& targets, int 
     }
   }
   return best;
+}
+
+MenuButton* NextButton(int fromX, int fromY, const std::vector<MenuButton*>& buttons,
+                       int arrowKey) {
+  std::vector<FocusPoint> points;
+  std::vector<MenuButton*> reachable;
+  for (MenuButton* button : buttons) {
+    if (button == nullptr || !button->Enabled()) continue;
+    FocusPoint point;
+    button->Centre(point.x, point.y);
+    points.push_back(point);
+    reachable.push_back(button);
+  }
+  const int next = NextFocus(fromX, fromY, points, arrowKey);
+  return next < 0 ? nullptr : reachable[next];
 }
 
 }  // namespace vantrel

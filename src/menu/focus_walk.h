@@ -5,6 +5,8 @@
 
 namespace vantrel {
 
+class MenuButton;
+
 struct FocusPoint {
   int x = 0;
   int y = 0;
@@ -15,5 +17,8 @@ struct FocusPoint {
 // nearest wins, a step off the arrow's line counting double, so that rows and columns are
 // followed before diagonals.
 int NextFocus(int fromX, int fromY, const std::vector<FocusPoint>& targets, int arrowKey);
+
+// The same among the enabled ones of `buttons` (by their centres); null when none lies that way.
+MenuButton* NextButton(int fromX, int fromY, const std::vector<MenuButton*>& buttons, int arrowKey);
 
 }  // namespace vantrel

@@ -9,9 +9,9 @@
 #include "menu/menu.h"
 #include "menu/players_screen.h"
 #include "menu/stick_typing.h"
-#include "progress/progress.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "progress/progress.h"
 #include "world/shell_state.h"
 
 namespace vantrel {
@@ -58,18 +58,11 @@ void Menu::OnText(char16_t character) {
 }
 
 bool Menu::WalkButtons(int arrowKey, std::initializer_list<Button> buttons) {
-  std::vector<FocusPoint> points;
-  std::vector<Button> reachable;
-  for (Button b : buttons) {
-    if (buttons_[b] == nullptr || !buttons_[b]->Enabled()) continue;
-    FocusPoint point;
-    buttons_[b]->Centre(point.x, point.y);
-    points.push_back(point);
-    reachable.push_back(b);
-  }
-  const int next = NextFocus(CursorX(), CursorY(), points, arrowKey);
-  if (next < 0) return false;
-  CursorTo(reachable[next]);
+  std::vector<MenuButton*> list;
+  for (Button b : buttons) list.push_back(buttons_[b].get());
+  MenuButton* next = NextButton(CursorX(), CursorY(), list, arrowKey);
+  if (next == nullptr) return false;
+  CursorToButton(*next);
   return true;
 }
 
@@ -172,8 +165,8 @@ void Menu::ArrowOnOptions(int key) {
     const int y = CursorY() - slider->KnobY();
     const bool onKnob = x > place.rLeft && x < place.rRight && y > place.rTop && y < place.rBottom;
     if (onKnob && (key == kLeft || key == kRight)) {
-      slider->SetValue(std::clamp(slider->Value() + (key == kLeft ? -kVolumeStep : kVolumeStep),
-                                  0, 100));
+      slider->SetValue(
+          std::clamp(slider->Value() + (key == kLeft ? -kVolumeStep : kVolumeStep), 0, 100));
       CursorToPoint(slider->KnobX() + (place.rLeft + place.rRight) / 2,
                     slider->KnobY() + (place.rTop + place.rBottom) / 2);
       PlaySound(SoundEffect::kClickArrow);

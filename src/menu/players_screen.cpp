@@ -539,17 +539,8 @@ void PlayersScreen::FocusOnList() {
 }
 
 void PlayersScreen::WalkButtons(int arrowKey, std::initializer_list<MenuButton*> buttons) {
-  std::vector<FocusPoint> points;
-  std::vector<MenuButton*> reachable;
-  for (MenuButton* button : buttons) {
-    if (!button->Enabled()) continue;
-    FocusPoint point;
-    button->Centre(point.x, point.y);
-    points.push_back(point);
-    reachable.push_back(button);
-  }
-  const int next = NextFocus(host_.CursorX(), host_.CursorY(), points, arrowKey);
-  if (next >= 0) CursorTo(*reachable[next]);
+  MenuButton* next = NextButton(host_.CursorX(), host_.CursorY(), buttons, arrowKey);
+  if (next != nullptr) CursorTo(*next);
 }
 
 void PlayersScreen::OnKeyDown(int key) {

@@ -15,7 +15,8 @@ constexpr std::u16string_view kWheel =
 char16_t Turn(char16_t from, int step, const std::function<bool(char16_t)>& drawable) {
   const int count = static_cast<int>(kWheel.size());
   const std::size_t found = kWheel.find(from);
-  int index = found == std::u16string_view::npos ? (step > 0 ? -1 : count) : static_cast<int>(found);
+  int index =
+      found == std::u16string_view::npos ? (step > 0 ? -1 : count) : static_cast<int>(found);
   for (int tries = 0; tries < count; ++tries) {
     index = ((index + step) % count + count) % count;
     if (drawable(kWheel[index])) return kWheel[index];

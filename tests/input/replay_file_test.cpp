@@ -54,11 +54,15 @@ std::vector<ReplayFrame> SampleFrames() {
   minimised.minimized = true;
   WindowEvent active{WindowMessage::kActivate};
   active.active = true;
-  frames[3].messages = {
-      Key(WindowMessage::kKeyDown, 0x41), Key(WindowMessage::kText, u'a'),
-      Key(WindowMessage::kText, 0xE9), Key(WindowMessage::kText, 0xFFFF),
-      Key(WindowMessage::kKeyUp, 0xFF), minimised, active,
-      WindowEvent{WindowMessage::kClose}, WindowEvent{WindowMessage::kQuit}};
+  frames[3].messages = {Key(WindowMessage::kKeyDown, 0x41),
+                        Key(WindowMessage::kText, u'a'),
+                        Key(WindowMessage::kText, 0xE9),
+                        Key(WindowMessage::kText, 0xFFFF),
+                        Key(WindowMessage::kKeyUp, 0xFF),
+                        minimised,
+                        active,
+                        WindowEvent{WindowMessage::kClose},
+                        WindowEvent{WindowMessage::kQuit}};
   frames[4].elapsedMs = 33;  // nothing changed
   return frames;
 }

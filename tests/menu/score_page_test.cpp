@@ -59,8 +59,8 @@ TEST(ScorePageTest, HoldsBothTablesWithEveryRowTheLogoAndNoMarkupFromTheNames) {
   EXPECT_NE(page.find("<h2>Easy</h2>"), std::string::npos);
   EXPECT_LT(page.find("<h2>Easy</h2>"), page.find("<h2>Normal</h2>"));
   EXPECT_EQ(CountOf(page, "<tr>"), 2u * kHighScoreRows);
-  for (const char* row : {"Kid0", "Kid9", "Pro0", "Pro9", ">5000<", ">4100<", ">9000<", ">8100<",
-                          ">1.<", ">10.<"}) {
+  for (const char* row :
+       {"Kid0", "Kid9", "Pro0", "Pro9", ">5000<", ">4100<", ">9000<", ">8100<", ">1.<", ">10.<"}) {
     EXPECT_NE(page.find(row), std::string::npos) << row;
   }
   EXPECT_EQ(page.find("<script>"), std::string::npos);

@@ -73,12 +73,14 @@ TEST_P(TypedCharactersTest, KeepWhatANameCanHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedCharactersTest,
-    ::testing::Values(TypedCase{"Ab", u"Ab"},                        // the case as typed
-                      TypedCase{".-", u".-"},                        // not "\u00be\u00bd"
+    ::testing::Values(TypedCase{"Ab", u"Ab"},                          // the case as typed
+                      TypedCase{".-", u".-"},                          // not "\u00be\u00bd"
                       TypedCase{"\xc3\xa9\xc3\x9f", u"\u00e9\u00df"},  // a layout's own letters
-                      TypedCase{"\t\r\x7f", u""},                   // control characters
-                      TypedCase{"\xf0\x9f\x98\x80x", u"x"},          // beyond the basic plane
-                      TypedCase{"\xff" "a\xc3", u"a"}));                // broken sequences
+                      TypedCase{"\t\r\x7f", u""},                      // control characters
+                      TypedCase{"\xf0\x9f\x98\x80x", u"x"},            // beyond the basic plane
+                      TypedCase{"\xff"
+                                "a\xc3",
+                                u"a"}));  // broken sequences
 
 TEST(WindowTest, PostedMessagesComeFirstAndInOrder) {
   Window window;  // no real window: only the posted queue answers
