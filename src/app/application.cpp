@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
+#include "platform/shell_open.h"
 #include "platform/window.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
@@ -83,7 +84,13 @@ int RunApplication(const ApplicationSetup& setup) {
   sound.SetSoundVolume(progress.SoundVolume());
   GameState game;
   // The exit question's Yes ends the program the way closing the window does.
-  MenuDevices menuDevices{renderer, input, game, random, clock, [&window] { window.PostQuit(); }};
+  // A headless run (the tests) never starts a browser.
+  std::function<bool(const std::string&)> open;
+  if (!commandLine.headless) {
+    open = [](const std::string& target) { return platform::ShellOpen(target); };
+  }
+  MenuDevices menuDevices{
+      renderer, input, game, random, clock, [&window] { window.PostQuit(); }, std::move(open)};
   Menu menu(state, loading, progress, sound, menuDevices);
   menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);
   WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};

@@ -176,6 +176,10 @@ void Shell::WindowProc(const platform::WindowEvent& event) {
     case WindowMessage::kKeyUp:
       if (state_.GameMode == 0) parts_.menu.OnKeyUp(event.key);
       break;
+    case WindowMessage::kText:
+      // Typed characters only fill names; the game and the cheat codes go by the keys.
+      if (state_.GameMode == 0) parts_.menu.OnText(static_cast<char16_t>(event.key));
+      break;
     case WindowMessage::kQuit:
       break;
   }

@@ -57,6 +57,11 @@ void ControlItems::Select(std::size_t item) {
   waiting_ = true;
 }
 
+void ControlItems::CancelCapture() {
+  selected_.fill(false);
+  waiting_ = false;
+}
+
 void ControlItems::CaptureBinding(InputDevice& input) {
   if (!waiting_ || !input.HasKeyboard()) return;
   KeyboardState keys{};

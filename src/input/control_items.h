@@ -30,6 +30,8 @@ class ControlItems {
   void ResetBindings();
   // Marks an item chosen by the player for rebinding; the next key or button goes to it.
   void Select(std::size_t item);
+  // Ends a capture with every binding as it was (the player changed his mind).
+  void CancelCapture();
 
   // Once per controls-screen frame: while an item waits, takes the lowest key held (or, with no
   // key held, the lowest controller button) and binds it. A key goes to keyboard items only and a

@@ -66,6 +66,8 @@ std::string MessageItem(const WindowEvent& event) {
       return "D" + Hex(static_cast<unsigned>(event.key), 2);
     case WindowMessage::kKeyUp:
       return "U" + Hex(static_cast<unsigned>(event.key), 2);
+    case WindowMessage::kText:
+      return "T" + Hex(static_cast<unsigned>(event.key), 2);
     case WindowMessage::kActivate:
       return std::string("A") + (event.active ? '1' : '0') + (event.minimized ? '1' : '0');
     case WindowMessage::kClose:
@@ -190,6 +192,17 @@ bool ParseMessage(std::string_view item, WindowEvent& event, std::string& error)
     if (!HexNumber(rest, 2, "virtual-key code", key, error)) return false;
     event = WindowEvent{kind == 'D' ? WindowMessage::kKeyDown : WindowMessage::kKeyUp};
     event.key = static_cast<int>(key);
+    return true;
+  }
+  if (kind == 'T') {
+    unsigned long long character = 0;
+    if (!HexNumber(rest, 4, "typed character", character, error)) return false;
+    if (character < 0x20 || (character >= 0xD800 && character <= 0xDFFF)) {
+      error = "a typed character that cannot be typed " + Quoted(item);
+      return false;
+    }
+    event = WindowEvent{WindowMessage::kText};
+    event.key = static_cast<int>(character);
     return true;
   }
   error = "unknown window message " + Quoted(item);

@@ -3,7 +3,9 @@
 #include "menu/controls_page.h"
 
 #include <string>
+#include <vector>
 
+#include "menu/focus_walk.h"
 #include "menu/menu_button.h"
 #include "menu/menu_screen_host.h"
 #include "menu/menu_surface.h"
@@ -18,10 +20,12 @@ namespace {
 
 constexpr std::string_view kSurfacesFile = "Data\\Config\\MenuSurfaces.ini";
 constexpr int kMissingPosition = 600;
+using platform::vk::kDown;
 using platform::vk::kEscape;
 using platform::vk::kLeft;
 using platform::vk::kReturn;
 using platform::vk::kRight;
+using platform::vk::kUp;
 constexpr int kOptionsScreen = 1;
 
 }  // namespace
@@ -124,20 +128,48 @@ void ControlsPage::ReleaseAtCursor() {
   MouseUp(host_.CursorX(), host_.CursorY());
 }
 
-// While a binding is awaited the key goes to the item (read from the device state), not here.
-void ControlsPage::OnKeyDown(int key) {
-  if (Waiting() || !buttons_) return;
-  if (key == kReturn) {
-    PressAtCursor();
-  } else if (key == kLeft) {
+// The arrows walk the grid of items and the three buttons; at the grid's left and right edges
+// they reach OK and Cancel.
+void ControlsPage::Walk(int arrowKey) {
+  if (!buttons_) return;
+  std::vector<FocusPoint> points(kBindingCount);
+  for (std::size_t item = 0; item < kBindingCount; ++item) {
+    items_.ItemCentre(item, points[item].x, points[item].y);
+  }
+  MenuButton* const buttons[] = {&buttons_->ok, &buttons_->reset, &buttons_->cancel};
+  for (MenuButton* button : buttons) {
+    FocusPoint point;
+    button->Centre(point.x, point.y);
+    points.push_back(point);
+  }
+  const int next = NextFocus(host_.CursorX(), host_.CursorY(), points, arrowKey);
+  if (next >= static_cast<int>(kBindingCount)) {
+    host_.CursorToButton(*buttons[next - kBindingCount]);
+  } else if (next >= 0) {
+    host_.CursorToPoint(points[next].x, points[next].y);
+  } else if (arrowKey == kLeft) {
     host_.CursorToButton(buttons_->ok);
-  } else if (key == kRight) {
+  } else if (arrowKey == kRight) {
     host_.CursorToButton(buttons_->cancel);
   }
 }
 
+// While a binding is awaited the key goes to the item (read from the device state), not here;
+// only Escape, which no item may take, ends the wait.
+void ControlsPage::OnKeyDown(int key) {
+  if (Waiting() || !buttons_) return;
+  if (key == kReturn) {
+    PressAtCursor();
+  } else if (key == kLeft || key == kRight || key == kUp || key == kDown) {
+    Walk(key);
+  }
+}
+
 void ControlsPage::OnKeyUp(int key) {
-  if (Waiting()) return;
+  if (Waiting()) {
+    if (key == kEscape) items_.CancelCapture();
+    return;
+  }
   if (key == kReturn) {
     ReleaseAtCursor();
   } else if (key == kEscape) {
@@ -154,16 +186,24 @@ void ControlsPage::JoyConfirmUp() {
   if (!Waiting()) ReleaseAtCursor();
 }
 
+void ControlsPage::JoyEscDown() {
+  escapeDownWhileWaiting_ = Waiting();
+}
+
+// The back button pressed during a wait either became the binding of a controller item or, for a
+// keyboard item (which no button can take), ends the wait; it never leaves the screen.
 void ControlsPage::JoyEscUp() {
-  if (Waiting()) return;
+  if (escapeDownWhileWaiting_ || Waiting()) {
+    escapeDownWhileWaiting_ = false;
+    if (Waiting()) items_.CancelCapture();
+    return;
+  }
   ReleaseAtCursor();
   DoAction(35);
 }
 
 void ControlsPage::JoyStick(int arrowKey) {
-  if (Waiting() || !buttons_) return;
-  if (arrowKey == kLeft) host_.CursorToButton(buttons_->ok);
-  if (arrowKey == kRight) host_.CursorToButton(buttons_->cancel);
+  if (!Waiting()) Walk(arrowKey);
 }
 
 // The player is not stopped: the game goes on with the bindings the file holds.

@@ -27,11 +27,13 @@ class ControlsPage {
   // Both run while a binding is awaited too, so the buttons still work then.
   void MouseDown(int x, int y);
   void MouseUp(int x, int y);
-  // Keys and the controller act only while no binding is awaited.
+  // Keys and the controller act only while no binding is awaited, except that Escape (or the
+  // controller's back button, when a keyboard item waits) ends the wait with nothing changed.
   void OnKeyDown(int key);
   void OnKeyUp(int key);
   void JoyConfirmDown();
   void JoyConfirmUp();
+  void JoyEscDown();
   void JoyEscUp();
   void JoyStick(int arrowKey);
   bool Waiting() const;
@@ -46,6 +48,7 @@ class ControlsPage {
   struct Buttons;
   struct Pictures;
 
+  void Walk(int arrowKey);
   void PressAtCursor();
   void ReleaseAtCursor();
   void LogUnsaved();
@@ -54,6 +57,7 @@ class ControlsPage {
   ControlsScreen items_;
   std::unique_ptr<Buttons> buttons_;
   std::unique_ptr<Pictures> pictures_;
+  bool escapeDownWhileWaiting_ = false;
 };
 
 }  // namespace vantrel

@@ -77,6 +77,11 @@ bool ControlsScreen::HitTest(std::size_t item, int cursorX, int cursorY) const {
          cursorY < y + kHitBottom;
 }
 
+void ControlsScreen::ItemCentre(std::size_t item, int& x, int& y) const {
+  x = x_.at(item) + (kHitLeft + kHitRight) / 2;
+  y = y_.at(item) + (kHitTop + kHitBottom) / 2;
+}
+
 void ControlsScreen::UpdateHovered(int cursorX, int cursorY) {
   for (std::size_t item = 0; item < kBindingCount; ++item) {
     hovered_[item] = HitTest(item, cursorX, cursorY);

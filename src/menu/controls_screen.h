@@ -40,11 +40,14 @@ class ControlsScreen {
   void ReloadBindings() { bindings_.ReloadBindings(); }
   void ResetBindings() { bindings_.ResetBindings(); }
   void CaptureBinding(InputDevice& input) { bindings_.CaptureBinding(input); }
+  void CancelCapture() { bindings_.CancelCapture(); }
   bool SaveBindings() { return bindings_.SaveBindings(); }
   bool Waiting() const { return bindings_.Waiting(); }
 
   // The cursor over item i (screen coordinates, no offset).
   bool HitTest(std::size_t item, int cursorX, int cursorY) const;
+  // The middle of item i's hot area, where the keys put the cursor.
+  void ItemCentre(std::size_t item, int& x, int& y) const;
   const ControlItems& Bindings() const { return bindings_; }
   bool Hovered(std::size_t item) const { return hovered_.at(item); }
   bool Pressed(std::size_t item) const { return pressed_.at(item); }

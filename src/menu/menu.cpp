@@ -157,6 +157,9 @@ int Menu::Init() {
   if (!entryFinished_) {
     for (Button b : {kPrevGame, kNextGame, kSendScore}) buttons_[b]->SetEnabled(false);
   }
+  // The score board shows as off while the settings name no web page for it.
+  std::string scoreBoard;
+  buttons_[kScoreBoard]->SetEnabled(ScoreBoardAddress(scoreBoard));
   // A rebuild on the options screen (a new colour depth) keeps the volumes being set there;
   // otherwise they are the ones last settled on.
   const int music = keptMusic_ >= 0 ? keptMusic_ : progress_.MusicVolume();
@@ -523,6 +526,10 @@ void Menu::CursorToButton(const MenuButton& button) {
   int y = 0;
   button.Centre(x, y);
   devices_->input.SetCursor(x, y);
+}
+
+void Menu::CursorToPoint(int x, int y) {
+  if (navigationMode_) devices_->input.SetCursor(x, y);
 }
 
 void Menu::CursorTo(Button button) {

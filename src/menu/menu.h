@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ struct MenuDevices {
   platform::GameRandom& random;  // screen directions and sounds: the game's shared generator
   platform::Clock& clock;        // the controller's repeat delay
   std::function<void()> quit;    // asks the program to end (the exit question's Yes)
+  // Opens a document or a web address with the desktop's own program; false when that could not
+  // be started. Left empty where nothing may be launched (headless runs, tests): the menu then
+  // only logs what it would have opened.
+  std::function<bool(const std::string&)> open;
 };
 
 // The colour depth and vertical synchronisation the options screen shows and changes; the shell
@@ -103,6 +108,7 @@ class Menu : public MenuScreenHost {
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
   static constexpr double kRestY = 300;
   static constexpr uint32_t kJoystickRepeatMs = 151;
+  static constexpr int kVsyncBoxSide = 20;  // pixels: the vertical synchronisation box
   // The ScoreBoard button's action; no number of its own was given to it before.
   static constexpr int kScoreBoardAction = 31;
 
@@ -123,6 +129,9 @@ class Menu : public MenuScreenHost {
   // Windows virtual-key codes from the window; nothing while input is off or the menu reloads.
   virtual void OnKeyDown(int key, int count);
   virtual void OnKeyUp(int key);
+  // One character the keyboard layout typed: it goes into the name being typed, if any. The same
+  // key also arrives by OnKeyDown, where it types nothing.
+  virtual void OnText(char16_t character);
   // Keeps the menu's or the current world's music playing; `forced` starts the track anew.
   virtual void UpdateMusic(bool forced);
   // True from the end of Init until the menu starts a game.
@@ -143,6 +152,7 @@ class Menu : public MenuScreenHost {
   void PlaySound(SoundEffect effect) override;
   bool NavigationMode() const override { return navigationMode_; }
   void CursorToButton(const MenuButton& button) override;
+  void CursorToPoint(int x, int y) override;
   int CursorX() const override;
   int CursorY() const override;
   double PanelX() const override { return panelX_; }
@@ -244,6 +254,16 @@ class Menu : public MenuScreenHost {
   void JoyEscDown();
   void JoyEscUp();
   void JoyStick(int arrowKey);
+  // The arrow keys (and the stick) outside the name entries: from thing to thing on the screen.
+  void ArrowOnScreen(int arrowKey);
+  void ArrowOnOptions(int arrowKey);
+  void ArrowOnLevels(int arrowKey);
+  // Moves the cursor to the enabled button the arrow leads to; false when none lies that way.
+  bool WalkButtons(int arrowKey, std::initializer_list<Button> buttons);
+  // The name of a high-score row: Enter and Backspace from the keys, characters from the typing,
+  // the stick's letter wheel.
+  void HighScoreNameKey(int key);
+  void HighScoreStick(int arrowKey);
 
   // Actions and what they share.
   void Back();
@@ -259,7 +279,13 @@ class Menu : public MenuScreenHost {
   // False, with the refusal sound, while the game runs in a window.
   bool VideoModeChangeable();
   void SendScore();
+  // Writes the page of both tables and its logo picture; false (logged) when it was not written.
+  bool WriteScorePage(const std::filesystem::path& page);
   void OpenScoreBoard();
+  // The score board's address from the settings; false when it is none a browser should open.
+  bool ScoreBoardAddress(std::string& address);
+  // Hands a document or an address to the desktop (or, without one, to the log).
+  void OpenWithDesktop(const std::string& target);
   void TintBars();
   void ApplyVolumes();
   void HighScoreKey(int key);
@@ -291,6 +317,9 @@ class Menu : public MenuScreenHost {
   bool leftWasDown_ = false;
   JoyHeld joyHeld_ = JoyHeld::kNone;
   bool joyRepeat_ = false;
+  // The Enter (or confirm button) that is down finished a high-score name: its release only
+  // brings the cursor to OK, it clicks nothing.
+  bool nameConfirmedByPress_ = false;
   uint32_t joyLastMs_ = 0;
   GameBindings bindings_;
   double panelSpeed_ = 50;

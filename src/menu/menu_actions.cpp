@@ -8,12 +8,16 @@
 #include "menu/controls_page.h"
 #include "menu/menu.h"
 #include "menu/players_screen.h"
+#include "menu/score_page.h"
+#include "platform/file_replace.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
-#include "platform/shell_open.h"
+#include "platform/png_writer.h"
 #include "progress/progress.h"
+#include "render/image_decoder.h"
 #include "render/renderer.h"
+#include "render/texture.h"
 #include "world/game_state.h"
 #include "world/level_preview.h"
 #include "world/shell_state.h"
@@ -23,10 +27,11 @@ namespace vantrel {
 namespace {
 
 constexpr char kScoreDocument[] = "Data\\Highscore.html";
+constexpr char kScoreLogo[] = "Highscore_logo.png";  // beside the page
+constexpr char kLogoPicture[] = "data\\menu\\surfaces\\logo.dds";
 constexpr char kConfigFile[] = "Data\\Config\\Config.ini";
 constexpr int kFormatX8R8G8B8 = 22;
 constexpr int kFormatR5G6B5 = 23;
-constexpr int kVsyncBox = 20;  // pixels: the side of the vertical synchronisation box
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 
 // The high-score font as the name entry measures it.
@@ -109,6 +114,7 @@ void Menu::DoAction(int action) {
     case 15:
       SwitchScreen(kPlayersScreen);
       PlaySwitchSound();
+      if (MenuButton* ok = players_->Button("ChangeOk")) CursorToButton(*ok);
       break;
     case 28:
       if (MenuButton* ok = controls_->Button("AdvancedOptionOk")) CursorToButton(*ok);
@@ -289,26 +295,74 @@ bool Menu::VideoModeChangeable() {
 void Menu::SendScore() {
   if (!entryFinished_) HighScoreKey(13);
   PlaySound(SoundEffect::kClickButton);
-  // Always our own document, never a path that came from outside.
-  const std::filesystem::path document = platform::ResolvePath(kScoreDocument);
+  // Always our own document, written anew from the tables; never a path that came from outside.
+  const std::filesystem::path page = platform::ResolvePath(kScoreDocument);
+  if (!WriteScorePage(page)) {
+    PlaySound(SoundEffect::kError);
+    return;
+  }
   std::error_code ec;
-  if (!std::filesystem::exists(document, ec) ||
-      !platform::ShellOpen(std::filesystem::absolute(document, ec).string())) {
-    devices_->renderer.Log().Write("Menu: could not open %s\n", kScoreDocument);
+  OpenWithDesktop(std::filesystem::absolute(page, ec).string());
+}
+
+bool Menu::WriteScorePage(const std::filesystem::path& page) {
+  platform::Log& log = devices_->renderer.Log();
+  // The logo goes beside the page as a picture a browser shows; without it the page still holds
+  // every row.
+  std::string logoFile;
+  DecodedImage logo;
+  std::string error;
+  if (ReadImage(kLogoPicture, logo, error)) {
+    std::vector<uint8_t> rgba;
+    rgba.reserve(logo.pixels.size() * 4);
+    for (uint32_t argb : logo.pixels) {
+      rgba.insert(rgba.end(), {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                               static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)});
+    }
+    if (platform::WritePng((page.parent_path() / kScoreLogo).string(), logo.width, logo.height,
+                           rgba)) {
+      logoFile = kScoreLogo;
+    } else {
+      log.Write("Menu: could not write the logo beside %s\n", kScoreDocument);
+    }
+  } else {
+    log.Write("Menu: no logo for %s: %s\n", kScoreDocument, error.c_str());
+  }
+  const std::vector<ScorePageTable> tables = {
+      {buttons_[kEasyGame]->Caption(), &progress_.HighScores(0)},
+      {buttons_[kNormalGame]->Caption(), &progress_.HighScores(1)}};
+  const std::string html = ScorePageHtml(titles_[kHighScoreScreen].text, tables, logoFile);
+  if (!platform::ReplaceFileContents(page, html, &error)) {
+    log.Write("Menu: could not write %s: %s\n", kScoreDocument, error.c_str());
+    return false;
+  }
+  return true;
+}
+
+void Menu::OpenWithDesktop(const std::string& target) {
+  platform::Log& log = devices_->renderer.Log();
+  if (!devices_->open) {
+    log.Write("Menu: %s is ready; nothing is opened in this run\n", target.c_str());
+  } else if (!devices_->open(target)) {
+    log.Write("Menu: could not open %s\n", target.c_str());
   }
 }
 
-void Menu::OpenScoreBoard() {
-  const std::string address =
-      platform::GetPrivateProfileStringA("CONFIG", "ScoreBoard", "0", 256, kConfigFile);
+bool Menu::ScoreBoardAddress(std::string& address) {
+  address = platform::GetPrivateProfileStringA("CONFIG", "ScoreBoard", "0", 256, kConfigFile);
   // The address comes from a file anyone can edit: only a web page is opened, never a program
   // or a local file.
-  if (!IsWebAddress(address)) {
+  return IsWebAddress(address);
+}
+
+void Menu::OpenScoreBoard() {
+  std::string address;
+  if (!ScoreBoardAddress(address)) {
     PlaySound(SoundEffect::kError);
     return;
   }
   PlaySound(SoundEffect::kClickButton);
-  platform::ShellOpen(address);
+  OpenWithDesktop(address);
 }
 
 void Menu::TintBars() {
@@ -419,8 +473,8 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kChangeDepth2, x, y)) DoAction(37);
       // The new sound volume, heard at once.
       if (soundSlider_->Grabbed()) PlaySound(SoundEffect::kActivateButton);
-      if (x > vsyncBoxX_ && x < vsyncBoxX_ + kVsyncBox && y > vsyncBoxY_ &&
-          y < vsyncBoxY_ + kVsyncBox) {
+      if (x > vsyncBoxX_ && x < vsyncBoxX_ + kVsyncBoxSide && y > vsyncBoxY_ &&
+          y < vsyncBoxY_ + kVsyncBoxSide) {
         DoAction(38);
       }
       soundSlider_->Let();
@@ -431,7 +485,9 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kPrevGame, x, y)) DoAction(42);
       if (Clicked(kNextGame, x, y)) DoAction(43);
       if (buttons_[kSendScore]->Enabled() && Clicked(kSendScore, x, y)) DoAction(30);
-      if (Clicked(kScoreBoard, x, y)) DoAction(kScoreBoardAction);
+      if (buttons_[kScoreBoard]->Enabled() && Clicked(kScoreBoard, x, y)) {
+        DoAction(kScoreBoardAction);
+      }
       break;
     case kHelpScreen:
       if (Clicked(kHelpOk, x, y)) DoAction(6);

@@ -1,17 +1,24 @@
 // Working the menu without the mouse: the keys of each screen and the controller, which move
 // the cursor from button to button and press, click and go back.
+#include <algorithm>
+#include <vector>
+
 #include "input/input_device.h"
 #include "menu/controls_page.h"
+#include "menu/focus_walk.h"
 #include "menu/menu.h"
 #include "menu/players_screen.h"
+#include "menu/stick_typing.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "progress/progress.h"
 #include "world/shell_state.h"
 
 namespace vantrel {
 
 namespace {
 
+using platform::vk::kBackspace;
 using platform::vk::kDown;
 using platform::vk::kEscape;
 using platform::vk::kLeft;
@@ -40,6 +47,46 @@ void Menu::ReleaseAtCursor() {
   MouseUp(CursorX(), CursorY());
 }
 
+void Menu::OnText(char16_t character) {
+  if (devices_ == nullptr || !built_ || !inputEnabled_ || state_.MenuReloadPending) return;
+  if (character < u' ') return;  // control characters are keys, not text
+  if (screen_ == kPlayersScreen) {
+    players_->OnText(character);
+  } else if (screen_ == kHighScoreScreen && !entryFinished_) {
+    HighScoreKey(character);
+  }
+}
+
+bool Menu::WalkButtons(int arrowKey, std::initializer_list<Button> buttons) {
+  std::vector<MenuButton*> list;
+  for (Button b : buttons) list.push_back(buttons_[b].get());
+  MenuButton* next = NextButton(CursorX(), CursorY(), list, arrowKey);
+  if (next == nullptr) return false;
+  CursorToButton(*next);
+  return true;
+}
+
+void Menu::HighScoreNameKey(int key) {
+  if (key == kReturn) {
+    HighScoreKey(kReturn);
+    nameConfirmedByPress_ = true;
+  } else if (key == kBackspace) {
+    HighScoreKey(kBackspace);
+  }
+  // Every other key types nothing: its character, if it has one, comes as text.
+}
+
+void Menu::HighScoreStick(int arrowKey) {
+  const HighScoreEntry& entry = progress_.HighScoreState();
+  if (entry.Pending()) return;
+  const std::u16string name =
+      NameText(progress_.HighScores(progress_.Category())[entry.EditingRow()].name);
+  const StickEdit edit = StickTyping(
+      name, arrowKey, [this](char16_t c) { return highScoreFont_.FindGlyph(c) != kNoGlyph; });
+  if (edit.removeLast) HighScoreKey(kBackspace);
+  if (edit.add != 0) HighScoreKey(edit.add);
+}
+
 void Menu::KeyDownOnScreen(int key) {
   if (screen_ == kPlayersScreen) {
     players_->OnKeyDown(key);
@@ -50,13 +97,17 @@ void Menu::KeyDownOnScreen(int key) {
     return;
   }
   if (screen_ == kHighScoreScreen && !entryFinished_) {
-    HighScoreKey(key);
+    HighScoreNameKey(key);
     return;
   }
   if (key == kReturn) {
     PressAtCursor();
     return;
   }
+  if (key == kLeft || key == kRight || key == kUp || key == kDown) ArrowOnScreen(key);
+}
+
+void Menu::ArrowOnScreen(int key) {
   switch (screen_) {
     case kMainScreen:
       if (key == kUp) {
@@ -82,24 +133,82 @@ void Menu::KeyDownOnScreen(int key) {
       }
       break;
     case kOptionsScreen:
-      if (key == kLeft) CursorTo(kOptionOk);
-      if (key == kRight) CursorTo(kOptionCancel);
+      ArrowOnOptions(key);
+      break;
+    case kHighScoreScreen:
+      WalkButtons(key, {kPrevGame, kNextGame, kScoreBoard, kSendScore, kHighscoreOk});
       break;
     case kExitScreen:
       if (key == kLeft) CursorTo(kExitYes);
       if (key == kRight) CursorTo(kExitNo);
       break;
     case kLevelScreen:
-      if (key == kLeft) CursorTo(kPlayStart);
-      if (key == kRight) CursorTo(kPlayCancel);
+      ArrowOnLevels(key);
       break;
     case kPacksScreen:
-      if (key == kUp) CursorTo(kEasyGame);
-      if (key == kDown) CursorTo(kNormalGame);
+      if (!WalkButtons(key, {kEasyGame, kNormalGame, kChangePlayer}) && key == kUp) {
+        CursorTo(kEasyGame);
+      }
       break;
     default:
       break;
   }
+}
+
+// Up and down walk the knobs, the video choices and the buttons; left and right move a knob the
+// cursor is on by a tenth, and otherwise walk along the row (to OK and Cancel at its ends).
+void Menu::ArrowOnOptions(int key) {
+  constexpr int kVolumeStep = 10;
+  for (VolumeSlider* slider : {soundSlider_.get(), musicSlider_.get()}) {
+    const SliderPlace& place = slider->Place();
+    const int x = CursorX() - slider->KnobX();
+    const int y = CursorY() - slider->KnobY();
+    const bool onKnob = x > place.rLeft && x < place.rRight && y > place.rTop && y < place.rBottom;
+    if (onKnob && (key == kLeft || key == kRight)) {
+      slider->SetValue(
+          std::clamp(slider->Value() + (key == kLeft ? -kVolumeStep : kVolumeStep), 0, 100));
+      CursorToPoint(slider->KnobX() + (place.rLeft + place.rRight) / 2,
+                    slider->KnobY() + (place.rTop + place.rBottom) / 2);
+      PlaySound(SoundEffect::kClickArrow);
+      return;
+    }
+  }
+  std::vector<FocusPoint> points;
+  for (VolumeSlider* slider : {soundSlider_.get(), musicSlider_.get()}) {
+    const SliderPlace& place = slider->Place();
+    points.push_back({slider->KnobX() + (place.rLeft + place.rRight) / 2,
+                      slider->KnobY() + (place.rTop + place.rBottom) / 2});
+  }
+  points.push_back({vsyncBoxX_ + kVsyncBoxSide / 2, vsyncBoxY_ + kVsyncBoxSide / 2});
+  const std::size_t firstButton = points.size();
+  const Button buttons[] = {kChangeDepth1, kChangeDepth2, kAdvancedOptions, kOptionOk,
+                            kOptionCancel};
+  for (Button b : buttons) {
+    FocusPoint point;
+    buttons_[b]->Centre(point.x, point.y);
+    points.push_back(point);
+  }
+  const int next = NextFocus(CursorX(), CursorY(), points, key);
+  if (next >= static_cast<int>(firstButton)) {
+    CursorTo(buttons[next - firstButton]);
+  } else if (next >= 0) {
+    CursorToPoint(points[next].x, points[next].y);
+  } else if (key == kLeft) {
+    CursorTo(kOptionOk);
+  } else if (key == kRight) {
+    CursorTo(kOptionCancel);
+  }
+}
+
+// Left and right step through the levels of the pack; up and down walk the buttons.
+void Menu::ArrowOnLevels(int key) {
+  if (key == kLeft || key == kRight) {
+    const Button step = key == kLeft ? kLevelDown : kLevelUp;
+    if (buttons_[step]->Enabled()) DoAction(key == kLeft ? 49 : 48);
+    return;
+  }
+  WalkButtons(key,
+              {kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext});
 }
 
 void Menu::KeyUpOnScreen(int key) {
@@ -122,8 +231,12 @@ void Menu::KeyUpOnScreen(int key) {
       return;
     case kHighScoreScreen:
       if (key == kReturn) {
-        CursorTo(kHighscoreOk);
-        if (entryFinished_) ReleaseAtCursor();
+        if (nameConfirmedByPress_) {
+          nameConfirmedByPress_ = false;
+          CursorTo(kHighscoreOk);
+        } else if (entryFinished_) {
+          ReleaseAtCursor();
+        }
       }
       if (key == kEscape) {
         ReleaseAtCursor();
@@ -224,7 +337,7 @@ void Menu::JoyConfirmDown() {
       return;
     case kHighScoreScreen:
       if (!entryFinished_) {
-        HighScoreKey(kReturn);
+        HighScoreNameKey(kReturn);
         return;
       }
       break;
@@ -254,6 +367,8 @@ void Menu::JoyConfirmUp() {
 void Menu::JoyEscDown() {
   if (screen_ == kPlayersScreen) {
     players_->JoyEscDown();
+  } else if (screen_ == kControlsScreen) {
+    controls_->JoyEscDown();
   } else if (screen_ == kHighScoreScreen && !entryFinished_) {
     HighScoreKey(kEscape);
   }
@@ -278,7 +393,16 @@ void Menu::JoyEscUp() {
 void Menu::JoyStick(int arrowKey) {
   switch (screen_) {
     case kHelpScreen:
-      return;  // the help pages turn only with the keys and buttons
+      // The pages turn as with the arrow keys, so that a controller reaches every page.
+      if (arrowKey == kLeft || arrowKey == kRight) KeyUpOnScreen(arrowKey);
+      return;
+    case kHighScoreScreen:
+      if (!entryFinished_) {
+        HighScoreStick(arrowKey);
+        return;
+      }
+      KeyDownOnScreen(arrowKey);
+      return;
     case kPlayersScreen:
       players_->JoyStick(arrowKey);
       return;

@@ -28,6 +28,8 @@ class MenuScreenHost {
   virtual bool NavigationMode() const = 0;
   // Moves the cursor onto the button's centre, in navigation mode only.
   virtual void CursorToButton(const MenuButton& button) = 0;
+  // Moves the cursor onto a point of the screen (a control item's key), in navigation mode only.
+  virtual void CursorToPoint(int x, int y) = 0;
   virtual int CursorX() const = 0;
   virtual int CursorY() const = 0;
   // Where the current screen's centre is now: (400, 300) at rest.

@@ -2,10 +2,13 @@
 #include "menu/players_screen.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "menu/focus_walk.h"
 #include "menu/menu_button.h"
 #include "menu/menu_screen_host.h"
 #include "menu/menu_surface.h"
+#include "menu/stick_typing.h"
 #include "platform/ini_file.h"
 #include "platform/window.h"
 #include "progress/player_record.h"
@@ -24,8 +27,12 @@ constexpr int kMissingPosition = 600;
 constexpr std::size_t kLabelCapacity = 100;  // characters, terminator included
 
 using platform::vk::kBackspace;
+using platform::vk::kDown;
 using platform::vk::kEscape;
+using platform::vk::kLeft;
 using platform::vk::kReturn;
+using platform::vk::kRight;
+using platform::vk::kUp;
 constexpr int kPacksScreen = 9;
 
 constexpr double kCaretPeriod = 30;      // ticks of one caret phase
@@ -254,18 +261,30 @@ void PlayersScreen::PlayerNameInput(int code) {
     DoAction(21);
     return;
   }
-  if (code == kBackspace) {
-    if (!newName_.empty()) newName_.pop_back();
-  } else if (code != 0) {
-    const char16_t c = static_cast<char16_t>(code);
-    const BitmapFont& font = host_.HighScoreFont();
-    if (font.FindGlyph(c) != kNoGlyph && font.MeasureText(1, newName_) < kMaxNameWidth &&
-        newName_.size() < static_cast<std::size_t>(kMaxNameLength)) {
-      newName_ += c;
-    }
+  if (code == kBackspace && !newName_.empty()) {
+    newName_.pop_back();
+    host_.GetProgress().SetNewPlayerName(newName_);
   }
-  host_.GetProgress().SetNewPlayerName(newName_);
   StepCaret();
+}
+
+void PlayersScreen::PlayerNameText(char16_t character) {
+  const BitmapFont& font = host_.HighScoreFont();
+  if (character >= u' ' && font.FindGlyph(character) != kNoGlyph &&
+      font.MeasureText(1, newName_) < kMaxNameWidth &&
+      newName_.size() < static_cast<std::size_t>(kMaxNameLength)) {
+    newName_ += character;
+    host_.GetProgress().SetNewPlayerName(newName_);
+  }
+  StepCaret();
+}
+
+void PlayersScreen::CancelName() {
+  enteringName_ = false;
+  host_.GetProgress().CancelNewPlayer();
+  SetListButtonsActive(true);
+  host_.PlaySwitchSound();
+  FocusOn(&Buttons::changeNew);
 }
 
 // --- actions ---------------------------------------------------------------------------------
@@ -289,12 +308,15 @@ bool PlayersScreen::DoAction(int action) {
       enteringName_ = true;
       SetListButtonsActive(false);
       host_.PlaySwitchSound();
+      FocusOn(&Buttons::newPlayerOk);
       return true;
     case 18:
       if (PlayerCount() < 2) return true;
       deleteDialogOpen_ = true;
       SetListButtonsActive(false);
       host_.PlaySound(SoundEffect::kError);
+      // Keeping the player is the answer a stray key gives.
+      FocusOn(&Buttons::deleteNo);
       return true;
     case 19:
       DeleteCurrent();
@@ -303,6 +325,7 @@ bool PlayersScreen::DoAction(int action) {
       deleteDialogOpen_ = false;
       SetListButtonsActive(true);
       host_.PlaySwitchSound();
+      FocusOnList();
       return true;
     case 21:
       ConfirmName();
@@ -312,6 +335,7 @@ bool PlayersScreen::DoAction(int action) {
       progress.CancelNewPlayer();
       alreadyExistsOpen_ = false;
       host_.PlaySwitchSound();
+      FocusOn(&Buttons::changeNew);
       return true;
     case 23:
       ScrollDown();
@@ -341,11 +365,13 @@ void PlayersScreen::ConfirmName() {
   Progress& progress = host_.GetProgress();
   switch (progress.ConfirmNewPlayer()) {
     case NewPlayerResult::kCancelled:
+      FocusOn(&Buttons::changeNew);
       return;
     case NewPlayerResult::kDuplicate:
       alreadyExistsOpen_ = true;
       SetListButtonsActive(false);
       host_.PlaySound(SoundEffect::kError);
+      FocusOn(&Buttons::alreadyOk);
       return;
     case NewPlayerResult::kAccepted:
       break;
@@ -358,6 +384,7 @@ void PlayersScreen::ConfirmName() {
   PlaceKnob();
   progress.SetLevelIndex(0);
   host_.PlaySwitchSound();
+  FocusOn(&Buttons::changeOk);
 }
 
 void PlayersScreen::ScrollDown() {
@@ -481,6 +508,13 @@ void PlayersScreen::FrameUpdate() {
 
 // --- keys and controller ---------------------------------------------------------------------
 
+PlayersScreen::State PlayersScreen::Showing() const {
+  if (enteringName_) return State::kEnteringName;
+  if (deleteDialogOpen_) return State::kDeleteQuestion;
+  if (alreadyExistsOpen_) return State::kNameTaken;
+  return State::kList;
+}
+
 void PlayersScreen::PressAtCursor() {
   MouseDown(host_.CursorX(), host_.CursorY());
 }
@@ -489,48 +523,143 @@ void PlayersScreen::ReleaseAtCursor() {
   MouseUp(host_.CursorX(), host_.CursorY());
 }
 
+void PlayersScreen::CursorTo(MenuButton& button) {
+  host_.CursorToButton(button);
+}
+
+void PlayersScreen::FocusOn(MenuButton Buttons::*button) {
+  if (buttons_) CursorTo((*buttons_).*button);
+}
+
+// After the delete question the cursor goes back to Delete, or to OK when no one more may go.
+void PlayersScreen::FocusOnList() {
+  if (!buttons_) return;
+  const bool deletable = PlayerCount() >= 2;
+  FocusOn(deletable ? &Buttons::changeDelete : &Buttons::changeOk);
+}
+
+void PlayersScreen::WalkButtons(int arrowKey, std::initializer_list<MenuButton*> buttons) {
+  MenuButton* next = NextButton(host_.CursorX(), host_.CursorY(), buttons, arrowKey);
+  if (next != nullptr) CursorTo(*next);
+}
+
 void PlayersScreen::OnKeyDown(int key) {
-  if (enteringName_) {
-    PlayerNameInput(key);
-  } else if (key == kReturn) {
-    PressAtCursor();
+  if (key == kReturn) {
+    ConfirmDown();
+  } else if (key == kBackspace && enteringName_) {
+    PlayerNameInput(kBackspace);
+  } else if (!enteringName_ && (key == kLeft || key == kRight || key == kUp || key == kDown)) {
+    Arrow(key);
   }
+  // Other keys type nothing: their characters, if any, arrive as text.
 }
 
 void PlayersScreen::OnKeyUp(int key) {
-  if (enteringName_) return;
   if (key == kReturn) {
+    ConfirmUp();
+  } else if (key == kEscape) {
+    EscapeUp();
+  }
+}
+
+void PlayersScreen::OnText(char16_t character) {
+  if (enteringName_) PlayerNameText(character);
+}
+
+void PlayersScreen::ConfirmDown() {
+  const State state = Showing();
+  confirmDownIn_ = state;
+  switch (state) {
+    case State::kEnteringName:
+      DoAction(21);
+      break;
+    case State::kNameTaken:
+      break;  // the notice goes on the release, as a click would
+    case State::kList:
+    case State::kDeleteQuestion:
+      PressAtCursor();
+      break;
+  }
+}
+
+// A release only finishes a press made in the same state: the Enter that confirms a name must not
+// also close the notice its confirmation opened.
+void PlayersScreen::ConfirmUp() {
+  const State state = Showing();
+  if (!confirmDownIn_ || *confirmDownIn_ != state) {
+    confirmDownIn_.reset();
+    return;
+  }
+  confirmDownIn_.reset();
+  if (state == State::kNameTaken) {
+    DoAction(22);
+  } else if (state != State::kEnteringName) {
     ReleaseAtCursor();
-  } else if (key == kEscape && !AnyDialogOpen()) {
-    ReleaseAtCursor();
-    DoAction(16);
+  }
+}
+
+void PlayersScreen::EscapeUp() {
+  switch (Showing()) {
+    case State::kList:
+      ReleaseAtCursor();
+      DoAction(16);
+      break;
+    case State::kDeleteQuestion:
+      DoAction(20);
+      break;
+    case State::kEnteringName:
+      CancelName();
+      break;
+    case State::kNameTaken:
+      DoAction(22);
+      break;
+  }
+}
+
+void PlayersScreen::Arrow(int arrowKey) {
+  if (!buttons_) return;
+  Buttons& b = *buttons_;
+  switch (Showing()) {
+    case State::kList:
+      if (arrowKey == kUp) DoAction(24);
+      if (arrowKey == kDown) DoAction(23);
+      if (arrowKey == kLeft || arrowKey == kRight) {
+        WalkButtons(arrowKey, {&b.changeNew, &b.changeOk, &b.changeDelete});
+      }
+      break;
+    case State::kDeleteQuestion:
+      WalkButtons(arrowKey, {&b.deleteYes, &b.deleteNo});
+      break;
+    case State::kEnteringName:
+    case State::kNameTaken:
+      break;
   }
 }
 
 void PlayersScreen::JoyConfirmDown() {
-  if (enteringName_) {
-    DoAction(21);
-  } else {
-    PressAtCursor();
-  }
+  ConfirmDown();
 }
 
 void PlayersScreen::JoyConfirmUp() {
-  if (!enteringName_) ReleaseAtCursor();
+  ConfirmUp();
 }
 
-void PlayersScreen::JoyEscDown() {
-  if (enteringName_) PlayerNameInput(kEscape);
-}
+void PlayersScreen::JoyEscDown() {}
 
 void PlayersScreen::JoyEscUp() {
-  if (AnyDialogOpen()) return;
-  ReleaseAtCursor();
-  DoAction(16);
+  EscapeUp();
 }
 
 void PlayersScreen::JoyStick(int arrowKey) {
-  if (enteringName_) PlayerNameInput(arrowKey);
+  if (!enteringName_) {
+    Arrow(arrowKey);
+    return;
+  }
+  const BitmapFont& font = host_.HighScoreFont();
+  const StickEdit edit = StickTyping(newName_, arrowKey,
+                                     [&font](char16_t c) { return font.FindGlyph(c) != kNoGlyph; });
+  if (edit.removeLast) PlayerNameInput(kBackspace);
+  if (edit.add != 0) PlayerNameText(edit.add);
 }
 
 }  // namespace vantrel

@@ -2,7 +2,9 @@
 // delete them. The menu draws its panel and title and hands it the screen's input.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,21 +37,26 @@ class PlayersScreen {
   // Every frame while the screen is current, after the mouse handling: the knob follows the
   // cursor while it is held.
   void FrameUpdate();
-  // Windows virtual-key codes, as the menu gets them.
+  // Windows virtual-key codes, as the menu gets them. Enter answers the focused button (or the
+  // dialog), Escape goes back or closes the dialog, Up and Down pick the player, Left and Right
+  // walk the buttons.
   void OnKeyDown(int key);
   void OnKeyUp(int key);
+  // A character the keyboard layout typed: it goes into the new name while one is typed.
+  void OnText(char16_t character);
   void JoyConfirmDown();
   void JoyConfirmUp();
   void JoyEscDown();
   void JoyEscUp();
-  // 37..40, already rate-limited by the menu.
+  // 37..40, already rate-limited by the menu: as the arrow keys, and in the name the letter wheel.
   void JoyStick(int arrowKey);
   // Actions 16..24; false (nothing done) for other numbers.
   bool DoAction(int action);
 
-  // The typing of a new player's name: Enter confirms, Backspace deletes, any other code is
-  // taken as a character when the font can show it and the name has room.
+  // The keys of a new player's name: Enter confirms, Backspace deletes; other keys type nothing.
   void PlayerNameInput(int code);
+  // A typed character joins the name when the font can show it and the name has room.
+  void PlayerNameText(char16_t character);
 
   // What the screen shows, for the menu and for tests.
   int First() const { return first_; }
@@ -73,6 +80,8 @@ class PlayersScreen {
  private:
   struct Buttons;
   struct Pictures;
+  // What the screen shows: the list, or one of its three dialogs over it.
+  enum class State { kList, kDeleteQuestion, kEnteringName, kNameTaken };
 
   int PlayerCount() const;
   int Current() const;
@@ -80,8 +89,19 @@ class PlayersScreen {
   void PlaceHighlight();
   void PlaceKnob();
   void StepCaret();
+  State Showing() const;
   void PressAtCursor();
   void ReleaseAtCursor();
+  void CursorTo(MenuButton& button);
+  void FocusOn(MenuButton Buttons::*button);
+  void FocusOnList();
+  void WalkButtons(int arrowKey, std::initializer_list<MenuButton*> buttons);
+  // Enter or a confirm button, Escape or the back button, an arrow or the stick.
+  void ConfirmDown();
+  void ConfirmUp();
+  void EscapeUp();
+  void Arrow(int arrowKey);
+  void CancelName();
   void ConfirmName();
   void DeleteCurrent();
   void ScrollDown();
@@ -108,6 +128,7 @@ class PlayersScreen {
   bool enteringName_ = false;
   bool deleteDialogOpen_ = false;
   bool alreadyExistsOpen_ = false;
+  std::optional<State> confirmDownIn_;  // where the confirm now held went down
   double caretTimer_ = 0;
   bool caretVisible_ = false;
   int labelX_ = 600;

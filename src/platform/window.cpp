@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/codepage.h"
+
 namespace platform {
 
 Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidth,
@@ -25,6 +27,16 @@ Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidt
   v.x = (drawableWidth - v.width) / 2;
   v.y = (drawableHeight - v.height) / 2;
   return v;
+}
+
+std::u16string TypedCharacters(std::string_view utf8) {
+  std::u16string typed;
+  for (char16_t c : Utf8ToUtf16(utf8)) {
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    if (!control && !surrogate && c != 0xFFFD) typed += c;
+  }
+  return typed;
 }
 
 Window::~Window() {
@@ -50,6 +62,8 @@ bool Window::Create(const WindowOptions& options) {
                              options.width, options.height, flags);
   if (window_ == nullptr) return false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  // Names are typed as the player's keyboard layout writes them, not as key codes.
+  SDL_StartTextInput();
   return true;
 }
 
@@ -164,6 +178,19 @@ bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
       if (vk == 0) return false;
       out = WindowEvent{down ? WindowMessage::kKeyDown : WindowMessage::kKeyUp};
       out.key = vk;
+      return true;
+    }
+    case SDL_TEXTINPUT: {
+      const std::u16string typed = TypedCharacters(e.text.text);
+      if (typed.empty()) return false;
+      out = WindowEvent{WindowMessage::kText};
+      out.key = typed[0];
+      // The rest follows at once, ahead of anything the window system has queued since.
+      for (std::size_t i = 1; i < typed.size(); ++i) {
+        WindowEvent more{WindowMessage::kText};
+        more.key = typed[i];
+        posted_.push_back(more);
+      }
       return true;
     }
     default:

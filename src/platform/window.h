@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -16,12 +17,13 @@ enum class WindowMessage {
   kClose,     // the player asked to close the window
   kKeyDown,   // `key` is a Windows virtual-key code; auto-repeat arrives as further key-downs
   kKeyUp,
+  kText,  // `key` is one UTF-16 character the keyboard layout typed (never a control character)
   kQuit,  // posted by PostQuit: the message loop ends when it takes this
 };
 
 struct WindowEvent {
   WindowMessage message = WindowMessage::kQuit;
-  int key = 0;             // virtual-key code for kKeyDown / kKeyUp
+  int key = 0;             // virtual-key code for kKeyDown / kKeyUp; the character for kText
   bool active = false;     // kActivate: the window has the focus
   bool minimized = false;  // kActivate: the window is minimised
 };
@@ -86,6 +88,11 @@ class Window {
   int logicalHeight_ = 600;
   std::deque<WindowEvent> posted_;
 };
+
+// The characters of a piece of typed text (UTF-8, as the window system hands it over) that a name
+// can hold: control characters, characters outside the basic plane and broken sequences are left
+// out, so a key that types nothing types nothing.
+std::u16string TypedCharacters(std::string_view utf8);
 
 // Turns an SDL keycode/scancode pair into a Windows virtual-key code (0 when it has none).
 int VirtualKeyFromSdl(int sdlKeycode, int sdlScancode);

@@ -171,6 +171,7 @@ class RecMenu : public Menu {
     }
   }
   void OnKeyUp(int key) override { trace.push_back("Menu.KeyUp " + std::to_string(key)); }
+  void OnText(char16_t c) override { trace.push_back("Menu.Text " + std::to_string(int{c})); }
   void UpdateMusic(bool forced) override {
     trace.push_back(std::string("Menu.UpdateMusic ") + (forced ? "1" : "0"));
   }

@@ -371,6 +371,23 @@ TEST_F(FrameTest, KeyUpReachesOnlyTheMenu) {
   EXPECT_EQ(Count("Menu.KeyUp 27"), 0);
 }
 
+TEST_F(FrameTest, TypedTextReachesOnlyTheMenuAndTheCheatCodesStayWithTheKeys) {
+  Shell& s = Ready();
+  platform::WindowEvent text{platform::WindowMessage::kText};
+  text.key = 0xE9;
+  s.WindowProc(text);
+  EXPECT_EQ(Count("Menu.Text 233"), 1);
+  // The text of a key is not typed as a key: the cheat codes see only the key codes.
+  const std::size_t typed = s.Parts().input.TypedKeys().size();
+  text.key = 'L';
+  s.WindowProc(text);
+  EXPECT_EQ(s.Parts().input.TypedKeys().size(), typed);
+  EXPECT_EQ(Count("Menu.Text 76"), 1);
+  InGame(s);
+  s.WindowProc(text);
+  EXPECT_EQ(Count("Menu.Text 76"), 0);  // nothing in the game takes text
+}
+
 TEST_F(FrameTest, ActivationResumesMusicAndMinimisingStopsFrames) {
   Shell& s = Ready();
   sound.hasMusic = true;

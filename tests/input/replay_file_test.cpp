@@ -54,9 +54,15 @@ std::vector<ReplayFrame> SampleFrames() {
   minimised.minimized = true;
   WindowEvent active{WindowMessage::kActivate};
   active.active = true;
-  frames[3].messages = {
-      Key(WindowMessage::kKeyDown, 0x41), Key(WindowMessage::kKeyUp, 0xFF), minimised, active,
-      WindowEvent{WindowMessage::kClose}, WindowEvent{WindowMessage::kQuit}};
+  frames[3].messages = {Key(WindowMessage::kKeyDown, 0x41),
+                        Key(WindowMessage::kText, u'a'),
+                        Key(WindowMessage::kText, 0xE9),
+                        Key(WindowMessage::kText, 0xFFFF),
+                        Key(WindowMessage::kKeyUp, 0xFF),
+                        minimised,
+                        active,
+                        WindowEvent{WindowMessage::kClose},
+                        WindowEvent{WindowMessage::kQuit}};
   frames[4].elapsedMs = 33;  // nothing changed
   return frames;
 }
@@ -195,6 +201,12 @@ const Damage kDamages[] = {
      "line 15: unknown window message 'Z'"},
     {"KeyCodeTooLarge", [](std::string t) { return BeforeEnd(t, "16 w=D141"); },
      "line 15: bad virtual-key code"},
+    {"TypedCharacterTooLarge", [](std::string t) { return BeforeEnd(t, "16 w=T10000"); },
+     "line 15: bad typed character"},
+    {"TypedControlCharacter", [](std::string t) { return BeforeEnd(t, "16 w=T0d"); },
+     "line 15: a typed character that cannot be typed"},
+    {"TypedHalfCharacter", [](std::string t) { return BeforeEnd(t, "16 w=Td800"); },
+     "line 15: a typed character that cannot be typed"},
     {"NoSeed", [](std::string t) { return Replace(t, "seed 4000000000\n", ""); },
      "the header has no 'seed' line"},
     {"SeedTwice", [](std::string t) { return Replace(t, "seed 4000000000\n", "seed 1\nseed 2\n"); },

@@ -3,7 +3,9 @@
 // the score board's address.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "menu/menu.h"
 #include "menu/menu_test_tools.h"
@@ -220,9 +222,16 @@ TEST_F(MenuScreensTest, AfterAGameThatEarnedARowTheNameIsTypedAndConfirmed) {
   EXPECT_EQ(menu().TableShown(), 0);
   EXPECT_EQ(h->game.Score, 0);
   for (int i = 0; i < 20; ++i) menu().OnKeyDown(8, 1);  // backspace the name away
-  menu().OnKeyDown('J', 1);
-  menu().OnKeyDown('O', 1);
-  EXPECT_EQ(NameText(table[0].name), u"JO");
+  // Keys type nothing (not "%&" for the arrows, not "¾½" for "." and "-"); the text typed keeps
+  // its case.
+  for (int key : {37, 38, 39, 40, 0xBE, 0xBD, int{'J'}}) menu().OnKeyDown(key, 1);
+  EXPECT_EQ(NameText(table[0].name), u"");
+  menu().OnText(u'J');
+  menu().OnText(u'o');
+  menu().OnText(u'.');
+  EXPECT_EQ(NameText(table[0].name), u"Jo.");
+  menu().OnKeyDown(8, 1);
+  EXPECT_EQ(NameText(table[0].name), u"Jo");
   EXPECT_FALSE(Enabled(Menu::kNextGame));
   menu().OnKeyDown(kReturn, 1);
   menu().OnKeyUp(kReturn);
@@ -231,7 +240,7 @@ TEST_F(MenuScreensTest, AfterAGameThatEarnedARowTheNameIsTypedAndConfirmed) {
   EXPECT_TRUE(Enabled(Menu::kNextGame));
   EXPECT_TRUE(Enabled(Menu::kSendScore));
   EXPECT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);  // confirming does not leave
-  EXPECT_EQ(NameText(table[0].name), u"JO");
+  EXPECT_EQ(NameText(table[0].name), u"Jo");
   h->Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
 }
@@ -245,7 +254,7 @@ TEST_F(MenuScreensTest, LeavingTheHighScoresMidNameConfirmsIt) {
   h->parts.state.GameMode = 0;
   ASSERT_EQ(menu().Init(), 0);
   h->Frame();
-  menu().OnKeyDown('Q', 1);
+  menu().OnText(u'Q');
   h->Settle();
   h->Key(kEscape);
   EXPECT_TRUE(menu().EntryFinished());
@@ -333,6 +342,63 @@ TEST_F(MenuScreensTest, TheScoreBoardOpensOnlyAWebAddress) {
   }
 }
 
+TEST_F(MenuScreensTest, ShareWritesThePageAnewFromTheTablesAndOpensIt) {
+  Start();
+  menu().DoAction(10);
+  for (int i = 0; i < 40 && h->parts.state.GameMode == 0; ++i) h->Frame(5);
+  h->game.Score = 4321;
+  h->parts.state.GameMode = 0;
+  ASSERT_EQ(menu().Init(), 0);
+  h->Frame();
+  for (int i = 0; i < 20; ++i) menu().OnKeyDown(8, 1);
+  for (char16_t c : std::u16string(u"<script>")) menu().OnText(c);
+  // Share finishes the name first, then writes the page and hands it to the desktop.
+  menu().DoAction(30);
+  EXPECT_TRUE(menu().EntryFinished());
+  const std::filesystem::path page = std::filesystem::absolute("Data/Highscore.html");
+  ASSERT_EQ(h->opened, std::vector<std::string>{page.string()});
+  std::string html = folder.Read("Data/Highscore.html");
+  EXPECT_NE(html.find("&lt;script&gt;"), std::string::npos);
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_NE(html.find(">4321<"), std::string::npos);
+  EXPECT_NE(html.find("<img src=\"Highscore_logo.png\""), std::string::npos);
+  EXPECT_TRUE(std::filesystem::file_size("Data/Highscore_logo.png") > 0);
+  EXPECT_FALSE(std::filesystem::exists("Data/Highscore.html.tmp"));
+  // Written anew each time: a page left from before does not stay.
+  folder.Write("Data/Highscore.html", "old");
+  menu().DoAction(30);
+  EXPECT_NE(folder.Read("Data/Highscore.html").find(">4321<"), std::string::npos);
+  EXPECT_EQ(h->opened.size(), 2u);
+}
+
+TEST_F(MenuScreensTest, APageThatCannotBeWrittenIsNotOpened) {
+  std::filesystem::create_directory("Data/Highscore.html");  // a folder in the page's place
+  Start();
+  menu().DoAction(2);
+  menu().DoAction(30);
+  EXPECT_TRUE(h->opened.empty());
+  EXPECT_EQ(h->parts.sound.Count(SoundEffect::kError), 1);
+  EXPECT_NE(folder.Read("Vantrel.log").find("could not write Data\\Highscore.html"),
+            std::string::npos);
+}
+
+TEST_F(MenuScreensTest, TheScoreBoardIsOffWithoutAnAddressAndOpensOne) {
+  Start();
+  EXPECT_FALSE(Enabled(Menu::kScoreBoard));  // the shipped settings name none
+  menu().DoAction(2);
+  h->Settle();
+  h->ClickButton(Menu::kScoreBoard);
+  EXPECT_TRUE(h->opened.empty());
+  h.reset();
+  folder.Write("Data/Config/Config.ini", "[CONFIG]\nScoreBoard=https://scores.example/vantrel\n");
+  Start();
+  EXPECT_TRUE(Enabled(Menu::kScoreBoard));
+  menu().DoAction(2);
+  h->Settle();
+  h->ClickButton(Menu::kScoreBoard);
+  EXPECT_EQ(h->opened, std::vector<std::string>{"https://scores.example/vantrel"});
+}
+
 TEST_F(MenuScreensTest, ThePacksScreenLeadsToPlayersAndLevels) {
   Start();
   h->Key(kReturn);  // Play, under the cursor from the start
@@ -344,7 +410,8 @@ TEST_F(MenuScreensTest, ThePacksScreenLeadsToPlayersAndLevels) {
   h->Key(kEscape);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kPacksScreen);
   h->Settle();
-  menu().OnKeyDown(38, 1);  // up to Easy
+  menu().OnKeyDown(38, 1);  // from Change player up to Normal ...
+  menu().OnKeyDown(38, 1);  // ... and to Easy
   h->Key(kReturn);
   EXPECT_EQ(menu().CurrentScreen(), Menu::kLevelScreen);
   EXPECT_EQ(h->progress.Category(), kKidsCategory);

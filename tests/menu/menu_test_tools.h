@@ -69,7 +69,11 @@ class MenuHarness {
     parts.state.PanelStep = 1;
     menu = std::make_unique<Menu>(
         parts.state, loading, progress, parts.sound,
-        MenuDevices{parts.renderer, input, game, random, clock, [this] { ++quits; }});
+        MenuDevices{parts.renderer, input, game, random, clock, [this] { ++quits; },
+                    [this](const std::string& target) {
+                      opened.push_back(target);
+                      return true;
+                    }});
     menu->SetVideoSettings({&depth, &vsync, &fullScreen});
   }
   ~MenuHarness() { menu.reset(); }
@@ -125,6 +129,7 @@ class MenuHarness {
   int vsync = 1;
   int fullScreen = 1;
   int quits = 0;
+  std::vector<std::string> opened;  // what the menu handed to the desktop, in order
   std::unique_ptr<Menu> menu;
 };
 

@@ -47,6 +47,11 @@ class RecordingScreenHost : public MenuScreenHost {
     button.Centre(cursorX, cursorY);
     cursorButtons.push_back(button.Name());
   }
+  void CursorToPoint(int x, int y) override {
+    if (!navigation) return;
+    cursorX = x;
+    cursorY = y;
+  }
   int CursorX() const override { return cursorX; }
   int CursorY() const override { return cursorY; }
   double PanelX() const override { return 400; }

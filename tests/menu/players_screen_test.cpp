@@ -42,7 +42,7 @@ class PlayersScreenTest : public ScreenHostTest {
     screen_.MouseUp(x, y);
   }
   void Type(std::u16string_view text) {
-    for (char16_t c : text) screen_.PlayerNameInput(c);
+    for (char16_t c : text) screen_.OnText(c);
   }
   // A press and release inside the list strip, on row `row` of the window.
   void ClickRow(int row) {
@@ -261,13 +261,13 @@ TEST_F(PlayersScreenTest, ANewPlayerIsCurrentOnTheLastRowAtTheFirstLevel) {
 TEST_F(PlayersScreenTest, TypingTakesWhatTheFontShowsWhileTheFieldHasRoom) {
   Start(1, 0);
   Click("ChangeNew");
-  screen_.PlayerNameInput('A');
-  screen_.PlayerNameInput(kEscape);  // no glyph: ignored
-  screen_.PlayerNameInput('B');
+  screen_.PlayerNameText(u'A');
+  screen_.PlayerNameText(u'\x1b');  // no glyph: ignored
+  screen_.PlayerNameText(u'B');
   screen_.PlayerNameInput(8);
   EXPECT_EQ(screen_.NewName(), u"A");
   EXPECT_EQ(progress_.PlayerName(1), u"A");
-  for (int i = 0; i < 100; ++i) screen_.PlayerNameInput('W');
+  for (int i = 0; i < 100; ++i) screen_.PlayerNameText(u'W');
   const std::u16string name = screen_.NewName();
   const BitmapFont& font = host_.HighScoreFont();
   ASSERT_GT(name.size(), 2u);
@@ -324,30 +324,40 @@ TEST_F(PlayersScreenTest, AFullListTakesNoNewPlayer) {
 TEST_F(PlayersScreenTest, EscapeGoesBackToThePacksOnTheButtonThatCameHere) {
   Start(2, 0);
   host_.navigation = true;
-  screen_.OnKeyDown(40);  // outside the name entry the arrows do nothing
-  EXPECT_EQ(progress_.CurrentPlayer(), 0);
+  screen_.OnKeyDown(40);  // Down picks the next player
+  EXPECT_EQ(progress_.CurrentPlayer(), 1);
   screen_.OnKeyUp(kEscape);
   EXPECT_EQ(host_.screens, std::vector<int>{9});
-  EXPECT_EQ(host_.sounds, std::vector<SoundEffect>{kAnySwitchSound});
+  EXPECT_EQ(host_.sounds, (std::vector<SoundEffect>{SoundEffect::kClickArrow, kAnySwitchSound}));
   EXPECT_EQ(host_.cursorButtons, std::vector<std::string>{"ChangePlayer"});
 }
 
-TEST_F(PlayersScreenTest, WhileTypingEscapeAndTheStickGoToTheName) {
+TEST_F(PlayersScreenTest, WhileTypingKeysTypeNothingTheTextKeepsItsCaseAndEscapeCancels) {
   Start(1, 0);
   Click("ChangeNew");
-  screen_.OnKeyDown(kEscape);
-  screen_.OnKeyUp(kEscape);
+  // Arrows, the full stop and the minus key, Escape's press and a letter's key type nothing:
+  // characters come only as text.
+  for (int key : {37, 38, 39, 40, 0xBE, 0xBD, kEscape, int{'K'}}) screen_.OnKeyDown(key);
+  EXPECT_EQ(screen_.NewName(), u"");
+  Type(u"Kä.-z");
+  EXPECT_EQ(screen_.NewName(), u"Kä.-z");
+  screen_.OnKeyUp(kEscape);  // the dialog goes, and the half-typed player with it
+  EXPECT_FALSE(screen_.EnteringName());
+  EXPECT_EQ(progress_.PlayerCount(), 1);
+  EXPECT_TRUE(host_.screens.empty());
+  EXPECT_TRUE(screen_.Button("ChangeOk")->Active());
+  // The controller's back button cancels as well; its confirm button confirms.
+  Click("ChangeNew");
   screen_.JoyEscDown();
   screen_.JoyEscUp();
-  EXPECT_TRUE(screen_.EnteringName());
-  EXPECT_TRUE(host_.screens.empty());
-  screen_.OnKeyDown('K');
-  screen_.JoyStick(40);  // types the character code 40 names, "(" when the font has it
-  const bool hasParen = host_.HighScoreFont().FindGlyph(u'(') != kNoGlyph;
-  EXPECT_EQ(screen_.NewName(), hasParen ? u"K(" : u"K");
+  EXPECT_FALSE(screen_.EnteringName());
+  EXPECT_EQ(progress_.PlayerCount(), 1);
+  Click("ChangeNew");
+  Type(u"Jo");
   screen_.JoyConfirmDown();
   screen_.JoyConfirmUp();
   EXPECT_FALSE(screen_.EnteringName());
+  EXPECT_EQ(progress_.PlayerName(1), u"Jo");
   screen_.JoyEscUp();
   EXPECT_EQ(host_.screens, std::vector<int>{9});
 }

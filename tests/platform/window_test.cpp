@@ -60,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(
         // A Cyrillic layout still types the letter of the key's position.
         KeyCase{0x444, SDL_SCANCODE_A, 'A'}, KeyCase{0, SDL_SCANCODE_UNKNOWN, 0}));
 
+struct TypedCase {
+  const char* utf8;
+  std::u16string typed;
+};
+
+class TypedCharactersTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedCharactersTest, KeepWhatANameCanHold) {
+  EXPECT_EQ(TypedCharacters(GetParam().utf8), GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedCharactersTest,
+    ::testing::Values(TypedCase{"Ab", u"Ab"},                          // the case as typed
+                      TypedCase{".-", u".-"},                          // not "\u00be\u00bd"
+                      TypedCase{"\xc3\xa9\xc3\x9f", u"\u00e9\u00df"},  // a layout's own letters
+                      TypedCase{"\t\r\x7f", u""},                      // control characters
+                      TypedCase{"\xf0\x9f\x98\x80x", u"x"},            // beyond the basic plane
+                      TypedCase{"\xff"
+                                "a\xc3",
+                                u"a"}));  // broken sequences
+
 TEST(WindowTest, PostedMessagesComeFirstAndInOrder) {
   Window window;  // no real window: only the posted queue answers
   window.Post(WindowEvent{WindowMessage::kClose});
