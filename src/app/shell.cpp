@@ -205,23 +205,41 @@ void Shell::OnKeyDown(int key) {
     if (key == 'N' && !progress.IsLastLevel()) {
       progress.StepLevel(true, false);
       progress.RecordReachedLevel();
-      FillGrids();
-      state_.CurrentLevelIndex = progress.LevelIndex();
-      RestartObjects();
+      EnterSteppedLevel();
     }
     if (key == 'B' && state_.CurrentLevelIndex >= 1) {
       progress.StepLevel(true, true);
-      FillGrids();
-      state_.CurrentLevelIndex = progress.LevelIndex();
-      RestartObjects();
+      EnterSteppedLevel();
     }
   } else if (input.MatchTypedCode("SKIPAHEADZ") && !progress.IsLastLevel()) {
     progress.StepLevel(true, false);
     progress.RecordReachedLevel();
-    FillGrids();
-    state_.CurrentLevelIndex = progress.LevelIndex();
-    RestartObjects();
+    EnterSteppedLevel();
   }
+}
+
+void Shell::EnterSteppedLevel() {
+  Progress& progress = parts_.progress;
+  state_.CurrentLevelIndex = progress.LevelIndex();
+  if (progress.WorldIndex() != state_.CurrentWorld) {
+    // The running world's pictures, monsters and music do not fit this level: it is loaded
+    // behind the loading screen of its own world, as the first level of a new pack is.
+    parts_.sound.StopAllSamples();
+    LoadNextLevelsWorld();
+    return;
+  }
+  FillGrids();
+  RestartObjects();
+}
+
+void Shell::LoadNextLevelsWorld() {
+  state_.CurrentWorld = parts_.progress.WorldIndex();
+  parts_.levelMap.Release();
+  parts_.hud.Release();
+  parts_.world.Assets().ReleaseWorldSprites();
+  // Lives and the score carry over: the next frame loads the level without a new game.
+  state_.PackAdvanced = true;
+  state_.LevelStartPending = true;
 }
 
 void Shell::FillGrids() {
@@ -339,20 +357,13 @@ void Shell::FinishLevel() {
         state_.MenuReloadPending = true;
         toMenu = true;
       } else {
-        state_.CurrentWorld = progress.WorldIndex();
         progress.RecordReachedLevel();
-        parts_.levelMap.Release();
-        parts_.hud.Release();
-        parts_.world.Assets().ReleaseWorldSprites();
-        state_.PackAdvanced = true;
-        state_.LevelStartPending = true;
+        LoadNextLevelsWorld();
       }
     } else {
       progress.StepLevel(true, false);
       progress.RecordReachedLevel();
-      FillGrids();
-      state_.CurrentLevelIndex = progress.LevelIndex();
-      RestartObjects();
+      EnterSteppedLevel();
       state_.LevelCompleted = false;
     }
   }

@@ -59,7 +59,7 @@ TEST_F(FrameTest, LevelStartLoadsTheLevelThenDrawsInLayerOrder) {
   EXPECT_EQ(grids.StaticLevel[0], 101);
   EXPECT_EQ(grids.PanelLevel[0], 101);
   EXPECT_EQ(grids.ItemLayer[1], 102);
-  EXPECT_EQ(state.CurrentWorld, 2);
+  EXPECT_EQ(state.CurrentWorld, 1);
   EXPECT_EQ(state.CurrentLevelIndex, 1);
   EXPECT_EQ(state.Lives, 5);
   EXPECT_FALSE(state.LevelStartPending);
@@ -95,6 +95,58 @@ TEST_F(FrameTest, CompletedLevelMovesToTheNextLevelWithoutLoadingScreen) {
   EXPECT_EQ(state.CurrentLevelIndex, 1);
   EXPECT_FALSE(state.LevelCompleted);
 }
+
+// Every way to the next or the previous level of a pack, when that level is set in another world.
+struct WorldChangeCase {
+  const char* name;
+  int debugCheats;
+  int startLevel;
+  const char* keys;  // typed at once; empty: the level is won
+  int nextLevel;
+};
+
+class WorldChangeTest : public FrameTest, public ::testing::WithParamInterface<WorldChangeCase> {};
+
+TEST_P(WorldChangeTest, ALevelOfAnotherWorldLoadsThatWorldBehindItsLoadingScreen) {
+  const WorldChangeCase c = GetParam();
+  progress.worlds = {{{0, 0}, 0}, {{0, 1}, 2}, {{0, 2}, 0}};
+  sound.hasMusic = true;
+  Shell& s = Ready(c.debugCheats);
+  InGame(s, 0, c.startLevel);
+  state.Lives = 3;
+  if (*c.keys == '\0') {
+    state.LevelCompleted = true;
+    s.Frame();
+  } else {
+    Type(s, c.keys);
+  }
+  EXPECT_THAT(Slice("StopAllSamples", "Assets.ReleaseWorldSprites"),
+              ElementsAre("StopAllSamples", "LevelMap.Release", "Hud.Release",
+                          "Assets.ReleaseWorldSprites"));
+  EXPECT_EQ(Count("LevelMap.Restart"), 0) << "the old world's pictures are not reused";
+  EXPECT_TRUE(state.LevelStartPending);
+  EXPECT_EQ(state.CurrentWorld, progress.WorldIndex());
+  EXPECT_EQ(state.CurrentLevelIndex, c.nextLevel);
+
+  trace.clear();
+  s.Frame();
+  EXPECT_THAT(Slice("Music.Stop", "Menu.UpdateMusic 1"),
+              ElementsAre("Music.Stop", "Stage 1", "Stage 2", "LevelMap.Init", "Stage 3",
+                          "Assets.LoadWorldSprites", "World.Restart", "Assets.LoadBonusImages",
+                          "Hud.Init", "Hud.Reset", "Stage 8", "Menu.UpdateMusic 1"));
+  EXPECT_EQ(grids.Level[0], c.nextLevel);
+  EXPECT_EQ(state.CurrentWorld, c.nextLevel == 1 ? 2 : 0);
+  EXPECT_EQ(state.Lives, 3) << "the game goes on";
+  EXPECT_FALSE(state.PackAdvanced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WorldChangeTest,
+    ::testing::Values(WorldChangeCase{"Won", 0, 0, "", 1}, WorldChangeCase{"WonAgain", 0, 1, "", 2},
+                      WorldChangeCase{"SkipCode", 0, 0, "SKIPAHEADZ", 1},
+                      WorldChangeCase{"DebugNext", 1, 1, "N", 2},
+                      WorldChangeCase{"DebugBack", 1, 1, "B", 0}),
+    [](const ::testing::TestParamInfo<WorldChangeCase>& info) { return info.param.name; });
 
 // How a level ends is the interface's to show: a won level, a lost life and a lost game change
 // nothing in the shell until the interface raises LevelCompleted, RestartState 2 or
