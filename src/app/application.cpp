@@ -100,8 +100,9 @@ int RunApplication(const ApplicationSetup& setup) {
   options.screenshot = commandLine.screenshot;
   replay.Adjust(options);
   Shell shell(state, grids, parts, options);
+  // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
-                         &shell.MutableConfig().FullScreen});
+                         [&window] { return window.IsFullScreen(); }});
   const int status = shell.Main();
   return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
 }

@@ -258,7 +258,9 @@ void Shell::Frame() {
   Progress& progress = parts_.progress;
 
   if (options_.feed != nullptr) options_.feed->BeginFrame();
-  if (state_.DepthToggleRequested && config_.FullScreen != 0 && state_.GameMode == 0) {
+  // The window knows whether the game is in full screen: the settings only chose how it opened,
+  // and Alt+Enter may have switched it since.
+  if (state_.DepthToggleRequested && parts_.window.IsFullScreen() && state_.GameMode == 0) {
     DepthToggle();
   }
   if (renderer.CheckDevice()) return;

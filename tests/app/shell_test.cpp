@@ -17,7 +17,7 @@ class FrameTest : public ShellTest {
     Shell& s = MakeShell();
     s.MutableConfig().ShowFPS = 0;
     s.MutableConfig().DebugCheats = debugCheats;
-    s.MutableConfig().FullScreen = fullScreen;
+    window.SetFullScreen(fullScreen != 0);  // no real window: only the record of the mode
     s.MutableConfig().Depth = 32;
     s.MutableConfig().VSync = 1;
     return s;
@@ -294,6 +294,28 @@ TEST_P(DepthToggleTest, OnlyInFullScreenAndInTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Modes, DepthToggleTest,
                          ::testing::Values(DepthCase{1, 0, true}, DepthCase{0, 0, false},
                                            DepthCase{1, 1, false}));
+
+// The settings chose how the window opened; Alt+Enter switches the window, and from then on the
+// depth toggle follows the window, both ways.
+TEST_F(FrameTest, TheDepthToggleFollowsAltEnter) {
+  WriteConfig("Depth=32\r\nVSync=1\r\n");
+  Shell& s = Ready(0, 0);
+  s.MutableConfig().FullScreen = 0;
+  window.ToggleFullScreen();  // what Alt+Enter does
+  state.DepthToggleRequested = true;
+  s.Frame();
+  EXPECT_FALSE(state.DepthToggleRequested);
+  EXPECT_EQ(Count("ReInitD3D 16 1"), 1);
+
+  s.MutableConfig().FullScreen = 1;
+  window.ToggleFullScreen();  // and back into the window
+  trace.clear();
+  state.DepthToggleRequested = true;
+  s.Frame();
+  EXPECT_TRUE(state.DepthToggleRequested);
+  EXPECT_EQ(Count("ReInitD3D 32 1"), 0);
+  EXPECT_EQ(ReadFile("Data/Config/Config.ini"), "[CONFIG]\r\nDepth=16\r\nVSync=1\r\n");
+}
 
 TEST_F(FrameTest, DebugKeysChangeLevelsAtOnce) {
   Shell& s = Ready(1);

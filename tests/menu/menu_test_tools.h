@@ -70,7 +70,7 @@ class MenuHarness {
     menu = std::make_unique<Menu>(
         parts.state, loading, progress, parts.sound,
         MenuDevices{parts.renderer, input, game, random, clock, [this] { ++quits; }});
-    menu->SetVideoSettings({&depth, &vsync, &fullScreen});
+    menu->SetVideoSettings({&depth, &vsync, [this] { return fullScreen != 0; }});
   }
   ~MenuHarness() { menu.reset(); }
 
