@@ -68,6 +68,8 @@ int Shell::InitApp() {
   for (const std::string& note : parts_.progress.StartupNotes()) log.Write("%s\n", note.c_str());
   parts_.progress.SetLog(&log);
 
+  const std::string repaired = RepairConfig();
+  if (!repaired.empty()) log.Write("%s", repaired.c_str());
   ReadWindowConfig(config_);
   if (options_.fullScreen >= 0) config_.FullScreen = options_.fullScreen;
   parts_.renderer.SetLoadingLog(config_.LoadingLog != 0);

@@ -1,6 +1,8 @@
 // The shell's start-up, message handling and frame, driven over recording stand-ins.
 #include "app/shell.h"
 
+#include <fstream>
+
 #include "shell_fixture.h"
 
 namespace vantrel::testing {
@@ -505,20 +507,63 @@ TEST_F(StartupTest, RunStrStartSkipsTheMenu) {
   EXPECT_EQ(Count("Menu.Init"), 0);
 }
 
-TEST_F(StartupTest, MissingSettingsFileMeansFullScreenWithEveryDefault) {
+// Settings that would not start (no file: full screen at a depth no screen offers) fall back to a
+// window at 32 bits, and the file says so afterwards; the rest of a file stays as it was.
+struct SettingsCase {
+  const char* name;
+  const char* file;  // null: no settings file at all
+  int fullScreen;    // what the start used
+  int depth;
+  const char* after;  // the file afterwards
+  const char* logged;  // the log's word on it, empty for none
+};
+
+class SettingsFallbackTest : public StartupTest,
+                             public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFallbackTest, SettingsThatCannotStartFallBackToAWindowAt32Bits) {
+  const SettingsCase c = GetParam();
   std::filesystem::remove_all(folder_ / "Data");
-  RunOptions windowed;
-  windowed.fullScreen = 0;  // a full-screen window is no use in a test
-  Shell& s = MakeShell(windowed);
-  ASSERT_EQ(s.InitApp(), 0);
-  EXPECT_EQ(s.Config().Depth, 3);
-  EXPECT_EQ(s.Config().VSync, 3);
-  EXPECT_EQ(s.Config().ShowFPS, 3);
-  EXPECT_EQ(s.Config().LoadingLog, 3);
-  Shell& fromFile = MakeShell();
-  ReadWindowConfig(fromFile.MutableConfig());
-  EXPECT_EQ(fromFile.Config().FullScreen, 3);
+  if (c.file != nullptr) {
+    std::filesystem::create_directories(folder_ / "Data" / "Config");
+    std::ofstream(folder_ / "Data" / "Config" / "Config.ini", std::ios::binary) << c.file;
+  }
+  RunOptions options;
+  options.frames = 1;
+  Shell& s = MakeShell(options);
+  ASSERT_EQ(s.Main(), 0);
+  EXPECT_EQ(s.Config().FullScreen, c.fullScreen);
+  EXPECT_EQ(window.IsFullScreen(), c.fullScreen != 0);
+  EXPECT_EQ(s.Config().Depth, c.depth);
+  EXPECT_EQ(ReadFile("Data/Config/Config.ini"), c.after);
+  const std::string text = ReadFile("Vantrel.log");
+  if (*c.logged == '\0') {
+    EXPECT_THAT(text, Not(HasSubstr("Config:")));
+  } else {
+    EXPECT_THAT(text, HasSubstr(c.logged));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFallbackTest,
+    ::testing::Values(
+        SettingsCase{"Missing", nullptr, 0, 32,
+                     "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\n"
+                     "ShowFPS=0\r\nDebugCheats=0\r\nDefaultVolume=50\r\nRunStr=\r\n"
+                     "ScoreBoard=0\r\n",
+                     "Config: Data\\Config\\Config.ini is missing: written anew"},
+        SettingsCase{"NoFullScreen", "[CONFIG]\r\nDepth=16\r\nVsync=0\r\n", 0, 16,
+                     "[CONFIG]\r\nDepth=16\r\nVsync=0\r\nFullScreen=0\r\n",
+                     "has no FullScreen: written anew"},
+        SettingsCase{"DepthThree", "[CONFIG]\r\nFullScreen=1\r\nDepth=3\r\nVsync=1\r\n", 1, 32,
+                     "[CONFIG]\r\nFullScreen=1\r\nDepth=32\r\nVsync=1\r\n",
+                     "has no usable Depth: written anew"},
+        SettingsCase{"Garbage", "\x01\x02not a settings file", 0, 32,
+                     "\x01\x02not a settings file\r\n[CONFIG]\r\nFullScreen=0\r\nDepth=32\r\n",
+                     "has no FullScreen and no usable Depth: written anew"},
+        SettingsCase{"Usable", "[CONFIG]\r\nFullScreen=0\r\nDepth=16\r\nVsync=1\r\n", 0, 16,
+                     "[CONFIG]\r\nFullScreen=0\r\nDepth=16\r\nVsync=1\r\n", ""}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
 TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
   Shell& s = MakeShell();
@@ -541,7 +586,7 @@ TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
 }
 
 TEST_F(StartupTest, LogHasStartBannerAndFinishLines) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   RunOptions options;
   options.frames = 3;
   Shell& s = MakeShell(options);
@@ -559,7 +604,7 @@ TEST_F(StartupTest, LogHasStartBannerAndFinishLines) {
 }
 
 TEST_F(StartupTest, FailedStartLogsFailureWithoutFinishLine) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   renderer.initResult = kFail;
   Shell& s = MakeShell();
   EXPECT_NE(s.Main(), 0);
@@ -570,7 +615,7 @@ TEST_F(StartupTest, FailedStartLogsFailureWithoutFinishLine) {
 }
 
 TEST_F(StartupTest, InputFailureReleasesInputAndFails) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   input.createResult = -5;
   Shell& s = MakeShell();
   EXPECT_EQ(s.InitApp(), -5);
@@ -579,7 +624,7 @@ TEST_F(StartupTest, InputFailureReleasesInputAndFails) {
 }
 
 TEST_F(StartupTest, SecondRunTruncatesTheLog) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   RunOptions options;
   options.frames = 1;
   MakeShell(options).Main();
@@ -589,7 +634,7 @@ TEST_F(StartupTest, SecondRunTruncatesTheLog) {
 }
 
 TEST_F(StartupTest, MessagesQueuedBeforeAFrameAreHandledFirst) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   RunOptions options;
   options.frames = 2;
   Shell& s = MakeShell(options);
@@ -606,7 +651,7 @@ TEST_F(StartupTest, MessagesQueuedBeforeAFrameAreHandledFirst) {
 }
 
 TEST_F(StartupTest, ClosingWhileMinimisedRunsOneLastFrame) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   Shell& s = MakeShell();
   ASSERT_EQ(s.InitApp(), 0);
   platform::WindowEvent drop;
