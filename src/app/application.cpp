@@ -73,7 +73,7 @@ int RunApplication(const ApplicationSetup& setup) {
   // a recording notes where it starts.
   if (commandLine.level > 0 &&
       !progress.SelectLevel(progress.CurrentPack(),
-                            static_cast<int>(std::min<long>(commandLine.level, INT32_MAX)))) {
+                            static_cast<int>(std::min<long>(commandLine.level - 1, INT32_MAX)))) {
     std::fprintf(stderr, "vantrel: the pack has no level %ld\n", commandLine.level);
     return kBadStartLevel;
   }
