@@ -19,9 +19,9 @@ constexpr int kSafeDepth = 32;  // bits per pixel every desktop offers
 
 // A settings file written anew: what a first start can always open with, the rest as shipped.
 const std::pair<const char*, const char*> kFreshSettings[] = {
-    {"FullScreen", "0"}, {"LoadingLog", "1"},    {"Depth", "32"},  {"Vsync", "1"},
-    {"ShowFPS", "0"},    {"DebugCheats", "0"}, {"DefaultVolume", "50"}, {"RunStr", ""},
-    {"ScoreBoard", "0"}};
+    {"FullScreen", "0"},     {"LoadingLog", "1"}, {"Depth", "32"},
+    {"Vsync", "1"},          {"ShowFPS", "0"},    {"DebugCheats", "0"},
+    {"DefaultVolume", "50"}, {"RunStr", ""},      {"ScoreBoard", "0"}};
 
 bool UsableDepth(int depth) {
   return depth == 16 || depth == 32;
@@ -55,8 +55,8 @@ std::string RepairConfig() {
   if (writes.empty()) return {};
   bool written = true;
   for (const auto& [key, value] : writes) {
-    written = platform::WritePrivateProfileStringA(kConfigSection, key, value, kConfigPath) &&
-              written;
+    written =
+        platform::WritePrivateProfileStringA(kConfigSection, key, value, kConfigPath) && written;
   }
   return "Config: " + what +
          (written ? ": written anew for a window at 32-bit colour\n"
@@ -71,7 +71,8 @@ void ReadWindowConfig(AppConfig& config) {
 }
 
 void ReadDeviceConfig(AppConfig& config) {
-  const int depth = platform::GetPrivateProfileIntA(kConfigSection, "Depth", kSafeDepth, kConfigPath);
+  const int depth =
+      platform::GetPrivateProfileIntA(kConfigSection, "Depth", kSafeDepth, kConfigPath);
   config.Depth = UsableDepth(depth) ? depth : kSafeDepth;
   config.VSync = platform::GetPrivateProfileIntA(kConfigSection, "Vsync", 3, kConfigPath);
   config.ShowFPS = platform::GetPrivateProfileIntA(kConfigSection, "ShowFPS", 3, kConfigPath);

@@ -13,7 +13,8 @@ inline constexpr char kConfigPathScoreBoard[] = "Data\\Config\\Config.ini";
 inline constexpr char kConfigSection[] = "CONFIG";
 
 struct AppConfig {
-  int FullScreen = 3;  // how the window opens; from then on the window says whether it is full screen
+  // How the window opens; from then on the window itself says whether it is full screen.
+  int FullScreen = 3;
   int LoadingLog = 3;
   int Depth = 3;
   int VSync = 3;

@@ -376,6 +376,9 @@ void Shell::FinishLevel() {
 
 void Shell::ReturnToMenu() {
   state_.ReturnToMenuRequested = false;
+  // A level change asked for in the same frame dies with the game: the next game from the menu
+  // starts afresh, with its world loaded whole and new lives.
+  state_.PackAdvanced = false;
   parts_.levelMap.Release();
   parts_.hud.Release();
   parts_.world.Release();

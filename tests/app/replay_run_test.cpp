@@ -166,8 +166,8 @@ TEST_F(ReplayRunTest, EachFrameIsOnDiskOnceTheNextOneBegins) {
     const std::string text = ReadBytes("run.vrp.part");
     const std::size_t init = text.find("\ninit");
     long lines = 0;
-    for (std::size_t at = text.find('\n', init + 1); at != std::string::npos && at + 1 < text.size();
-         at = text.find('\n', at + 1)) {
+    for (std::size_t at = text.find('\n', init + 1);
+         at != std::string::npos && at + 1 < text.size(); at = text.find('\n', at + 1)) {
       if (text[at + 1] >= '0' && text[at + 1] <= '9') ++lines;
     }
     seen.emplace_back(shell.FramesRun(), init == std::string::npos ? -1 : lines);

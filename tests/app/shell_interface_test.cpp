@@ -117,11 +117,10 @@ TEST_F(ShellInterfaceTest, TheNextLevelOfAnotherWorldLoadsThatWorld) {
   ASSERT_TRUE(secondRuns);
   EXPECT_EQ(world, 1);
   EXPECT_TRUE(mapLoaded);
-  for (const char* picture :
-       {"Data\\Game\\Worlds\\2\\BackGround\\BackGround1.dds Loaded   OK",
-        "Data\\Game\\Worlds\\2\\Blocks\\Block.tga Loaded   OK",
-        "Data\\Game\\Worlds\\2\\Gems\\Gem1.dds Loaded   OK",
-        "Data\\Game\\Interface\\StatusPanel2.dds Loaded   OK"}) {
+  for (const char* picture : {"Data\\Game\\Worlds\\2\\BackGround\\BackGround1.dds Loaded   OK",
+                              "Data\\Game\\Worlds\\2\\Blocks\\Block.tga Loaded   OK",
+                              "Data\\Game\\Worlds\\2\\Gems\\Gem1.dds Loaded   OK",
+                              "Data\\Game\\Interface\\StatusPanel2.dds Loaded   OK"}) {
     EXPECT_NE(loadedSince.find(picture), std::string::npos) << picture << "\n" << loadedSince;
   }
   EXPECT_EQ(loadedSince.find("Worlds\\1\\"), std::string::npos) << loadedSince;

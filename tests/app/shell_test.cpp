@@ -142,13 +142,15 @@ TEST_P(WorldChangeTest, ALevelOfAnotherWorldLoadsThatWorldBehindItsLoadingScreen
   EXPECT_FALSE(state.PackAdvanced);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, WorldChangeTest,
-    ::testing::Values(WorldChangeCase{"Won", 0, 0, "", 1}, WorldChangeCase{"WonAgain", 0, 1, "", 2},
-                      WorldChangeCase{"SkipCode", 0, 0, "SKIPAHEADZ", 1},
-                      WorldChangeCase{"DebugNext", 1, 1, "N", 2},
-                      WorldChangeCase{"DebugBack", 1, 1, "B", 0}),
-    [](const ::testing::TestParamInfo<WorldChangeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, WorldChangeTest,
+                         ::testing::Values(WorldChangeCase{"Won", 0, 0, "", 1},
+                                           WorldChangeCase{"WonAgain", 0, 1, "", 2},
+                                           WorldChangeCase{"SkipCode", 0, 0, "SKIPAHEADZ", 1},
+                                           WorldChangeCase{"DebugNext", 1, 1, "N", 2},
+                                           WorldChangeCase{"DebugBack", 1, 1, "B", 0}),
+                         [](const ::testing::TestParamInfo<WorldChangeCase>& info) {
+                           return info.param.name;
+                         });
 
 // How a level ends is the interface's to show: a won level, a lost life and a lost game change
 // nothing in the shell until the interface raises LevelCompleted, RestartState 2 or
@@ -238,6 +240,26 @@ TEST_F(FrameTest, ReturnToMenuTearsTheLevelDown) {
                           "World.Release", "Clear FF000000", "Menu.UpdateMusic 0", "Present"));
   EXPECT_EQ(state.GameMode, 0);
   EXPECT_FALSE(state.ReturnToMenuRequested);
+}
+
+// Leaving for the menu in the frame that also moved on to a level of another world: the next game
+// from the menu is a new game, not the rest of the old one.
+TEST_F(FrameTest, AGameLeftForTheMenuStartsAfreshFromIt) {
+  progress.worlds = {{{0, 1}, 2}};
+  Shell& s = Ready();
+  InGame(s, 0, 0);
+  state.Lives = 2;
+  state.LevelCompleted = true;
+  state.ReturnToMenuRequested = true;
+  s.Frame();
+  ASSERT_EQ(state.GameMode, 0);
+  state.GameMode = 1;  // Go! in the menu
+  state.LevelStartPending = true;
+  trace.clear();
+  s.Frame();
+  EXPECT_EQ(Count("World.Init"), 1);
+  EXPECT_EQ(Count("World.Restart"), 0);
+  EXPECT_EQ(state.Lives, 5);
 }
 
 TEST_F(FrameTest, MenuFrameDrawsTheMenuAndTheFrameRateWhenAsked) {
@@ -514,7 +536,7 @@ struct SettingsCase {
   const char* file;  // null: no settings file at all
   int fullScreen;    // what the start used
   int depth;
-  const char* after;  // the file afterwards
+  const char* after;   // the file afterwards
   const char* logged;  // the log's word on it, empty for none
 };
 

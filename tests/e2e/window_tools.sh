@@ -60,38 +60,39 @@ wait_recorded() {
   return 1
 }
 
-# Holds the key $1 (an xdotool name) with virtual-key code $2 (two hex digits) until the game has
-# taken its key-down message and run $3 more milliseconds of game time with it held, then lets it
-# go and waits until the game has taken the key-up and run two more frames. The recording is $4.
-hold_key() {
+# Presses with the xdotool command $1 and holds until a line of the recording $6 matches $3 (the
+# game has taken the press) and $5 more milliseconds of game time have run, then lets go with the
+# command $2 and waits until a line matches $4 (the game has taken the release) and two frames
+# have run.
+hold_input() {
   local from
-  from=$(mark "$4")
-  xdotool keydown "$1"
-  wait_recorded "$4" "$from" " w=([^ ]*,)?D$2(,| |\$)"
-  wait_game "$4" "$3"
-  from=$(mark "$4")
-  xdotool keyup "$1"
-  wait_recorded "$4" "$from" " w=([^ ]*,)?U$2(,| |\$)"
-  wait_game "$4" 0
+  from=$(mark "$6")
+  xdotool $1
+  wait_recorded "$6" "$from" "$3"
+  wait_game "$6" "$5"
+  from=$(mark "$6")
+  xdotool $2
+  wait_recorded "$6" "$from" "$4"
+  wait_game "$6" 0
 }
 
-# Holds the X mouse button $1 (1 left, 2 middle, 3 right) until the game has read it held and run
-# $2 more milliseconds of game time, then lets it go and waits until the game has read it released.
-# The recording is $3.
+# Holds the key $1 (an xdotool name) with virtual-key code $2 (two hex digits) for $3 milliseconds
+# of game time once the game has taken its key-down message. The recording is $4.
+hold_key() {
+  hold_input "keydown $1" "keyup $1" " w=([^ ]*,)?D$2(,| |\$)" " w=([^ ]*,)?U$2(,| |\$)" "$3" "$4"
+}
+
+# Holds the X mouse button $1 (1 left, 2 middle, 3 right) for $2 milliseconds of game time once
+# the game has read it held. The recording is $3.
 hold_button() {
   # The recording's buttons are the game's: bit 0 left, bit 1 right, bit 2 middle; they are the
   # last hex digit of its mouse field, m=DX,DY,WHEEL,BUTTONS.
-  local bits=(0 1 4 2) down='' up='' from digit
+  local bits=(0 1 4 2) down='' up='' digit
   for digit in 0 1 2 3 4 5 6 7 8 9 a b c d e f; do
     if (( 0x$digit & bits[$1] )); then down+=$digit; else up+=$digit; fi
   done
-  from=$(mark "$3")
-  xdotool mousedown "$1"
-  wait_recorded "$3" "$from" " m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*[$down]( |\$)"
-  wait_game "$3" "$2"
-  from=$(mark "$3")
-  xdotool mouseup "$1"
-  wait_recorded "$3" "$from" " m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*[$up]( |\$)"
+  local field=" m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*"
+  hold_input "mousedown $1" "mouseup $1" "$field[$down]( |\$)" "$field[$up]( |\$)" "$2" "$3"
 }
 
 # Waits until the log $1 holds a line matching the extended regular expression $2.

@@ -100,7 +100,8 @@ TEST(WindowTest, AltEnterSwitchesFullScreenWithoutAKeyForTheGame) {
   push(SDL_KEYDOWN, KMOD_NONE);  // Return alone is the game's
   bool returnTaken = false;
   while (window.Poll(taken)) {
-    returnTaken = returnTaken || (taken.message == WindowMessage::kKeyDown && taken.key == vk::kReturn);
+    returnTaken =
+        returnTaken || (taken.message == WindowMessage::kKeyDown && taken.key == vk::kReturn);
   }
   EXPECT_TRUE(returnTaken);
   EXPECT_FALSE(window.IsFullScreen());
