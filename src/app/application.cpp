@@ -74,7 +74,7 @@ int RunApplication(const ApplicationSetup& setup) {
   // a recording notes where it starts.
   if (commandLine.level > 0 &&
       !progress.SelectLevel(progress.CurrentPack(),
-                            static_cast<int>(std::min<long>(commandLine.level, INT32_MAX)))) {
+                            static_cast<int>(std::min<long>(commandLine.level - 1, INT32_MAX)))) {
     std::fprintf(stderr, "vantrel: the pack has no level %ld\n", commandLine.level);
     return kBadStartLevel;
   }
@@ -107,8 +107,9 @@ int RunApplication(const ApplicationSetup& setup) {
   options.screenshot = commandLine.screenshot;
   replay.Adjust(options);
   Shell shell(state, grids, parts, options);
+  // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
-                         &shell.MutableConfig().FullScreen});
+                         [&window] { return window.IsFullScreen(); }});
   const int status = shell.Main();
   return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
 }

@@ -16,7 +16,7 @@ std::string UsageText() {
          "  --headless        run without a display or sound device (for tests)\n"
          "  --screenshot FILE write the last frame drawn to FILE (PNG) when the game ends\n"
          "  --frames N        close the window after N frames (closing runs one last frame)\n"
-         "  --level N         with --pack: start at level N of the pack (the first is 0)\n"
+         "  --level N         with --pack: start at level N of the pack (the first is 1)\n"
          "  --seed N          seed the game's random numbers with N (0..4294967295)\n"
          "  --record FILE     write this run to FILE as a replay\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
@@ -53,10 +53,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       const std::string& text = hasValue ? args[i + 1] : arg;
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
       const long most = arg == "--seed" ? 4294967295L : std::numeric_limits<long>::max();
-      if (!hasValue || ec != std::errc() || end != text.data() + text.size() || value < 0 ||
+      // Levels are counted as the game shows them, from 1.
+      const long least = arg == "--level" ? 1 : 0;
+      if (!hasValue || ec != std::errc() || end != text.data() + text.size() || value < least ||
           value > most) {
         result.error = arg == "--frames"  ? "--frames needs a number of frames"
-                       : arg == "--level" ? "--level needs a level number from 0"
+                       : arg == "--level" ? "--level needs a level number from 1"
                                           : "--seed needs a number from 0 to 4294967295";
         break;
       }

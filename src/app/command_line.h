@@ -11,7 +11,7 @@ struct CommandLine {
   bool headless = false;   // offscreen video, silent audio, no message boxes
   int fullScreen = -1;     // -1 as configured; 0 --windowed; 1 --fullscreen
   long frames = -1;        // --frames N: end after N frames as if the window were closed
-  long level = 0;          // --level N: start at level N (from 0) of the --pack pack
+  long level = 0;          // --level N: start at level N (from 1) of the --pack pack; 0: not given
   long seed = -1;          // --seed N: the random generator's seed; -1 takes it from the time
   std::string pack;        // --pack FILE, absolute (resolved against the starting folder)
   std::string screenshot;  // --screenshot FILE, absolute: the last frame as a PNG at the end

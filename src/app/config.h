@@ -1,6 +1,8 @@
 // The application settings of section CONFIG, read at their moments of start-up.
 #pragma once
 
+#include <string>
+
 namespace vantrel {
 
 // The one settings file, spelled as each reader spells it; the path resolver makes all three
@@ -11,6 +13,7 @@ inline constexpr char kConfigPathScoreBoard[] = "Data\\Config\\Config.ini";
 inline constexpr char kConfigSection[] = "CONFIG";
 
 struct AppConfig {
+  // How the window opens; from then on the window itself says whether it is full screen.
   int FullScreen = 3;
   int LoadingLog = 3;
   int Depth = 3;
@@ -19,9 +22,16 @@ struct AppConfig {
   int DebugCheats = 0;
 };
 
-// Read before the window exists.
+// Run before any setting is read. The game must start without a settings file, or with one that
+// lacks FullScreen or has a Depth no screen offers: a missing file is written anew with settings
+// that start (a window at 32-bit colour, the rest as shipped), and a missing FullScreen or an
+// unusable Depth is written as a window and 32 bits. Returns the log line saying what was done,
+// empty when the file was usable.
+std::string RepairConfig();
+// Read before the window exists. A missing FullScreen opens a window.
 void ReadWindowConfig(AppConfig& config);
-// Read once the window and the sound effects exist.
+// Read once the window and the sound effects exist. A Depth other than 16 or 32 counts as 32, so
+// that the game starts even where the file could not be mended.
 void ReadDeviceConfig(AppConfig& config);
 // The depth toggle's write-back: Depth and VSync as decimal numbers.
 void WriteDepthConfig(const AppConfig& config);

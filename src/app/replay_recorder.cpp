@@ -43,6 +43,7 @@ bool ReplayRecorder::Start(const ReplayHeader& header, std::string& error) {
     return false;
   }
   out_ << FormatReplayHeader(header);
+  out_.flush();
   return true;
 }
 
@@ -71,6 +72,9 @@ void ReplayRecorder::WriteRecord() {
   const FrameInput handedOut = input_.FinishFrame();
   DescribeChanges(previous_, handedOut, record_);
   out_ << (frames_ == 0 ? FormatReplayStartup(record_) : FormatReplayFrame(record_));
+  // Each record reaches the disk as its frame ends: a run that breaks off leaves every frame it
+  // played, and a script driving the game can see how far it has come.
+  out_.flush();
   previous_ = handedOut;
 }
 

@@ -68,6 +68,8 @@ int Shell::InitApp() {
   for (const std::string& note : parts_.progress.StartupNotes()) log.Write("%s\n", note.c_str());
   parts_.progress.SetLog(&log);
 
+  const std::string repaired = RepairConfig();
+  if (!repaired.empty()) log.Write("%s", repaired.c_str());
   ReadWindowConfig(config_);
   if (options_.fullScreen >= 0) config_.FullScreen = options_.fullScreen;
   parts_.renderer.SetLoadingLog(config_.LoadingLog != 0);
@@ -209,23 +211,41 @@ void Shell::OnKeyDown(int key) {
     if (key == 'N' && !progress.IsLastLevel()) {
       progress.StepLevel(true, false);
       progress.RecordReachedLevel();
-      FillGrids();
-      state_.CurrentLevelIndex = progress.LevelIndex();
-      RestartObjects();
+      EnterSteppedLevel();
     }
     if (key == 'B' && state_.CurrentLevelIndex >= 1) {
       progress.StepLevel(true, true);
-      FillGrids();
-      state_.CurrentLevelIndex = progress.LevelIndex();
-      RestartObjects();
+      EnterSteppedLevel();
     }
   } else if (input.MatchTypedCode("SKIPAHEADZ") && !progress.IsLastLevel()) {
     progress.StepLevel(true, false);
     progress.RecordReachedLevel();
-    FillGrids();
-    state_.CurrentLevelIndex = progress.LevelIndex();
-    RestartObjects();
+    EnterSteppedLevel();
   }
+}
+
+void Shell::EnterSteppedLevel() {
+  Progress& progress = parts_.progress;
+  state_.CurrentLevelIndex = progress.LevelIndex();
+  if (progress.WorldIndex() != state_.CurrentWorld) {
+    // The running world's pictures, monsters and music do not fit this level: it is loaded
+    // behind the loading screen of its own world, as the first level of a new pack is.
+    parts_.sound.StopAllSamples();
+    LoadNextLevelsWorld();
+    return;
+  }
+  FillGrids();
+  RestartObjects();
+}
+
+void Shell::LoadNextLevelsWorld() {
+  state_.CurrentWorld = parts_.progress.WorldIndex();
+  parts_.levelMap.Release();
+  parts_.hud.Release();
+  parts_.world.Assets().ReleaseWorldSprites();
+  // Lives and the score carry over: the next frame loads the level without a new game.
+  state_.PackAdvanced = true;
+  state_.LevelStartPending = true;
 }
 
 void Shell::FillGrids() {
@@ -244,7 +264,9 @@ void Shell::Frame() {
   Progress& progress = parts_.progress;
 
   if (options_.feed != nullptr) options_.feed->BeginFrame();
-  if (state_.DepthToggleRequested && config_.FullScreen != 0 && state_.GameMode == 0) {
+  // The window knows whether the game is in full screen: the settings only chose how it opened,
+  // and Alt+Enter may have switched it since.
+  if (state_.DepthToggleRequested && parts_.window.IsFullScreen() && state_.GameMode == 0) {
     DepthToggle();
   }
   if (renderer.CheckDevice()) return;
@@ -343,20 +365,13 @@ void Shell::FinishLevel() {
         state_.MenuReloadPending = true;
         toMenu = true;
       } else {
-        state_.CurrentWorld = progress.WorldIndex();
         progress.RecordReachedLevel();
-        parts_.levelMap.Release();
-        parts_.hud.Release();
-        parts_.world.Assets().ReleaseWorldSprites();
-        state_.PackAdvanced = true;
-        state_.LevelStartPending = true;
+        LoadNextLevelsWorld();
       }
     } else {
       progress.StepLevel(true, false);
       progress.RecordReachedLevel();
-      FillGrids();
-      state_.CurrentLevelIndex = progress.LevelIndex();
-      RestartObjects();
+      EnterSteppedLevel();
       state_.LevelCompleted = false;
     }
   }
@@ -365,6 +380,9 @@ void Shell::FinishLevel() {
 
 void Shell::ReturnToMenu() {
   state_.ReturnToMenuRequested = false;
+  // A level change asked for in the same frame dies with the game: the next game from the menu
+  // starts afresh, with its world loaded whole and new lives.
+  state_.PackAdvanced = false;
   parts_.levelMap.Release();
   parts_.hud.Release();
   parts_.world.Release();

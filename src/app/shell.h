@@ -91,6 +91,12 @@ class Shell {
   void FinishLevel();
   void ReturnToMenu();
   void DepthToggle();
+  // Carries out a level change within the pack, once Progress points at the new level: at once
+  // in the same world, through a level start when the level is set in another world.
+  void EnterSteppedLevel();
+  // Releases the running world's pictures so that the next frame's level start loads those of
+  // the level Progress points at (a new pack, or a level of another world).
+  void LoadNextLevelsWorld();
   void FillGrids();
   // Puts the level's objects back to the start of the level just loaded into the grids.
   void RestartObjects();

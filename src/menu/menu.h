@@ -55,8 +55,10 @@ struct MenuDevices {
 struct VideoSettings {
   int* depth = nullptr;
   int* vsync = nullptr;
-  // The shell changes depth and synchronisation only in full screen; null counts as full screen.
-  const int* fullScreen = nullptr;
+  // Whether the game is in full screen now: the window's own record, which Alt+Enter changes as
+  // well. The shell changes depth and synchronisation only in full screen; empty counts as full
+  // screen.
+  std::function<bool()> fullScreen;
 };
 
 class Menu : public MenuScreenHost {
@@ -325,7 +327,7 @@ class Menu : public MenuScreenHost {
   double panelSpeed_ = 50;
   int localDepth_ = 32;
   int localVSync_ = 1;
-  VideoSettings video_{&localDepth_, &localVSync_};
+  VideoSettings video_{&localDepth_, &localVSync_, {}};
 
   // Screen state that outlives a rebuild.
   int helpPage_ = 0;

@@ -287,7 +287,7 @@ void Menu::ToggleVSync() {
 // request would only linger (and keep the menu's music from moving on) while the options showed a
 // setting that is not in force: the click is refused instead.
 bool Menu::VideoModeChangeable() {
-  if (video_.fullScreen == nullptr || *video_.fullScreen != 0) return true;
+  if (!video_.fullScreen || video_.fullScreen()) return true;
   PlaySound(SoundEffect::kError);
   return false;
 }

@@ -71,7 +71,7 @@ TEST_F(ApplicationTest, StartsAtTheLevelAskedForOrRefusesOneThePackLacks) {
   setup.commandLine.headless = true;
   setup.commandLine.frames = 3;
   setup.commandLine.pack = (folder_ / "two.lpk").string();
-  setup.commandLine.level = 1;
+  setup.commandLine.level = 2;  // the second, counted as the game shows it
   setup.clock = &clock;
   int level = -1;
   setup.afterFrame = [&](Shell& shell) {
@@ -82,7 +82,7 @@ TEST_F(ApplicationTest, StartsAtTheLevelAskedForOrRefusesOneThePackLacks) {
   EXPECT_EQ(level, 1);
 
   level = -1;
-  setup.commandLine.level = 2;
+  setup.commandLine.level = 3;
   EXPECT_EQ(RunApplication(setup), 2);
   EXPECT_EQ(level, -1);  // no frame ran
 }

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A level is a level of the pack the game starts in.
                       std::vector<std::string>{"--level", "2"},
                       std::vector<std::string>{"--pack", "p", "--level", "-1"},
+                      // Levels count from 1, as the game shows them.
+                      std::vector<std::string>{"--pack", "p", "--level", "0"},
                       std::vector<std::string>{"--seed", "4294967296"},
                       std::vector<std::string>{"--seed", "1", "--replay", "a"}));
 

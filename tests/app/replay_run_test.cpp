@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "app/shell.h"
@@ -112,6 +115,7 @@ class ReplayRunTest : public ::testing::Test {
     setup.input = &devices;
     setup.afterFrame = [&](Shell& shell) {
       recorded_ += Observe(shell);
+      if (watch_) watch_(shell);
       Play(shell.FramesRun(), devices, shell.Parts().window);
       clock.Advance(10 + static_cast<uint32_t>(shell.FramesRun() % 7) * 3);  // uneven frames
     };
@@ -123,6 +127,7 @@ class ReplayRunTest : public ::testing::Test {
   platform::test_util::TempDir folder_;
   std::filesystem::path replay_ = "run.vrp";
   std::string recorded_;
+  std::function<void(Shell&)> watch_;  // sees every recorded frame's end
 };
 
 TEST_F(ReplayRunTest, ARecordedRunReplaysToTheSameStateFrameForFrame) {
@@ -151,6 +156,25 @@ TEST_F(ReplayRunTest, ARecordedRunReplaysToTheSameStateFrameForFrame) {
   EXPECT_NE(recorded_.find("keys 30 mouse 0,0,0 b0=128 cursor 660,580"), std::string::npos)
       << recorded_;
   EXPECT_NE(recorded_.find("joy ok 500,-500 b3=128 typed 0ABC"), std::string::npos) << recorded_;
+}
+
+// A recording is on disk frame by frame while the run goes on: a run that breaks off keeps what it
+// played, and whoever drives the game can follow its frames.
+TEST_F(ReplayRunTest, EachFrameIsOnDiskOnceTheNextOneBegins) {
+  std::vector<std::pair<long, long>> seen;  // frames run, frame lines on disk
+  watch_ = [&](Shell& shell) {
+    const std::string text = ReadBytes("run.vrp.part");
+    const std::size_t init = text.find("\ninit");
+    long lines = 0;
+    for (std::size_t at = text.find('\n', init + 1);
+         at != std::string::npos && at + 1 < text.size(); at = text.find('\n', at + 1)) {
+      if (text[at + 1] >= '0' && text[at + 1] <= '9') ++lines;
+    }
+    seen.emplace_back(shell.FramesRun(), init == std::string::npos ? -1 : lines);
+  };
+  RecordGood();
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(kFrames + 1));
+  for (const auto& [frames, lines] : seen) EXPECT_EQ(lines, frames - 1) << "after frame " << frames;
 }
 
 TEST_F(ReplayRunTest, AReplayDoesNotWriteThePlayersSaveFile) {

@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/object_assets.h"
@@ -100,8 +102,9 @@ class RecSound : public SoundSystem {
   bool hasMusic = false;
 };
 
-// A library of packs given by their level counts; level L of pack P has world (P + L) % 3 and a
-// tile layer whose first word is 100 * P + L, so a test can tell which level was loaded.
+// A library of packs given by their level counts; the levels of pack P are set in world P % 3
+// unless `worlds` names another for a level, and level L of pack P has a tile layer whose first
+// word is 100 * P + L, so a test can tell which level was loaded.
 class RecProgress : public Progress {
  public:
   RecProgress(Trace& t, std::vector<int> levelCounts)
@@ -128,7 +131,10 @@ class RecProgress : public Progress {
   }
   bool IsLastLevel() const override { return level >= counts[pack] - 1; }
   bool IsIntroPack() const override { return pack == 0; }
-  int WorldIndex() const override { return (pack + level) % 3; }
+  int WorldIndex() const override {
+    const auto named = worlds.find({pack, level});
+    return named != worlds.end() ? named->second : pack % 3;
+  }
   int LevelIndex() const override { return level; }
   LayerGrid TileLayer() const override {
     LayerGrid g{};
@@ -145,6 +151,7 @@ class RecProgress : public Progress {
 
   Trace& trace;
   std::vector<int> counts;
+  std::map<std::pair<int, int>, int> worlds;  // (pack, level) -> world, where not pack % 3
   int pack = 0;
   int level = 0;
   int category = 1;

@@ -10,12 +10,15 @@
 #include "app/application.h"
 #include "app/shell.h"
 #include "app/test_pack.h"
+#include "audio/sound.h"
+#include "audio/sound_system.h"
 #include "hud/hud.h"
 #include "input/scripted_input_source.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "progress/progress.h"
 #include "world/game_state.h"
+#include "world/level_map.h"
 #include "world/recording_context.h"
 #include "world/world.h"
 
@@ -78,6 +81,50 @@ TEST_F(ShellInterfaceTest, AWonLevelGoesOnOnceItsPanelIsSentAway) {
   EXPECT_TRUE(panelShown);
   ASSERT_GT(nextLevelAt, 150) << "the level waits for the player to send its panel away";
   EXPECT_LT(nextLevelAt, 250) << "then the screen fades out and the next level starts";
+}
+
+// A pack whose second level is set in the seaside ruins: once the first is won, the second is
+// drawn with that world's pictures and plays that world's track.
+TEST_F(ShellInterfaceTest, TheNextLevelOfAnotherWorldLoadsThatWorld) {
+  WriteHeroPack("worlds.lpk", 2, {0, 1});
+  setup.commandLine.pack = "worlds.lpk";
+  bool secondRuns = false;
+  std::size_t wonAt = 0;  // the log's length when the first level was won
+  std::string loadedSince;
+  int world = -1;
+  std::string track;
+  std::string wanted;
+  bool mapLoaded = false;
+  const int status = Run([&](Shell& shell, long frame) {
+    GameState& game = shell.Parts().world.Game();
+    if (frame == 60) {
+      game.LevelWon = true;
+      wonAt = folder.Read("Vantrel.log").size();
+    }
+    Tap(frame, 150, kSpaceKey);
+    if (shell.State().CurrentLevelIndex != 1 || shell.State().LevelStartPending) return false;
+    // The second level has run a frame of its own.
+    secondRuns = true;
+    loadedSince = folder.Read("Vantrel.log").substr(wonAt);
+    world = shell.State().CurrentWorld;
+    Sound* music = shell.Parts().sound.Music();
+    track = music != nullptr ? music->Path() : "";
+    wanted = shell.Parts().progress.MusicPlaylist().at(1);
+    mapLoaded = shell.Parts().levelMap.Pictures().backBackground.texture != 0;
+    return true;
+  });
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(secondRuns);
+  EXPECT_EQ(world, 1);
+  EXPECT_TRUE(mapLoaded);
+  for (const char* picture : {"Data\\Game\\Worlds\\2\\BackGround\\BackGround1.dds Loaded   OK",
+                              "Data\\Game\\Worlds\\2\\Blocks\\Block.tga Loaded   OK",
+                              "Data\\Game\\Worlds\\2\\Gems\\Gem1.dds Loaded   OK",
+                              "Data\\Game\\Interface\\StatusPanel2.dds Loaded   OK"}) {
+    EXPECT_NE(loadedSince.find(picture), std::string::npos) << picture << "\n" << loadedSince;
+  }
+  EXPECT_EQ(loadedSince.find("Worlds\\1\\"), std::string::npos) << loadedSince;
+  EXPECT_EQ(track, wanted);
 }
 
 TEST_F(ShellInterfaceTest, MainMenuOnTheEscapePanelReturnsToTheMenu) {

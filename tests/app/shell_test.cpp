@@ -1,6 +1,8 @@
 // The shell's start-up, message handling and frame, driven over recording stand-ins.
 #include "app/shell.h"
 
+#include <fstream>
+
 #include "shell_fixture.h"
 
 namespace vantrel::testing {
@@ -17,7 +19,7 @@ class FrameTest : public ShellTest {
     Shell& s = MakeShell();
     s.MutableConfig().ShowFPS = 0;
     s.MutableConfig().DebugCheats = debugCheats;
-    s.MutableConfig().FullScreen = fullScreen;
+    window.SetFullScreen(fullScreen != 0);  // no real window: only the record of the mode
     s.MutableConfig().Depth = 32;
     s.MutableConfig().VSync = 1;
     return s;
@@ -59,7 +61,7 @@ TEST_F(FrameTest, LevelStartLoadsTheLevelThenDrawsInLayerOrder) {
   EXPECT_EQ(grids.StaticLevel[0], 101);
   EXPECT_EQ(grids.PanelLevel[0], 101);
   EXPECT_EQ(grids.ItemLayer[1], 102);
-  EXPECT_EQ(state.CurrentWorld, 2);
+  EXPECT_EQ(state.CurrentWorld, 1);
   EXPECT_EQ(state.CurrentLevelIndex, 1);
   EXPECT_EQ(state.Lives, 5);
   EXPECT_FALSE(state.LevelStartPending);
@@ -95,6 +97,60 @@ TEST_F(FrameTest, CompletedLevelMovesToTheNextLevelWithoutLoadingScreen) {
   EXPECT_EQ(state.CurrentLevelIndex, 1);
   EXPECT_FALSE(state.LevelCompleted);
 }
+
+// Every way to the next or the previous level of a pack, when that level is set in another world.
+struct WorldChangeCase {
+  const char* name;
+  int debugCheats;
+  int startLevel;
+  const char* keys;  // typed at once; empty: the level is won
+  int nextLevel;
+};
+
+class WorldChangeTest : public FrameTest, public ::testing::WithParamInterface<WorldChangeCase> {};
+
+TEST_P(WorldChangeTest, ALevelOfAnotherWorldLoadsThatWorldBehindItsLoadingScreen) {
+  const WorldChangeCase c = GetParam();
+  progress.worlds = {{{0, 0}, 0}, {{0, 1}, 2}, {{0, 2}, 0}};
+  sound.hasMusic = true;
+  Shell& s = Ready(c.debugCheats);
+  InGame(s, 0, c.startLevel);
+  state.Lives = 3;
+  if (*c.keys == '\0') {
+    state.LevelCompleted = true;
+    s.Frame();
+  } else {
+    Type(s, c.keys);
+  }
+  EXPECT_THAT(Slice("StopAllSamples", "Assets.ReleaseWorldSprites"),
+              ElementsAre("StopAllSamples", "LevelMap.Release", "Hud.Release",
+                          "Assets.ReleaseWorldSprites"));
+  EXPECT_EQ(Count("LevelMap.Restart"), 0) << "the old world's pictures are not reused";
+  EXPECT_TRUE(state.LevelStartPending);
+  EXPECT_EQ(state.CurrentWorld, progress.WorldIndex());
+  EXPECT_EQ(state.CurrentLevelIndex, c.nextLevel);
+
+  trace.clear();
+  s.Frame();
+  EXPECT_THAT(Slice("Music.Stop", "Menu.UpdateMusic 1"),
+              ElementsAre("Music.Stop", "Stage 1", "Stage 2", "LevelMap.Init", "Stage 3",
+                          "Assets.LoadWorldSprites", "World.Restart", "Assets.LoadBonusImages",
+                          "Hud.Init", "Hud.Reset", "Stage 8", "Menu.UpdateMusic 1"));
+  EXPECT_EQ(grids.Level[0], c.nextLevel);
+  EXPECT_EQ(state.CurrentWorld, c.nextLevel == 1 ? 2 : 0);
+  EXPECT_EQ(state.Lives, 3) << "the game goes on";
+  EXPECT_FALSE(state.PackAdvanced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, WorldChangeTest,
+                         ::testing::Values(WorldChangeCase{"Won", 0, 0, "", 1},
+                                           WorldChangeCase{"WonAgain", 0, 1, "", 2},
+                                           WorldChangeCase{"SkipCode", 0, 0, "SKIPAHEADZ", 1},
+                                           WorldChangeCase{"DebugNext", 1, 1, "N", 2},
+                                           WorldChangeCase{"DebugBack", 1, 1, "B", 0}),
+                         [](const ::testing::TestParamInfo<WorldChangeCase>& info) {
+                           return info.param.name;
+                         });
 
 // How a level ends is the interface's to show: a won level, a lost life and a lost game change
 // nothing in the shell until the interface raises LevelCompleted, RestartState 2 or
@@ -186,6 +242,26 @@ TEST_F(FrameTest, ReturnToMenuTearsTheLevelDown) {
   EXPECT_FALSE(state.ReturnToMenuRequested);
 }
 
+// Leaving for the menu in the frame that also moved on to a level of another world: the next game
+// from the menu is a new game, not the rest of the old one.
+TEST_F(FrameTest, AGameLeftForTheMenuStartsAfreshFromIt) {
+  progress.worlds = {{{0, 1}, 2}};
+  Shell& s = Ready();
+  InGame(s, 0, 0);
+  state.Lives = 2;
+  state.LevelCompleted = true;
+  state.ReturnToMenuRequested = true;
+  s.Frame();
+  ASSERT_EQ(state.GameMode, 0);
+  state.GameMode = 1;  // Go! in the menu
+  state.LevelStartPending = true;
+  trace.clear();
+  s.Frame();
+  EXPECT_EQ(Count("World.Init"), 1);
+  EXPECT_EQ(Count("World.Restart"), 0);
+  EXPECT_EQ(state.Lives, 5);
+}
+
 TEST_F(FrameTest, MenuFrameDrawsTheMenuAndTheFrameRateWhenAsked) {
   Shell& s = Ready();
   s.MutableConfig().ShowFPS = 1;
@@ -242,6 +318,28 @@ TEST_P(DepthToggleTest, OnlyInFullScreenAndInTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Modes, DepthToggleTest,
                          ::testing::Values(DepthCase{1, 0, true}, DepthCase{0, 0, false},
                                            DepthCase{1, 1, false}));
+
+// The settings chose how the window opened; Alt+Enter switches the window, and from then on the
+// depth toggle follows the window, both ways.
+TEST_F(FrameTest, TheDepthToggleFollowsAltEnter) {
+  WriteConfig("Depth=32\r\nVSync=1\r\n");
+  Shell& s = Ready(0, 0);
+  s.MutableConfig().FullScreen = 0;
+  window.ToggleFullScreen();  // what Alt+Enter does
+  state.DepthToggleRequested = true;
+  s.Frame();
+  EXPECT_FALSE(state.DepthToggleRequested);
+  EXPECT_EQ(Count("ReInitD3D 16 1"), 1);
+
+  s.MutableConfig().FullScreen = 1;
+  window.ToggleFullScreen();  // and back into the window
+  trace.clear();
+  state.DepthToggleRequested = true;
+  s.Frame();
+  EXPECT_TRUE(state.DepthToggleRequested);
+  EXPECT_EQ(Count("ReInitD3D 32 1"), 0);
+  EXPECT_EQ(ReadFile("Data/Config/Config.ini"), "[CONFIG]\r\nDepth=16\r\nVSync=1\r\n");
+}
 
 TEST_F(FrameTest, DebugKeysChangeLevelsAtOnce) {
   Shell& s = Ready(1);
@@ -448,20 +546,63 @@ TEST_F(StartupTest, RunStrStartSkipsTheMenu) {
   EXPECT_EQ(Count("Menu.Init"), 0);
 }
 
-TEST_F(StartupTest, MissingSettingsFileMeansFullScreenWithEveryDefault) {
+// Settings that would not start (no file: full screen at a depth no screen offers) fall back to a
+// window at 32 bits, and the file says so afterwards; the rest of a file stays as it was.
+struct SettingsCase {
+  const char* name;
+  const char* file;  // null: no settings file at all
+  int fullScreen;    // what the start used
+  int depth;
+  const char* after;   // the file afterwards
+  const char* logged;  // the log's word on it, empty for none
+};
+
+class SettingsFallbackTest : public StartupTest,
+                             public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFallbackTest, SettingsThatCannotStartFallBackToAWindowAt32Bits) {
+  const SettingsCase c = GetParam();
   std::filesystem::remove_all(folder_ / "Data");
-  RunOptions windowed;
-  windowed.fullScreen = 0;  // a full-screen window is no use in a test
-  Shell& s = MakeShell(windowed);
-  ASSERT_EQ(s.InitApp(), 0);
-  EXPECT_EQ(s.Config().Depth, 3);
-  EXPECT_EQ(s.Config().VSync, 3);
-  EXPECT_EQ(s.Config().ShowFPS, 3);
-  EXPECT_EQ(s.Config().LoadingLog, 3);
-  Shell& fromFile = MakeShell();
-  ReadWindowConfig(fromFile.MutableConfig());
-  EXPECT_EQ(fromFile.Config().FullScreen, 3);
+  if (c.file != nullptr) {
+    std::filesystem::create_directories(folder_ / "Data" / "Config");
+    std::ofstream(folder_ / "Data" / "Config" / "Config.ini", std::ios::binary) << c.file;
+  }
+  RunOptions options;
+  options.frames = 1;
+  Shell& s = MakeShell(options);
+  ASSERT_EQ(s.Main(), 0);
+  EXPECT_EQ(s.Config().FullScreen, c.fullScreen);
+  EXPECT_EQ(window.IsFullScreen(), c.fullScreen != 0);
+  EXPECT_EQ(s.Config().Depth, c.depth);
+  EXPECT_EQ(ReadFile("Data/Config/Config.ini"), c.after);
+  const std::string text = ReadFile("Vantrel.log");
+  if (*c.logged == '\0') {
+    EXPECT_THAT(text, Not(HasSubstr("Config:")));
+  } else {
+    EXPECT_THAT(text, HasSubstr(c.logged));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFallbackTest,
+    ::testing::Values(
+        SettingsCase{"Missing", nullptr, 0, 32,
+                     "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\n"
+                     "ShowFPS=0\r\nDebugCheats=0\r\nDefaultVolume=50\r\nRunStr=\r\n"
+                     "ScoreBoard=0\r\n",
+                     "Config: Data\\Config\\Config.ini is missing: written anew"},
+        SettingsCase{"NoFullScreen", "[CONFIG]\r\nDepth=16\r\nVsync=0\r\n", 0, 16,
+                     "[CONFIG]\r\nDepth=16\r\nVsync=0\r\nFullScreen=0\r\n",
+                     "has no FullScreen: written anew"},
+        SettingsCase{"DepthThree", "[CONFIG]\r\nFullScreen=1\r\nDepth=3\r\nVsync=1\r\n", 1, 32,
+                     "[CONFIG]\r\nFullScreen=1\r\nDepth=32\r\nVsync=1\r\n",
+                     "has no usable Depth: written anew"},
+        SettingsCase{"Garbage", "\x01\x02not a settings file", 0, 32,
+                     "\x01\x02not a settings file\r\n[CONFIG]\r\nFullScreen=0\r\nDepth=32\r\n",
+                     "has no FullScreen and no usable Depth: written anew"},
+        SettingsCase{"Usable", "[CONFIG]\r\nFullScreen=0\r\nDepth=16\r\nVsync=1\r\n", 0, 16,
+                     "[CONFIG]\r\nFullScreen=0\r\nDepth=16\r\nVsync=1\r\n", ""}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
 TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
   Shell& s = MakeShell();
@@ -484,7 +625,7 @@ TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
 }
 
 TEST_F(StartupTest, LogHasStartBannerAndFinishLines) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   RunOptions options;
   options.frames = 3;
   Shell& s = MakeShell(options);
@@ -502,7 +643,7 @@ TEST_F(StartupTest, LogHasStartBannerAndFinishLines) {
 }
 
 TEST_F(StartupTest, FailedStartLogsFailureWithoutFinishLine) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   renderer.initResult = kFail;
   Shell& s = MakeShell();
   EXPECT_NE(s.Main(), 0);
@@ -513,7 +654,7 @@ TEST_F(StartupTest, FailedStartLogsFailureWithoutFinishLine) {
 }
 
 TEST_F(StartupTest, InputFailureReleasesInputAndFails) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   input.createResult = -5;
   Shell& s = MakeShell();
   EXPECT_EQ(s.InitApp(), -5);
@@ -522,7 +663,7 @@ TEST_F(StartupTest, InputFailureReleasesInputAndFails) {
 }
 
 TEST_F(StartupTest, SecondRunTruncatesTheLog) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   RunOptions options;
   options.frames = 1;
   MakeShell(options).Main();
@@ -532,7 +673,7 @@ TEST_F(StartupTest, SecondRunTruncatesTheLog) {
 }
 
 TEST_F(StartupTest, MessagesQueuedBeforeAFrameAreHandledFirst) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   RunOptions options;
   options.frames = 2;
   Shell& s = MakeShell(options);
@@ -549,7 +690,7 @@ TEST_F(StartupTest, MessagesQueuedBeforeAFrameAreHandledFirst) {
 }
 
 TEST_F(StartupTest, ClosingWhileMinimisedRunsOneLastFrame) {
-  WriteConfig("FullScreen=0\r\n");
+  WriteConfig("FullScreen=0\r\nDepth=32\r\n");
   Shell& s = MakeShell();
   ASSERT_EQ(s.InitApp(), 0);
   platform::WindowEvent drop;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a level in a real X11 window (a virtual X server), with keys and mouse buttons sent
 # through the X server the way a player's would come, records the run, and plays the recording
-# back headless: it must end as recorded, on the same last frame, pixel for pixel.
+# back headless: it must end as recorded, on the same last frame, pixel for pixel. Every wait
+# follows the game's own frames (window_tools.sh), so a busy machine only makes it slower.
 #   window_replay.sh VANTREL LPKC LEVEL_FOLDER WORK_FOLDER
 set -euo pipefail
 vantrel=$1
@@ -13,43 +14,50 @@ for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "window_replay: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
 done
 
+game_dir=$(cd "$(dirname "$vantrel")" && pwd)
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/game"
+# The game runs in a copy of the program folder: its log and save file are its own, whatever else
+# runs beside it.
+cp "$vantrel" "$work/game/vantrel"
+cp -r "$game_dir/Data" "$work/game/Data"
+rm -f "$work/game/Data/data.prf"
 "$lpkc" compile "$level_folder" "$work/window.lpk"
 
-cat >"$work/play.sh" <<'EOF'
+cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash
 set -u
-"$VANTREL" --windowed --pack "$WORK/window.lpk" --record "$WORK/window.vrp" \
+"$WORK/game/vantrel" --windowed --pack "$WORK/window.lpk" --record "$WORK/window.vrp" \
   --screenshot "$WORK/window.png" &
-pid=$!
+game_pid=$!
 source "$TOOLS"
-window=$(find_window "$pid") ||
-  { echo "window_replay: the game opened no window"; kill "$pid"; exit 1; }
-# Loading is over once the log stops growing; then the hero appears, and input is locked until
-# he stands.
-wait_for_log "$(dirname "$VANTREL")/Vantrel.log"
-sleep 3
+run=$WORK/window.vrp.part
+window=$(find_window) ||
+  { echo "window_replay: the game opened no window"; exit 1; }
+# The level loads in the first frame; then the hero appears, and input is locked until he stands.
+wait_game "$run" 3000
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 400 300
-sleep 0.3
-xdotool keydown Right; sleep 0.8; xdotool keyup Right
-sleep 0.3
-xdotool keydown z; sleep 0.1; xdotool keyup z
-sleep 0.8
-xdotool mousedown 3; sleep 0.1; xdotool mouseup 3
-sleep 0.8
+wait_game "$run" 300
+hold_key Right 27 800 "$run"
+wait_game "$run" 300
+hold_key z 5A 100 "$run"
+wait_game "$run" 800
+hold_button 3 100 "$run"
+wait_game "$run" 800
+from=$(mark "$run")
 xdotool mousemove_relative 30 0
-sleep 0.2
-xdotool keydown Left; sleep 0.5; xdotool keyup Left
-xdotool keydown Up; sleep 0.3; xdotool keyup Up
-sleep 0.3
+wait_recorded "$run" "$from" " m=[1-9]"
+wait_game "$run" 200
+hold_key Left 25 500 "$run"
+hold_key Up 26 300 "$run"
+wait_game "$run" 300
 # Closing the window the way a desktop does: the game finishes its frame and writes the end.
-kill -TERM "$pid"
-wait "$pid"
-EOF
+kill -TERM "$game_pid"
+wait "$game_pid"
+PLAY
 chmod +x "$work/play.sh"
-TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh VANTREL=$vantrel WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh"
+TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh"
 
 replay=$work/window.vrp
 [ -f "$replay" ] || { echo "window_replay: no recording was written"; exit 1; }
@@ -66,7 +74,7 @@ for buttons in $(grep -oE ' m=[^ ]+' "$replay" | cut -d, -f4); do
 done
 [ "$right_button" = 1 ] || { echo "window_replay: the right mouse button was not recorded"; exit 1; }
 
-output=$("$vantrel" --headless --replay "$replay" --screenshot "$work/headless.png")
+output=$("$work/game/vantrel" --headless --replay "$replay" --screenshot "$work/headless.png")
 echo "$output"
 expected="replay: ${end_line#end }"
 [ "$output" = "$expected" ] || { echo "window_replay: the headless run ended otherwise"; exit 1; }

@@ -1,25 +1,105 @@
 # Shared by the window tests' play scripts (sourced; they run inside the virtual X server).
+#
+# Every wait here follows the game's own progress, never the wall clock, so that a slow machine
+# (a parallel test run, a software renderer) only makes the test slower: the game records its run
+# (--record), writing each frame's line as the next frame begins, and the scripts read how far it
+# has come from that recording and from its log. A wait ends early only when the game has ended.
 
-# Prints the window of the game with process id $1, waiting up to ten seconds for it; fails
-# when none opens.
+# The play script sets game_pid, the process id of the game it drives, before it sources this.
+
+# True while the game runs.
+game_alive() {
+  kill -0 "$game_pid" 2>/dev/null
+}
+
+# Prints the window of the game, waiting as long as the game runs; fails when it ends first.
 find_window() {
   local window=
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --pid "$1" 2>/dev/null | head -1 || true)
+  while game_alive; do
+    window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && { echo "$window"; return 0; }
     sleep 0.1
   done
   return 1
 }
 
-# Returns once the log $1 has stopped growing for a second: loading is over.
-wait_for_log() {
-  local size=-1 steady=0 now
-  for _ in $(seq 1 300); do
-    now=$(wc -c <"$1" 2>/dev/null || echo 0)
-    if [ "$now" = "$size" ]; then steady=$((steady + 1)); else steady=0; fi
-    [ "$steady" -ge 2 ] && return 0
-    size=$now
-    sleep 0.5
+# The number of lines the recording $1 holds so far: a mark that later waits count from.
+mark() {
+  if [ -f "$1" ]; then wc -l <"$1"; else echo 0; fi
+}
+
+# The game time, in milliseconds, of the frames recorded in $1 after line $2: each frame's
+# milliseconds as the game took them, at most six ticks (about 70.6 ms) a frame, since a longer
+# frame moves the game no further.
+game_ms_since() {
+  awk -v from="$2" 'NR > from && /^[0-9]/ { ms = $1 + 0; total += (ms > 70.588 ? 70.588 : ms) }
+                    END { printf "%d\n", total }' "$1" 2>/dev/null || echo 0
+}
+
+# Waits until the game has run at least $2 milliseconds of game time, and two frames, past the
+# recording $1's present end.
+wait_game() {
+  local from
+  from=$(mark "$1")
+  while game_alive; do
+    if [ "$(awk -v from="$from" 'NR > from && /^[0-9]/ { n++ } END { print n + 0 }' "$1")" -ge 2 ] &&
+      [ "$(game_ms_since "$1" "$from")" -ge "$2" ]; then
+      return 0
+    fi
+    sleep 0.05
   done
+  return 1
+}
+
+# Waits until a line of the recording $1 after line $2 matches the extended regular expression $3.
+wait_recorded() {
+  while game_alive; do
+    tail -n +"$(($2 + 1))" "$1" 2>/dev/null | grep -qiE -- "$3" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Presses with the xdotool command $1 and holds until a line of the recording $6 matches $3 (the
+# game has taken the press) and $5 more milliseconds of game time have run, then lets go with the
+# command $2 and waits until a line matches $4 (the game has taken the release) and two frames
+# have run.
+hold_input() {
+  local from
+  from=$(mark "$6")
+  xdotool $1
+  wait_recorded "$6" "$from" "$3"
+  wait_game "$6" "$5"
+  from=$(mark "$6")
+  xdotool $2
+  wait_recorded "$6" "$from" "$4"
+  wait_game "$6" 0
+}
+
+# Holds the key $1 (an xdotool name) with virtual-key code $2 (two hex digits) for $3 milliseconds
+# of game time once the game has taken its key-down message. The recording is $4.
+hold_key() {
+  hold_input "keydown $1" "keyup $1" " w=([^ ]*,)?D$2(,| |\$)" " w=([^ ]*,)?U$2(,| |\$)" "$3" "$4"
+}
+
+# Holds the X mouse button $1 (1 left, 2 middle, 3 right) for $2 milliseconds of game time once
+# the game has read it held. The recording is $3.
+hold_button() {
+  # The recording's buttons are the game's: bit 0 left, bit 1 right, bit 2 middle; they are the
+  # last hex digit of its mouse field, m=DX,DY,WHEEL,BUTTONS.
+  local bits=(0 1 4 2) down='' up='' digit
+  for digit in 0 1 2 3 4 5 6 7 8 9 a b c d e f; do
+    if (( 0x$digit & bits[$1] )); then down+=$digit; else up+=$digit; fi
+  done
+  local field=" m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*"
+  hold_input "mousedown $1" "mouseup $1" "$field[$down]( |\$)" "$field[$up]( |\$)" "$2" "$3"
+}
+
+# Waits until the log $1 holds a line matching the extended regular expression $2.
+wait_log() {
+  while game_alive; do
+    grep -qE -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
 }

@@ -74,7 +74,7 @@ class MenuHarness {
                       opened.push_back(target);
                       return true;
                     }});
-    menu->SetVideoSettings({&depth, &vsync, &fullScreen});
+    menu->SetVideoSettings({&depth, &vsync, [this] { return fullScreen != 0; }});
   }
   ~MenuHarness() { menu.reset(); }
 

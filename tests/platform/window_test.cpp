@@ -94,5 +94,40 @@ TEST(WindowTest, PostedMessagesComeFirstAndInOrder) {
   EXPECT_FALSE(window.Poll(e));
 }
 
+// Alt+Enter is the window's: it switches full screen on and off, and neither the Return nor its
+// release reaches the game as a key.
+TEST(WindowTest, AltEnterSwitchesFullScreenWithoutAKeyForTheGame) {
+  Window window;
+  WindowOptions options;
+  options.title = "Alt+Enter";
+  ASSERT_TRUE(window.Create(options)) << SDL_GetError();
+  auto push = [](Uint32 type, SDL_Keymod mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    e.key.keysym.mod = static_cast<Uint16>(mod);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  };
+  WindowEvent taken;
+  for (bool expected : {true, false}) {
+    push(SDL_KEYDOWN, KMOD_LALT);
+    push(SDL_KEYUP, KMOD_LALT);
+    while (window.Poll(taken)) {
+      EXPECT_NE(taken.message, WindowMessage::kKeyDown);
+      EXPECT_NE(taken.message, WindowMessage::kKeyUp);
+    }
+    EXPECT_EQ(window.IsFullScreen(), expected);
+  }
+  push(SDL_KEYDOWN, KMOD_NONE);  // Return alone is the game's
+  bool returnTaken = false;
+  while (window.Poll(taken)) {
+    returnTaken =
+        returnTaken || (taken.message == WindowMessage::kKeyDown && taken.key == vk::kReturn);
+  }
+  EXPECT_TRUE(returnTaken);
+  EXPECT_FALSE(window.IsFullScreen());
+}
+
 }  // namespace
 }  // namespace platform

@@ -82,7 +82,7 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
   vantrel::ApplicationSetup setup;
   setup.commandLine.headless = true;
   setup.commandLine.pack = pack.string();
-  setup.commandLine.level = level;
+  setup.commandLine.level = level + 1;  // counted from 1, as the game shows it
   setup.commandLine.seed = seed;
   setup.commandLine.record = out.string();
   setup.clock = &clock;
