@@ -339,6 +339,40 @@ class HudWorldTest : public HudTest {
   }
 };
 
+// "Restart level" from the Escape panel, played until the shell is asked to rebuild the level:
+// the lives left then.
+class HudRestartTest : public HudWorldTest {
+ protected:
+  int LivesAfterRestart(bool kids) {
+    shell.KidsMode = kids;
+    LoadFixtureLevel(grids, random,
+                     {
+                         "....................",  //
+                         "...P................",  //
+                         "XXXXXXXXXXXXXXXXXXXX",  //
+                     });
+    EXPECT_EQ(world.Init(), 0);
+    Start();
+    shell.Lives = 3;
+    OpenEscapePanel();
+    PointAt(*hud.EscapeButton(1));
+    Click();
+    for (int i = 0; i < 3000 && shell.RestartState != 2; ++i) WorldFrame();
+    EXPECT_EQ(shell.RestartState, 2) << "the level starts again";
+    EXPECT_FALSE(game.GameOver);
+    return shell.Lives;
+  }
+};
+
+TEST_F(HudRestartTest, RestartingCostsALifeAsGivingUpDoes) {
+  EXPECT_EQ(LivesAfterRestart(false), 2);
+}
+
+TEST_F(HudRestartTest, RestartingInTheKidsPacksIsFree) {
+  EXPECT_EQ(LivesAfterRestart(true), 3);
+  EXPECT_FALSE(world.GetHero()->Dead) << "the level only fades out";
+}
+
 TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
   LoadFixtureLevel(grids, random,
                    {
