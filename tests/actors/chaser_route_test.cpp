@@ -246,54 +246,32 @@ TEST(ChaserRouteTest, SearchesNearTheEdgesReadTheBorderAsWall) {
 
 // Whether a chaser can ever come to the target's cell: the ways a chaser moves, one way at a time.
 TEST(ChaserRouteTest, TheReachTestFollowsFloorsLaddersBarsDropsAndTeleportsOneWay) {
+  using Rows = std::vector<std::string>;
+  const Rows floor = {"........", "========"};
+  const Rows wall = {"...X....", "========"};
+  const Rows falseBlock = {"...?....", "========"};
+  const Rows ladder = {"........", "=====H==", ".....H..", "========"};
+  const Rows gap = {"........", "===.====", "........", "========"};
+  const Rows bar = {"..----..", "==....==", "........", "========"};
+  const Rows teleport = {"t..X...T", "========"};
   const struct {
     const char* what;
-    std::vector<std::string> level;
+    const Rows& level;
     int fromColumn, fromRow, toColumn, toRow;
     bool reached;
   } cases[] = {
-      {"along the floor", {"........", "========"}, 7, 0, 0, 0, true},
-      {"not through a wall", {"...X....", "========"}, 7, 0, 0, 0, false},
-      {"not through a false block", {"...?....", "========"}, 7, 0, 0, 0, true},
-      {"up a ladder to the floor above it",
-       {"........", "=====H==", ".....H..", "========"},
-       7,
-       2,
-       0,
-       0,
-       true},
-      {"no way up without a ladder",
-       {"........", "===.====", "........", "========"},
-       7,
-       2,
-       0,
-       0,
-       false},
-      {"down a drop", {"........", "===.====", "........", "========"}, 0, 0, 7, 2, true},
-      {"along a bar over a gap",
-       {"..----..", "==....==", "........", "========"},
-       7,
-       0,
-       0,
-       0,
-       true},
-      {"off a bar onto the floor below",
-       {"..----..", "==....==", "........", "========"},
-       7,
-       0,
-       4,
-       2,
-       true},
-      {"through a teleport", {"t..X...T", "========"}, 7, 0, 0, 0, true},
-      {"not back through a teleport's exit", {"t..X...T", "========"}, 0, 0, 7, 0, false},
-      {"a target inside a block (a hole being fallen through)",
-       {"...X....", "========"},
-       7,
-       0,
-       2,
-       1,
-       true},
-      {"a target outside the grid", {"...X....", "========"}, 7, 0, 2, -1, true},
+      {"along the floor", floor, 7, 0, 0, 0, true},
+      {"not through a wall", wall, 7, 0, 0, 0, false},
+      {"through a false block", falseBlock, 7, 0, 0, 0, true},
+      {"up a ladder to the floor above it", ladder, 7, 2, 0, 0, true},
+      {"no way up without a ladder", gap, 7, 2, 0, 0, false},
+      {"down a drop", gap, 0, 0, 7, 2, true},
+      {"along a bar over a gap", bar, 7, 0, 0, 0, true},
+      {"off a bar onto the floor below", bar, 7, 0, 4, 2, true},
+      {"through a teleport", teleport, 7, 0, 0, 0, true},
+      {"not back through a teleport's exit", teleport, 0, 0, 7, 0, false},
+      {"a target inside a block (a hole being fallen through)", wall, 7, 0, 2, 1, true},
+      {"a target outside the grid", wall, 7, 0, 2, -1, true},
   };
   RouteScratch scratch;
   for (const auto& c : cases) {

@@ -337,6 +337,23 @@ class HudWorldTest : public HudTest {
     hud.Update();
     hud.Render();
   }
+  // A small level started with `lives` lives left, and "Restart level" clicked on its Escape
+  // panel.
+  void ClickRestartWith(int lives) {
+    LoadFixtureLevel(grids, random,
+                     {
+                         "....................",  //
+                         "....................",  //
+                         "...P................",  //
+                         "XXXXXXXXXXXXXXXXXXXX",  //
+                     });
+    ASSERT_EQ(world.Init(), 0);
+    Start();
+    shell.Lives = lives;
+    OpenEscapePanel();
+    PointAt(*hud.EscapeButton(1));
+    Click();
+  }
 };
 
 // "Restart level" from the Escape panel, played until the shell is asked to rebuild the level:
@@ -345,18 +362,7 @@ class HudRestartTest : public HudWorldTest {
  protected:
   int LivesAfterRestart(bool kids) {
     shell.KidsMode = kids;
-    LoadFixtureLevel(grids, random,
-                     {
-                         "....................",  //
-                         "...P................",  //
-                         "XXXXXXXXXXXXXXXXXXXX",  //
-                     });
-    EXPECT_EQ(world.Init(), 0);
-    Start();
-    shell.Lives = 3;
-    OpenEscapePanel();
-    PointAt(*hud.EscapeButton(1));
-    Click();
+    ClickRestartWith(3);
     for (int i = 0; i < 3000 && shell.RestartState != 2; ++i) WorldFrame();
     EXPECT_EQ(shell.RestartState, 2) << "the level starts again";
     EXPECT_FALSE(game.GameOver);
@@ -374,19 +380,7 @@ TEST_F(HudRestartTest, RestartingInTheKidsPacksIsFree) {
 }
 
 TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
-  LoadFixtureLevel(grids, random,
-                   {
-                       "....................",  //
-                       "....................",  //
-                       "...P................",  //
-                       "XXXXXXXXXXXXXXXXXXXX",  //
-                   });
-  ASSERT_EQ(world.Init(), 0);
-  Start();
-  shell.Lives = 1;
-  OpenEscapePanel();
-  PointAt(*hud.EscapeButton(1));
-  Click();
+  ClickRestartWith(1);
   EXPECT_TRUE(game.GiveUpRequest);
   for (int i = 0; i < 3000 && !hud.GameOverPanel().open; ++i) WorldFrame();
   EXPECT_TRUE(game.GameOver);
