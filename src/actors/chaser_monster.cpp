@@ -202,10 +202,17 @@ void ChaserMonster::DecideAndMove() {
   if (!InHole && allowed) MoveStep(MoveDirection);
 }
 
-// A search that finds nothing leaves it standing until the next decision.
+// A search that finds nothing leaves it standing until the next decision. A target no way leads
+// to leaves it settled where it is, rather than trying one way after another for ever, until the
+// target comes where it can follow; only out of a hole it climbs all the same.
 void ChaserMonster::Decide() {
   const GameState& game = context_.game;
   const RouteQuery query{context_.grids, column, row, game.ChaseTargetRow};
+  if (!InHole && !RouteReaches(query, game.ChaseTargetColumn, scratch_)) {
+    MoveDirection = kMoveNone;
+    Route = RouteChoice{};
+    return;
+  }
   MoveDirection =
       DecideDirection(query, posx, game.ChaseTargetX, game.ChaseTargetColumn, scratch_, Route);
 }

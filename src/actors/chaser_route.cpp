@@ -149,6 +149,46 @@ bool RouteSupported(const LevelGrids& grids, int column, int row) {
   return FloorOrLadder(S(grids, column, row + 1)) || LadderOrBar(S(grids, column, row));
 }
 
+bool RouteReaches(const RouteQuery& query, int targetColumn, RouteScratch& scratch) {
+  const LevelGrids& grids = query.grids;
+  const int targetRow = query.targetRow;
+  if (!InGrid(targetColumn, targetRow) || !InGrid(query.column, query.row) ||
+      IsSolidBlock(S(grids, targetColumn, targetRow))) {
+    return true;
+  }
+  scratch.seen.assign(kCells, 0);
+  scratch.queue.clear();
+  const auto reach = [&](int c, int r) {
+    if (!InGrid(c, r) || IsSolidBlock(S(grids, c, r))) return;
+    uint8_t& seen = scratch.seen[CellIndex(c, r)];
+    if (seen != 0) return;
+    seen = 1;
+    scratch.queue.push_back(CellIndex(c, r));
+  };
+  // Its own cell even where the grid has a block: in a hole it plans from there.
+  scratch.seen[CellIndex(query.column, query.row)] = 1;
+  scratch.queue.push_back(CellIndex(query.column, query.row));
+  for (std::size_t next = 0; next < scratch.queue.size(); ++next) {
+    const int c = scratch.queue[next] / kRows;
+    const int r = scratch.queue[next] % kRows;
+    if (c == targetColumn && r == targetRow) return true;
+    const int here = S(grids, c, r);
+    reach(c, r + 1);  // a drop, a ladder down, letting go of a bar
+    if (RouteSupported(grids, c, r)) {
+      reach(c - 1, r);
+      reach(c + 1, r);
+      if (here == kTileLadder) reach(c, r - 1);
+    }
+    if (!IsTeleportIn(here)) continue;
+    for (int index = 0; index < kCells; ++index) {
+      if (grids.StaticLevel[index] == here + kTeleportPairOffset) {
+        reach(index / kRows, index % kRows);
+      }
+    }
+  }
+  return false;
+}
+
 RouteChoice SearchUp(const RouteQuery& query, RouteKind kind, RouteScratch& scratch) {
   const LevelGrids& grids = query.grids;
   const int c0 = query.column;

@@ -2,6 +2,7 @@
 // the row of its target. Free functions over the lasting grid, so that holes never change a plan.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace vantrel {
@@ -34,6 +35,8 @@ struct RouteChoice {
 struct RouteScratch {
   std::vector<RouteCandidate> up;
   std::vector<RouteCandidate> down;
+  std::vector<uint8_t> seen;  // per cell: already reached by the reach test
+  std::vector<int> queue;     // cell indices still to spread from
 };
 
 // Where the chaser stands (its column and body row) and the row it wants to reach.
@@ -56,6 +59,13 @@ RouteChoice SearchDown(const RouteQuery& query, RouteKind kind, RouteScratch& sc
 // drop). Returns the way to go (kMoveNone when nothing was found); `route` gets the chosen end.
 int DecideDirection(const RouteQuery& query, double x, double targetX, int targetColumn,
                     RouteScratch& scratch, RouteChoice& route);
+
+// Whether a chaser standing at the query's cell can ever come to (targetColumn, targetRow) over
+// the lasting grid: along floors and bars, up and down ladders, down every drop and through
+// teleports. Generous where in doubt (a target outside the grid or inside a block, as a hero
+// falling through his own hole is, counts as reached), so that only a target no way leads to
+// makes a chaser settle.
+bool RouteReaches(const RouteQuery& query, int targetColumn, RouteScratch& scratch);
 
 // Whether a chaser can stand or walk at (column, row) of the lasting grid: a block, ice or a
 // ladder below it, or a ladder or a hand bar in the cell.

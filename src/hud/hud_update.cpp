@@ -358,7 +358,13 @@ void Hud::ClickAt(int x, int y) {
       EscapeKey();
     } else if (clicked[1]) {
       EscapeKey();
-      context_.game.GiveUpRequest = true;
+      // Starting the level again costs a life as giving up does, but not in the kids packs,
+      // where a fresh try is free: the level only fades out and comes back.
+      if (context_.shell.KidsMode) {
+        context_.shell.RestartState = 1;
+      } else {
+        context_.game.GiveUpRequest = true;
+      }
     } else if (clicked[2]) {
       EscapeKey();
       mapRequested_ = true;

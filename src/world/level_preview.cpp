@@ -135,17 +135,21 @@ void LevelPreview::CollectExits() {
   }
 }
 
-void LevelPreview::Prepare() {
-  colMin = colMax = rowMin = rowMax = -1;
+void LevelPreview::Include(const LayerGrid& layer) {
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
-      if (tiles[CellIndex(column, row)] == kTileEmpty) continue;
-      if (colMin < 0) colMin = column;
-      colMax = column;
+      if (layer[CellIndex(column, row)] == kTileEmpty) continue;
+      if (colMin < 0 || column < colMin) colMin = column;
+      if (column > colMax) colMax = column;
       if (rowMin < 0 || row < rowMin) rowMin = row;
       if (row > rowMax) rowMax = row;
     }
   }
+}
+
+void LevelPreview::Prepare() {
+  colMin = colMax = rowMin = rowMax = -1;
+  Include(tiles);
   const auto joined = [this](int column, int row) { return Joins(tiles[CellIndex(column, row)]); };
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
@@ -256,6 +260,13 @@ void LevelPreview::DrawMarker(const WorldPictures& pictures, int column, int row
 
 void LevelPreview::DrawRunningLevel(const LevelGrids& grids, int index, int alpha) {
   world = index;
+  // The map's area holds every gem and the hero wherever they are now, also above the top floor
+  // (a hero standing on it) or beside the level's blocks; the prepared area comes back after.
+  const std::array<int32_t, 4> prepared = {colMin, colMax, rowMin, rowMax};
+  colMin = colMax = rowMin = rowMax = -1;
+  Include(grids.PanelLevel);
+  Include(grids.GemMark);
+  Include(grids.HeroMark);
   tiles = grids.PanelLevel;
   Draw(kPanelOffsetX, kPanelOffsetY, alpha);
   tiles.fill(kTileEmpty);
@@ -263,6 +274,10 @@ void LevelPreview::DrawRunningLevel(const LevelGrids& grids, int index, int alph
   Draw(kPanelOffsetX, kPanelOffsetY, alpha);
   tiles = grids.HeroMark;
   Draw(kPanelOffsetX, kPanelOffsetY, alpha);
+  colMin = prepared[0];
+  colMax = prepared[1];
+  rowMin = prepared[2];
+  rowMax = prepared[3];
 }
 
 }  // namespace vantrel

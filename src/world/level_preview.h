@@ -53,8 +53,9 @@ class LevelPreview {
   // level's cells first, then exits, the hero start and items over them.
   void Draw(int offsetX, int offsetY, int alpha);
   // The level map panel's three draws of the running level: the overview grid, the gems alone,
-  // then the hero's cell with the gems. The copy keeps the used area, frames and exit animations
-  // of its last Prepare.
+  // then the hero's cell with the gems, over an area that holds the level's tiles, every gem and
+  // the hero wherever they are. The copy keeps the used area, frames and exit animations of its
+  // last Prepare.
   void DrawRunningLevel(const LevelGrids& grids, int world, int alpha);
 
   LayerGrid tiles{};
@@ -80,6 +81,8 @@ class LevelPreview {
 
  private:
   int LoadPictures();
+  // Widens the used area to hold every non-empty cell of `layer`.
+  void Include(const LayerGrid& layer);
   void DrawCell(const WorldPictures& pictures, int column, int row, double x, double y,
                 uint32_t colour);
   void DrawMarker(const WorldPictures& pictures, int column, int row, double x, double y,

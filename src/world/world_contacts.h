@@ -18,6 +18,13 @@ struct HeroPoint {
   int y = 0;
 };
 HeroPoint PointOf(const Hero& hero);
+// The middle of the hero's body, half his collide height above his feet, truncated: what a
+// monster's rectangle must hold to catch him. A monster's rectangle stands on its feet, so from
+// the two middles a monster reaches as far above the hero as below him, whatever the figures'
+// height.
+HeroPoint BodyCentreOf(const Hero& hero);
+// Whether the monster's rectangle holds the middle of the hero's body: the touch that kills him.
+bool MonsterCatches(const Monster& monster, const Hero& hero);
 
 // The diamond of a bomb's blast: at most kBlastRadius steps along rows and columns.
 constexpr bool WithinBlast(int bombColumn, int bombRow, int column, int row) {

@@ -99,11 +99,10 @@ void World::CheckHeroDeath() {
   }
   const bool shielded =
       hero.Exiting || hero.Teleporting || hero.HeldByTrap || hero.Appearing || game_.Invulnerable;
-  const HeroPoint point = PointOf(hero);
   for (const auto& monster : lists_.monsters) {
     if (hero.Dead || shielded) break;
     if (monster->Appearing || monster->Caught) continue;
-    if (monster->Rect.Contains(point.x, point.y)) {
+    if (MonsterCatches(*monster, hero)) {
       hero.Dead = true;
       hero.Fade = 0;
     }

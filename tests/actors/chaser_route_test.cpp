@@ -13,7 +13,8 @@
 namespace vantrel {
 namespace {
 
-// '=' block, 'X' concrete, 'H' ladder, '-' hand bar, '?' false block, anything else empty; rows
+// '=' block, 'X' concrete, 'H' ladder, '-' hand bar, '?' false block, 'T' the first teleport
+// entrance and 't' its exit, anything else empty; rows
 // from row 0. Only the lasting grid is filled: the searches read nothing else.
 LevelGrids Level(const std::vector<std::string>& rows) {
   LevelGrids grids;
@@ -35,6 +36,12 @@ LevelGrids Level(const std::vector<std::string>& rows) {
           break;
         case '?':
           code = kTileFalseBlock;
+          break;
+        case 'T':
+          code = kTileTeleportInFirst;
+          break;
+        case 't':
+          code = kTileTeleportOutFirst;
           break;
         default:
           break;
@@ -235,6 +242,44 @@ TEST(ChaserRouteTest, SearchesNearTheEdgesReadTheBorderAsWall) {
     EXPECT_LT(c.column, kColumns);
   }
   EXPECT_FALSE(SearchUp({empty, kColumns - 1, 0, 0}, RouteKind::kShortest, scratch).found);
+}
+
+// Whether a chaser can ever come to the target's cell: the ways a chaser moves, one way at a time.
+TEST(ChaserRouteTest, TheReachTestFollowsFloorsLaddersBarsDropsAndTeleportsOneWay) {
+  using Rows = std::vector<std::string>;
+  const Rows floor = {"........", "========"};
+  const Rows wall = {"...X....", "========"};
+  const Rows falseBlock = {"...?....", "========"};
+  const Rows ladder = {"........", "=====H==", ".....H..", "========"};
+  const Rows gap = {"........", "===.====", "........", "========"};
+  const Rows bar = {"..----..", "==....==", "........", "========"};
+  const Rows teleport = {"t..X...T", "========"};
+  const struct {
+    const char* what;
+    const Rows& level;
+    int fromColumn, fromRow, toColumn, toRow;
+    bool reached;
+  } cases[] = {
+      {"along the floor", floor, 7, 0, 0, 0, true},
+      {"not through a wall", wall, 7, 0, 0, 0, false},
+      {"through a false block", falseBlock, 7, 0, 0, 0, true},
+      {"up a ladder to the floor above it", ladder, 7, 2, 0, 0, true},
+      {"no way up without a ladder", gap, 7, 2, 0, 0, false},
+      {"down a drop", gap, 0, 0, 7, 2, true},
+      {"along a bar over a gap", bar, 7, 0, 0, 0, true},
+      {"off a bar onto the floor below", bar, 7, 0, 4, 2, true},
+      {"through a teleport", teleport, 7, 0, 0, 0, true},
+      {"not back through a teleport's exit", teleport, 0, 0, 7, 0, false},
+      {"a target inside a block (a hole being fallen through)", wall, 7, 0, 2, 1, true},
+      {"a target outside the grid", wall, 7, 0, 2, -1, true},
+  };
+  RouteScratch scratch;
+  for (const auto& c : cases) {
+    const LevelGrids grids = Level(c.level);
+    EXPECT_EQ(RouteReaches({grids, c.fromColumn, c.fromRow, c.toRow}, c.toColumn, scratch),
+              c.reached)
+        << c.what;
+  }
 }
 
 }  // namespace

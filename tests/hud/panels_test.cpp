@@ -410,8 +410,8 @@ class HudWorldTest : public HudTest {
     hud.Update();
     hud.Render();
   }
-  // A small level with the hero on the floor and one life left.
-  void StartOnTheLastLife() {
+  // A small level with the hero on the floor and `lives` lives left.
+  void StartWithLives(int lives) {
     LoadFixtureLevel(grids, random,
                      {
                          "....................",  //
@@ -421,15 +421,43 @@ class HudWorldTest : public HudTest {
                      });
     ASSERT_EQ(world.Init(), 0);
     Start();
-    shell.Lives = 1;
+    shell.Lives = lives;
+  }
+  void StartOnTheLastLife() { StartWithLives(1); }
+  // The same level, and "Restart level" clicked on its Escape panel.
+  void ClickRestartWith(int lives) {
+    StartWithLives(lives);
+    OpenEscapePanel();
+    PointAt(*hud.EscapeButton(1));
+    Click();
   }
 };
 
+// "Restart level" from the Escape panel, played until the shell is asked to rebuild the level:
+// the lives left then.
+class HudRestartTest : public HudWorldTest {
+ protected:
+  int LivesAfterRestart(bool kids) {
+    shell.KidsMode = kids;
+    ClickRestartWith(3);
+    for (int i = 0; i < 3000 && shell.RestartState != 2; ++i) WorldFrame();
+    EXPECT_EQ(shell.RestartState, 2) << "the level starts again";
+    EXPECT_FALSE(game.GameOver);
+    return shell.Lives;
+  }
+};
+
+TEST_F(HudRestartTest, RestartingCostsALifeAsGivingUpDoes) {
+  EXPECT_EQ(LivesAfterRestart(false), 2);
+}
+
+TEST_F(HudRestartTest, RestartingInTheKidsPacksIsFree) {
+  EXPECT_EQ(LivesAfterRestart(true), 3);
+  EXPECT_FALSE(world.GetHero()->Dead) << "the level only fades out";
+}
+
 TEST_F(HudWorldTest, GivingUpTheLastLifeEndsTheGame) {
-  StartOnTheLastLife();
-  OpenEscapePanel();
-  PointAt(*hud.EscapeButton(1));
-  Click();
+  ClickRestartWith(1);
   EXPECT_TRUE(game.GiveUpRequest);
   for (int i = 0; i < 3000 && !hud.GameOverPanel().open; ++i) WorldFrame();
   EXPECT_TRUE(game.GameOver);

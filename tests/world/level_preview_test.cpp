@@ -194,6 +194,40 @@ TEST_F(LevelPreviewTest, TheLevelMapPanelDrawsTheOverviewThenTheGemsThenTheHero)
   EXPECT_EQ(drawn[0].y, kBoxY - 23 + 10 * ((30 - 2) / 2));
 }
 
+// The hero on the top floor and gems above it or out beside the blocks lie outside the cells
+// with tiles; the map still shows each of them in its place, the blocks shifted to make room.
+TEST_F(LevelPreviewTest, TheLevelMapShowsEveryGemAndTheHeroOutsideTheTiles) {
+  LevelGrids grids;
+  grids.PanelLevel[CellIndex(10, 16)] = kTileBlock;
+  grids.PanelLevel[CellIndex(20, 16)] = kTileBlock;
+  preview.SetLevel(grids.PanelLevel, {}, 0);
+  grids.GemMark[CellIndex(12, 15)] = 373;  // above the floor
+  grids.GemMark[CellIndex(30, 20)] = 374;  // right of the blocks and below them
+  grids.HeroMark[CellIndex(11, 15)] = kHeroMarkCode;
+  rec.renderer.Recording().ClearCommands();
+  preview.DrawRunningLevel(grids, 0, 255);
+  const std::vector<Drawn> drawn = Recorded();
+  const std::vector<Drawn> blocks = With(drawn, World0().block[0]);
+  const std::vector<Drawn> gemAbove = With(drawn, World0().gems[0]);
+  const std::vector<Drawn> gemBeside = With(drawn, World0().gems[1]);
+  int heroes = 0;
+  for (const Drawn& d : drawn) heroes += d.texture == preview.HeroSheet().pages.at(0);
+  ASSERT_EQ(blocks.size(), 2u);
+  ASSERT_EQ(gemAbove.size(), 2u) << "in the gems' draw and again with the hero";
+  ASSERT_EQ(gemBeside.size(), 2u);
+  EXPECT_EQ(heroes, 1);
+  // Columns 10 to 30 and rows 15 to 20, centred in the box moved 107 left and 23 up.
+  const float left = kBoxX - 107 + 10 * ((40 - 20) / 2);
+  const float top = kBoxY - 23 + 10 * ((30 - 5) / 2);
+  EXPECT_EQ(blocks[0].x, left);
+  EXPECT_EQ(blocks[0].y, top + 10);
+  EXPECT_EQ(gemAbove[0].x, left + 10 * 2);
+  EXPECT_EQ(gemAbove[0].y, top);
+  EXPECT_EQ(gemBeside[0].x, left + 10 * 20);
+  EXPECT_EQ(gemBeside[0].y, top + 10 * 5);
+  EXPECT_EQ(preview.rowMin, 16) << "the prepared area stays the tiles'";
+}
+
 TEST(LevelPreviewLoadTest, AMissingPictureFailsInitWithItsMessage) {
   ProgramFolderCopy folder;
   folder.Remove("Data/menu/previewworlds/2/ice.tga");

@@ -78,7 +78,8 @@ TEST_F(ChaserTest, ItWaitsCentredOnADecoysCellUntilTheDecoyIsGone) {
   EXPECT_LT(chaser.posx, waitedAt - 30) << "after the hero again";
 }
 
-// The hero beyond a wall on the chaser's row: a drop of any depth comes only after a way up.
+// The hero beyond a wall on the chaser's row, within reach only from the floor below (the ladder
+// at the far side): a drop of any depth comes only after a way up.
 TEST_F(ChaserTest, BehindAWallItLooksDownThenUpThenForAnyDrop) {
   const struct {
     std::vector<std::string> level;
@@ -87,15 +88,15 @@ TEST_F(ChaserTest, BehindAWallItLooksDownThenUpThenForAnyDrop) {
       {{"........................................",  //
         "........................................",  //
         "P...X................0..................",  //
-        "=========================.==============",  //
-        "........................................",  //
+        "==H======================.==============",  //
+        "..H.....................................",  //
         "========================================"},
        25},
       {{"........................................",  //
         "..........H.............................",  //
         "P...X.....H..........0..................",  //
-        "=========================.==============",  //
-        "........................................",  //
+        "==H======================.==============",  //
+        "..H.....................................",  //
         "========================================"},
        10},
   };
@@ -107,6 +108,31 @@ TEST_F(ChaserTest, BehindAWallItLooksDownThenUpThenForAnyDrop) {
     EXPECT_EQ(chaser.Route.targetColumn, c.goesTo);
     ASSERT_TRUE(TicksUntil([&] { return chaser.Column() == c.goesTo; }, 800)) << c.goesTo;
   }
+}
+
+// The hero on a ledge behind a wall: the ladder brings the chaser up to the ledge's floor, but
+// never to him. Rather than climb up and down that ladder for ever, it settles where it is, and
+// sets off once the hero stands where it can follow.
+TEST_F(ChaserTest, WithNoWayToTheHeroItSettlesUntilHeComesWithinReach) {
+  Start({"........................................",  //
+         "P.....X.................................",  //
+         "============H===========================",  //
+         "............H.......0...................",  //
+         "========================================"});
+  HeroHasMoved();
+  ChaserMonster& chaser = Chaser(0);
+  Ticks(20);
+  const double settledX = chaser.posx;
+  const double settledFeet = chaser.posy_ground;
+  for (int tick = 0; tick < 1500; ++tick) {
+    Frame(1);
+    ASSERT_EQ(chaser.posx, settledX) << "tick " << tick;
+    ASSERT_EQ(chaser.posy_ground, settledFeet) << "tick " << tick;
+  }
+  EXPECT_EQ(chaser.MoveDirection, kMoveNone);
+  hero().SetPosition(9 * 40 + 20, 2 * 40);  // on the ledge's floor, this side of the wall
+  ASSERT_TRUE(TicksUntil([&] { return chaser.Column() == 12; }, 400)) << "off to the ladder";
+  EXPECT_TRUE(TicksUntil([&] { return chaser.BodyRow() == 1; }, 400)) << "and up it";
 }
 
 TEST_F(ChaserTest, AnOpenHoleSwallowsItHoldsItUnderTheHeroAndLetsItClimbOutItsWay) {

@@ -170,6 +170,56 @@ TEST_F(ContactTest, AWalkerEndsADecoyItTouches) {
   EXPECT_EQ(decoy.Life, 0);
 }
 
+// Figures of the shipped size: 34 pixels of body, 24 wide for the monster. A monster reaches as
+// far above the hero as below him, measured between the feet lines (monster's minus hero's).
+TEST_F(ContactTest, AMonsterCatchesTheHeroAsFarAboveAsBelowHim) {
+  hero().Params.Height = hero().Height = 32;
+  hero().Params.CollideRect_Height = 34;
+  const double heroFeet = 3 * 40;
+  hero().SetPosition(4 * 40 + 20, heroFeet);
+  ChaserMonster chaser(rec.context, world->Assets(), 4, 2, 0);
+  chaser.CollideWidth = 24;
+  chaser.CollideHeight = 34;
+  const struct {
+    double dx, dy;
+    bool caught;
+  } cases[] = {
+      {0, 0, true},    {0, -16, true}, {0, 16, true},  // within half a body either way
+      {0, -20, false}, {0, 20, false},                 // beyond it either way
+      {0, -30, false}, {0, 10, true},                  // falling onto him; climbing under him
+      {11, 0, true},   {-11, 0, true}, {13, 0, false}, {-13, 0, false},
+  };
+  for (const auto& c : cases) {
+    chaser.SetPosition(hero().x + c.dx, heroFeet + c.dy);
+    EXPECT_EQ(MonsterCatches(chaser, hero()), c.caught) << "dx " << c.dx << ", dy " << c.dy;
+  }
+}
+
+// In the world's step: a monster a third of a body below the hero (a chaser climbing up under
+// him) catches him; one most of a body above him (about to land on him) not yet. A walker stands
+// for both, as it keeps the height it is put at.
+TEST_F(ContactTest, TheWorldsStepCatchesTheHeroFromBelowAsFromAbove) {
+  const struct {
+    double dy;
+    bool caught;
+  } cases[] = {{12, true}, {-28, false}};
+  for (const auto& c : cases) {
+    hero().Dead = false;
+    hero().Params.Height = hero().Height = 32;
+    hero().Params.CollideRect_Height = 34;
+    hero().SetPosition(4 * 40 + 20, 3 * 40);
+    lists().monsters.clear();
+    lists().monsters.push_back(std::make_unique<WalkerMonster>(rec.context, world->Assets(), 4, 2,
+                                                               kSpawnWalkerLeft, kWalkerKind));
+    Monster& walker = *lists().monsters.back();
+    walker.CollideWidth = 24;
+    walker.CollideHeight = 34;
+    walker.SetPosition(hero().x, 3 * 40 + c.dy);
+    Frame(1);
+    EXPECT_EQ(hero().Dead, c.caught) << "dy " << c.dy;
+  }
+}
+
 TEST_F(ContactTest, ATrapCatchesAChaserAtOnceAndTheHeroOnlyOnceArmed) {
   lists().traps.push_back(std::make_unique<Trap>(rec.context, world->Assets(), 12, 2));
   Trap& trap = *lists().traps[0];
