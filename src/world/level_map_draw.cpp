@@ -78,9 +78,12 @@ void LevelMap::DrawPicture(const Texture& picture, double x, double y, const int
 
 void LevelMap::DrawSky() {
   const GameState& game = context_->game;
-  DrawPicture(pictures_.backBackground, -game.CameraX / 8, -game.CameraY / 6);
+  // The view may rise a little above the world's top row; the scenery's top edge stays at the
+  // screen's top edge then, so that no gap opens above it.
+  const double skyY = std::max(0.0, game.CameraY);
+  DrawPicture(pictures_.backBackground, -game.CameraX / 8, -skyY / 6);
   DrawClouds();
-  DrawPicture(pictures_.frontBackground, -game.CameraX / 4, -game.CameraY / 3);
+  DrawPicture(pictures_.frontBackground, -game.CameraX / 4, -skyY / 3);
 }
 
 void LevelMap::DrawClouds() {
