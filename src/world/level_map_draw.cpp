@@ -7,6 +7,7 @@
 #include "world/level_map.h"
 #include "world/shell_state.h"
 #include "world/tile_codes.h"
+#include "world/world_camera.h"
 #include "world/world_context.h"
 
 namespace vantrel {
@@ -44,6 +45,9 @@ void LevelMap::RenderLayer(int layer) {
   if (context_ == nullptr) return;
   Renderer& renderer = context_->renderer;
   renderer.BeginShake(kMapShakeSlot);
+  // The scenery runs on behind the status panel; the level's own pieces stop at its top edge.
+  const int clip = renderer.ClipBottom();
+  if (layer != 0) renderer.SetClipBottom(kStatusPanelTop);
   switch (layer) {
     case 0:
       DrawSky();
@@ -59,6 +63,7 @@ void LevelMap::RenderLayer(int layer) {
     default:
       break;
   }
+  renderer.SetClipBottom(clip);
   renderer.EndShake();
 }
 
