@@ -168,6 +168,8 @@ void Hud::Reset() {
   }
   helpRequested_ = false;
   hintRequested_ = false;
+  hintDrawY_ = hintY_;
+  hintOpacity_ = 1;
   mapRequested_ = false;
   toMainMenu_ = false;
   shell.GamePaused = false;

@@ -60,6 +60,9 @@ class Hud : public GameObject {
   const Panel& GameOverPanel() const { return gameOver_; }
   const Panel& HintPanel() const { return hint_; }
   const Panel& MapPanel() const { return map_; }
+  // The hint's centre's height on the screen and its opacity factor (0..1) as it is drawn.
+  double HintY() const { return hintDrawY_; }
+  double HintOpacity() const { return hintOpacity_; }
   double Fade() const { return fade_; }
   double FadeTarget() const { return fadeTarget_; }
   bool FadesInterface() const { return fadeInterface_; }
@@ -103,6 +106,13 @@ class Hud : public GameObject {
   void PlayOnce(SoundEffect effect);
   // The hint picture of the running level, 0 for none (1..6 otherwise).
   int HintNumber() const;
+  // Moves the hint toward the place where it hides nothing that matters, and fades it to
+  // see-through while it does; `opening` puts it there at once.
+  void PlaceHint(double step, bool opening);
+  // Whether the hero, an exit or a gem lies under the hint centred at this screen height.
+  bool HintCovers(double centreY) const;
+  // The hint's place at the other edge of the view.
+  double HintAwayY() const;
 
   // Render's pieces.
   void DrawStatusPanel();
@@ -135,6 +145,8 @@ class Hud : public GameObject {
   std::array<Texture, kHints> hintPictures_;
   double hintX_ = 3;  // where the hint is centred, screen pixels
   double hintY_ = 3;
+  double hintDrawY_ = 3;    // where it is drawn now, screen pixels
+  double hintOpacity_ = 1;  // times the panel's own opacity
   LevelPreview preview_;
   int mapKey_ = 2;
   int altMapKey_ = 2;
