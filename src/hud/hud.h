@@ -29,6 +29,7 @@ class Hud : public GameObject {
   static constexpr int kStatusCells = 13;
   static constexpr int kEscapeButtons = 5;
   static constexpr int kHints = 6;
+  static constexpr int kWorlds = 3;  // each world has its own set of hint pictures
 
   // Everything in `context` and `assets` (the world's, for the carried item's icon) must outlive
   // the interface.
@@ -106,6 +107,8 @@ class Hud : public GameObject {
   void PlayOnce(SoundEffect effect);
   // The hint picture of the running level, 0 for none (1..6 otherwise).
   int HintNumber() const;
+  // Hint picture `hint` (1..6) in the running level's world.
+  const Texture& HintPicture(int hint) const;
   // Moves the hint toward the place where it hides nothing that matters, and fades it to
   // see-through while it does; `opening` puts it there at once.
   void PlaceHint(double step, bool opening);
@@ -142,7 +145,8 @@ class Hud : public GameObject {
   std::array<std::unique_ptr<MenuButton>, kEscapeButtons> escapeButtons_;
   std::unique_ptr<MenuButton> helpOk_;
   Panel escape_, help_, levelComplete_, gameOver_, hint_, map_;
-  std::array<Texture, kHints> hintPictures_;
+  // By world, then by hint.
+  std::array<std::array<Texture, kHints>, kWorlds> hintPictures_;
   double hintX_ = 3;  // where the hint is centred, screen pixels
   double hintY_ = 3;
   double hintDrawY_ = 3;    // where it is drawn now, screen pixels

@@ -150,10 +150,16 @@ void Hud::DrawPanels() {
     if (hint_.image.texture != 0) {
       hint_.DrawPanel(renderer, hint_.image, hintX_, hintDrawY_, hintOpacity_);
     }
-    const Texture& picture = hintPictures_[hint - 1];
+    const Texture& picture = HintPicture(hint);
     if (picture.texture != 0) hint_.DrawPanel(renderer, picture, hintX_, hintDrawY_, hintOpacity_);
   }
   DrawMapPanel();
+}
+
+const Texture& Hud::HintPicture(int hint) const {
+  // A world the game has no pictures for shows world 0's, as its other pictures do.
+  const int world = context_.shell.CurrentWorld;
+  return hintPictures_[world >= 0 && world < kWorlds ? world : 0][hint - 1];
 }
 
 void Hud::DrawButtons(MenuButton* const* buttons, int count, const Panel& panel) {

@@ -2,10 +2,13 @@
 // the view when it can, at the other edge when the top is taken, see-through when both are.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "hud_fixture.h"
+#include "render/image_decoder.h"
+#include "render/texture.h"
 #include "world/tile_codes.h"
 
 namespace vantrel::testing {
@@ -119,6 +122,45 @@ TEST_F(HintPlaceTest, ItSlidesOverWithoutJumpingAndSeeThroughWhileItCrossesTheHe
   EXPECT_TRUE(seeThrough);
   EXPECT_EQ(hud.HintY(), kAway);
   EXPECT_EQ(hud.HintOpacity(), 1);
+}
+
+// Each world has its own hint pictures, drawn from its own pieces; the level's world picks them,
+// also when the world changed without the interface being loaded anew.
+TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
+  const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
+                                "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
+                                "Data\\Game\\Worlds\\3\\Tutorials\\Tutorial2.dds"};
+  shell.IntroPack = true;
+  shell.CurrentLevelIndex = 1;  // the second hint
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  for (int world : {0, 1, 2, 7}) {
+    SCOPED_TRACE(world);
+    shell.CurrentWorld = world;
+    DecodedImage expected;
+    std::string error;
+    ASSERT_TRUE(ReadImage(kFiles[world < 3 ? world : 0], expected, error)) << error;
+    renderer.Recording().ClearCommands();
+    Frame();
+    const RecordedTexture* drawn = nullptr;
+    for (const RecordedCommand& command : Quads()) {
+      const RecordedTexture* texture = renderer.Recording().FindTexture(command.state.texture);
+      if (command.state.texture != hud.HintPanel().image.texture && texture != nullptr &&
+          texture->width >= expected.width && texture->height >= expected.height &&
+          std::abs((command.quad.corners[0].y + command.quad.corners[2].y) / 2 - kHome) < 1) {
+        drawn = texture;
+      }
+    }
+    ASSERT_NE(drawn, nullptr) << "no hint picture drawn";
+    bool same = true;
+    for (int y = 0; y < expected.height && same; ++y) {
+      for (int x = 0; x < expected.width && same; ++x) {
+        same = drawn->pixels[static_cast<size_t>(y) * drawn->width + x] ==
+               expected.pixels[static_cast<size_t>(y) * expected.width + x];
+      }
+    }
+    EXPECT_TRUE(same) << "not the picture of " << kFiles[world < 3 ? world : 0];
+  }
 }
 
 TEST_F(HintPlaceTest, AHintThatOpensOverTheHeroOpensAtTheOtherEdge) {
