@@ -22,8 +22,16 @@ GemPointer::GemPointer(WorldContext& context, const ObjectAssets& assets, double
 
 void GemPointer::Update() {
   if (context_.game.StepTicks == 0) return;
-  if (LevelAt(context_.grids, CellOf(x), CellOf(y) + 1) == kTileHoleOpen) Visible = false;
-  if (!Visible && Finished(death_)) MarkDead();
+  const int below = LevelAt(context_.grids, CellOf(x), CellOf(y) + 1);
+  // A hole that grows shut holds the gem again: the marker is needed as long as the gem is buried.
+  const bool buried = GemLeft && (below == kTileBlock || below == kTileBlock2);
+  if (Visible && !buried) {
+    Visible = false;
+    death_ = assets_.WorldGroup().pointerSprites.Death.animation;
+  } else if (!Visible && buried) {
+    Visible = true;
+  }
+  if (!GemLeft && !Visible && Finished(death_)) MarkDead();
 }
 
 void GemPointer::Render() {
@@ -31,7 +39,7 @@ void GemPointer::Render() {
   const double drawY = (CellOf(y) + 1) * kCellSize - Height;
   if (Visible) {
     StepOrDraw(context_, sprites.Stand.sheet, stand_, x, drawY, true);
-  } else {
+  } else if (!Finished(death_)) {
     StepOrDraw(context_, sprites.Death.sheet, death_, x, drawY, false);
   }
 }

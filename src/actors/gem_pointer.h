@@ -1,4 +1,5 @@
-// The marker above a gem buried in a block: it vanishes when the block is dug.
+// The marker above a gem buried in a block: it vanishes while the block is dug and comes back
+// when the block has grown shut over the gem again, until the gem is taken.
 #pragma once
 
 #include "render/texture.h"
@@ -15,7 +16,9 @@ class GemPointer : public GameObject {
   // that cell's floor.
   GemPointer(WorldContext& context, const ObjectAssets& assets, double x, double y);
 
-  // Once the block below is dug it plays its vanishing, then it is finished.
+  // While the block below is dug (or growing back) it plays its vanishing and stays hidden; once
+  // the block is whole again over the gem it shows again. When the gem is gone it vanishes and is
+  // finished.
   void Update() override;
   void Render() override;
 
@@ -23,6 +26,8 @@ class GemPointer : public GameObject {
   double y;
   int Height;
   bool Visible = true;
+  // Whether the gem it marks still lies in the block below; the world says so before each step.
+  bool GemLeft = true;
 
  private:
   WorldContext& context_;

@@ -47,6 +47,13 @@ std::string StatusPanelPath(int world) {
   }
 }
 
+// World 0's hint pictures stand beside the hint frame; the other worlds' in their own folders.
+std::string HintPicturePath(int world, int hint) {
+  const std::string file = "Tutorial" + std::to_string(hint) + ".dds";
+  if (world == 0) return "Data\\Game\\Interface\\Tutorials\\" + file;
+  return "Data\\Game\\Worlds\\" + std::to_string(world + 1) + "\\Tutorials\\" + file;
+}
+
 }  // namespace
 
 Hud::Hud(WorldContext& context, ObjectAssets& assets)
@@ -112,10 +119,12 @@ int Hud::LoadPictures() {
   buttonFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Button_Font.dds",
                        "data\\menu\\fonts\\button_font.ufpt");
   LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
-  for (int i = 0; i < kHints; ++i) {
-    const std::string path =
-        "Data\\Game\\Interface\\Tutorials\\Tutorial" + std::to_string(i + 1) + ".dds";
-    if (LoadTexture(renderer, hintPictures_[i], path) != kOk) return kFail;
+  // Every world's set: a level may change the world without the interface being loaded anew.
+  for (int world = 0; world < kWorlds; ++world) {
+    for (int i = 0; i < kHints; ++i) {
+      const std::string path = HintPicturePath(world, i + 1);
+      if (LoadTexture(renderer, hintPictures_[world][i], path) != kOk) return kFail;
+    }
   }
   hintX_ = static_cast<unsigned>(
       platform::GetPrivateProfileIntA("TUTORIAL", "posx", kDefaultHintPosition, kTutorialIni));
@@ -168,6 +177,8 @@ void Hud::Reset() {
   }
   helpRequested_ = false;
   hintRequested_ = false;
+  hintDrawY_ = hintY_;
+  hintOpacity_ = 1;
   mapRequested_ = false;
   toMainMenu_ = false;
   shell.GamePaused = false;
@@ -214,7 +225,9 @@ void Hud::ReleaseTextures() {
     ReleaseTexture(renderer, panel->image);
     ReleaseTexture(renderer, panel->second);
   }
-  for (Texture& picture : hintPictures_) ReleaseTexture(renderer, picture);
+  for (auto& set : hintPictures_) {
+    for (Texture& picture : set) ReleaseTexture(renderer, picture);
+  }
   preview_.Release();
 }
 

@@ -29,6 +29,7 @@ class Hud : public GameObject {
   static constexpr int kStatusCells = 13;
   static constexpr int kEscapeButtons = 5;
   static constexpr int kHints = 6;
+  static constexpr int kWorlds = 3;  // each world has its own set of hint pictures
 
   // Everything in `context` and `assets` (the world's, for the carried item's icon) must outlive
   // the interface.
@@ -60,6 +61,9 @@ class Hud : public GameObject {
   const Panel& GameOverPanel() const { return gameOver_; }
   const Panel& HintPanel() const { return hint_; }
   const Panel& MapPanel() const { return map_; }
+  // The hint's centre's height on the screen and its opacity factor (0..1) as it is drawn.
+  double HintY() const { return hintDrawY_; }
+  double HintOpacity() const { return hintOpacity_; }
   double Fade() const { return fade_; }
   double FadeTarget() const { return fadeTarget_; }
   bool FadesInterface() const { return fadeInterface_; }
@@ -105,6 +109,15 @@ class Hud : public GameObject {
   void PlayOnce(SoundEffect effect);
   // The hint picture of the running level, 0 for none (1..6 otherwise).
   int HintNumber() const;
+  // Hint picture `hint` (1..6) in the running level's world.
+  const Texture& HintPicture(int hint) const;
+  // Moves the hint toward the place where it hides nothing that matters, and fades it to
+  // see-through while it does; `opening` puts it there at once.
+  void PlaceHint(double step, bool opening);
+  // Whether the hero, an exit or a gem lies under the hint centred at this screen height.
+  bool HintCovers(double centreY) const;
+  // The hint's place at the other edge of the view.
+  double HintAwayY() const;
 
   // Render's pieces.
   void DrawStatusPanel();
@@ -134,9 +147,12 @@ class Hud : public GameObject {
   std::array<std::unique_ptr<MenuButton>, kEscapeButtons> escapeButtons_;
   std::unique_ptr<MenuButton> helpOk_;
   Panel escape_, help_, levelComplete_, gameOver_, hint_, map_;
-  std::array<Texture, kHints> hintPictures_;
+  // By world, then by hint.
+  std::array<std::array<Texture, kHints>, kWorlds> hintPictures_;
   double hintX_ = 3;  // where the hint is centred, screen pixels
   double hintY_ = 3;
+  double hintDrawY_ = 3;    // where it is drawn now, screen pixels
+  double hintOpacity_ = 1;  // times the panel's own opacity
   LevelPreview preview_;
   int mapKey_ = 2;
   int altMapKey_ = 2;

@@ -11,6 +11,7 @@
 #include "world/level_grids.h"
 #include "world/shell_state.h"
 #include "world/tile_codes.h"
+#include "world/world_camera.h"
 #include "world/world_context.h"
 
 namespace vantrel {
@@ -18,8 +19,7 @@ namespace vantrel {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kStripTop = 536;  // the strip's cells are 64 pixels high: it ends at the bottom
-constexpr int kCellStep = 64;
+constexpr int kCellStep = 64;    // the strip's cells are 64 pixels high: it ends at the bottom
 constexpr double kPanelX = 400;  // where the centred panels stand
 constexpr double kPanelY = 268;
 constexpr double kMapInnerX = 393;
@@ -55,7 +55,7 @@ void Hud::DrawStatusPanel() {
   const GameState& game = context_.game;
   for (int k = 0; k < kStatusCells; ++k) {
     if (statusCells_[k].texture != 0)
-      renderer.DrawSprite(statusCells_[k], kCellStep * k, kStripTop);
+      renderer.DrawSprite(statusCells_[k], kCellStep * k, kStatusPanelTop);
   }
   char text[16];
   std::snprintf(text, sizeof text, "%d", shell.CurrentLevelIndex + 1);
@@ -147,11 +147,19 @@ void Hud::DrawPanels() {
   }
   const int hint = HintNumber();
   if (hint_.open && hint != 0) {
-    if (hint_.image.texture != 0) hint_.DrawPanel(renderer, hint_.image, hintX_, hintY_);
-    const Texture& picture = hintPictures_[hint - 1];
-    if (picture.texture != 0) hint_.DrawPanel(renderer, picture, hintX_, hintY_);
+    if (hint_.image.texture != 0) {
+      hint_.DrawPanel(renderer, hint_.image, hintX_, hintDrawY_, hintOpacity_);
+    }
+    const Texture& picture = HintPicture(hint);
+    if (picture.texture != 0) hint_.DrawPanel(renderer, picture, hintX_, hintDrawY_, hintOpacity_);
   }
   DrawMapPanel();
+}
+
+const Texture& Hud::HintPicture(int hint) const {
+  // A world the game has no pictures for shows world 0's, as its other pictures do.
+  const int world = context_.shell.CurrentWorld;
+  return hintPictures_[world >= 0 && world < kWorlds ? world : 0][hint - 1];
 }
 
 void Hud::DrawButtons(MenuButton* const* buttons, int count, const Panel& panel) {

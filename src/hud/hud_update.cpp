@@ -268,8 +268,10 @@ void Hud::HintStep() {
     hint_.open = true;
     hint_.OpenPanel();
     hintRequested_ = false;
+    PlaceHint(0, true);
   }
   if (hint_.open) {
+    PlaceHint(shell.PanelStep, false);
     hint_.StepPanel(shell.PanelStep);
     if (hint_.FadedOut()) hint_.open = false;
   }

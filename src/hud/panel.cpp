@@ -65,13 +65,14 @@ void Panel::Shut() {
   selection = 0;
 }
 
-unsigned Panel::AlphaColour() const {
-  return (static_cast<unsigned>(alpha) << 24) | 0xFFFFFFu;
+unsigned Panel::AlphaColour(double opacity) const {
+  return (static_cast<unsigned>(alpha * std::clamp(opacity, 0.0, 1.0)) << 24) | 0xFFFFFFu;
 }
 
-void Panel::DrawPanel(Renderer& renderer, const Texture& texture, double x, double y) const {
+void Panel::DrawPanel(Renderer& renderer, const Texture& texture, double x, double y,
+                      double opacity) const {
   const float zoom[2] = {static_cast<float>(scale), static_cast<float>(scale)};
-  renderer.DrawSprite(texture, x, y, 0, 1, AlphaColour(), nullptr, nullptr, zoom, nullptr, 0,
+  renderer.DrawSprite(texture, x, y, 0, 1, AlphaColour(opacity), nullptr, nullptr, zoom, nullptr, 0,
                       scale != 1 ? 1 : 0);
 }
 

@@ -34,10 +34,12 @@ struct Panel {
   bool FadedOut() const { return closing && alpha <= 0; }
   // Back to closed, as at a level start.
   void Shut();
-  // `texture` centred on (x, y) at the panel's scale and opacity, smoothed while it is zoomed.
-  void DrawPanel(Renderer& renderer, const Texture& texture, double x, double y) const;
-  // The opacity as the top byte of an otherwise white colour.
-  unsigned AlphaColour() const;
+  // `texture` centred on (x, y) at the panel's scale and opacity (times `opacity`, 0..1),
+  // smoothed while it is zoomed.
+  void DrawPanel(Renderer& renderer, const Texture& texture, double x, double y,
+                 double opacity = 1) const;
+  // The opacity (times `opacity`) as the top byte of an otherwise white colour.
+  unsigned AlphaColour(double opacity = 1) const;
 };
 
 }  // namespace vantrel

@@ -389,12 +389,18 @@ unsigned GlBackend::TextureName(uint32_t handle) const {
 
 void GlBackend::Clear(uint32_t argb) {
   if (!device_ || !Usable()) return;
+  OpenScissor();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
                static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(argb & 0xFF) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
+
+void GlBackend::OpenScissor() {
+  glDisable(GL_SCISSOR_TEST);
+  device_->stateKnown = false;  // the next draw sets its clip again
 }
 
 void GlBackend::BindState(const GlDrawState& state) {
@@ -409,6 +415,15 @@ void GlBackend::BindState(const GlDrawState& state) {
   if (!known || state.sourceBlend != d.current.sourceBlend ||
       state.destinationBlend != d.current.destinationBlend) {
     glBlendFunc(BlendFactor(state.sourceBlend), BlendFactor(state.destinationBlend));
+  }
+  if (!known || state.clipBottom != d.current.clipBottom) {
+    // The logical screen's rows count from the top, the framebuffer's from the bottom.
+    if (state.clipBottom > 0) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, d.height - state.clipBottom, d.width, state.clipBottom);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
   }
   d.current = state;
   d.stateKnown = true;
@@ -443,6 +458,7 @@ void GlBackend::Present() {
   int drawableWidth = 0;
   int drawableHeight = 0;
   SDL_GL_GetDrawableSize(window_.Handle(), &drawableWidth, &drawableHeight);
+  OpenScissor();  // a clipped draw must not clip the bars or the picture's copy
   const Viewport view = window_.LogicalViewport();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, d.framebuffer);

@@ -33,6 +33,7 @@ struct GlDrawState {
   int sourceBlend = 5;
   int destinationBlend = 6;
   bool bilinear = false;  // otherwise point sampling
+  int clipBottom = 0;     // logical rows from this one down are not drawn; 0 for none
 };
 
 enum class GlContextResult {
@@ -95,6 +96,8 @@ class GlBackend {
   // context current).
   bool Usable() const;
   void BindState(const GlDrawState& state);
+  // Clears and the copy to the window work on the whole screen, whatever the last draw clipped.
+  void OpenScissor();
   unsigned TextureName(uint32_t handle) const;
 
   Window& window_;

@@ -84,6 +84,7 @@ void GlRenderBackend::DrawQuads(const DrawState& state, const Quad* quads, int c
   glState.sourceBlend = static_cast<int>(state.blend.source);
   glState.destinationBlend = static_cast<int>(state.blend.destination);
   glState.bilinear = state.filter == TextureFilter::kBilinear;
+  glState.clipBottom = state.clipBottom;
   gl_->DrawQuads(glState, vertices_.data(), count);
 }
 

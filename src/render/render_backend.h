@@ -44,6 +44,8 @@ struct DrawState {
   TextureHandle texture = 0;  // 0: no texture, the vertex colour alone (full-screen fills)
   BlendMode blend;
   TextureFilter filter = TextureFilter::kPoint;
+  // Logical-screen rows from this y down are left as they are; 0 draws on the whole screen.
+  int clipBottom = 0;
   bool operator==(const DrawState&) const = default;
 };
 

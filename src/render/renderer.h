@@ -105,6 +105,11 @@ class Renderer {
   void SetBlend(BlendMode blend) { blend_ = blend; }
   BlendMode Blend() const { return blend_; }
 
+  // Until it is set back to 0, sprites, fills and texts draw only above the logical-screen row
+  // `y`; what lies below is left as it is. The frame-rate readout ignores it.
+  void SetClipBottom(int y) { clipBottom_ = y > 0 ? y : 0; }
+  int ClipBottom() const { return clipBottom_; }
+
   // Sets a slot's amplitude (pixels) and decay (pixels per change); indices outside 0..29 are
   // ignored.
   void SetShake(int index, double amplitude, double decay);
@@ -181,6 +186,7 @@ class Renderer {
   double frameStep_ = 0;
   double brightness_ = 100.0;
   BlendMode blend_ = kNormalBlend;
+  int clipBottom_ = 0;
   TextureHandle fontTexture_ = 0;
 
   ShakeSlot shake_[kShakeSlots];

@@ -54,6 +54,7 @@ DrawState Renderer::StateFor(TextureHandle texture, int filter) const {
   state.texture = texture;
   state.blend = blend_;
   state.filter = filter != 0 ? TextureFilter::kBilinear : TextureFilter::kPoint;
+  state.clipBottom = clipBottom_;
   return state;
 }
 

@@ -7,6 +7,7 @@
 #include "world/level_map.h"
 #include "world/shell_state.h"
 #include "world/tile_codes.h"
+#include "world/world_camera.h"
 #include "world/world_context.h"
 
 namespace vantrel {
@@ -44,6 +45,9 @@ void LevelMap::RenderLayer(int layer) {
   if (context_ == nullptr) return;
   Renderer& renderer = context_->renderer;
   renderer.BeginShake(kMapShakeSlot);
+  // The scenery runs on behind the status panel; the level's own pieces stop at its top edge.
+  const int clip = renderer.ClipBottom();
+  if (layer != 0) renderer.SetClipBottom(kStatusPanelTop);
   switch (layer) {
     case 0:
       DrawSky();
@@ -59,6 +63,7 @@ void LevelMap::RenderLayer(int layer) {
     default:
       break;
   }
+  renderer.SetClipBottom(clip);
   renderer.EndShake();
 }
 
@@ -78,9 +83,12 @@ void LevelMap::DrawPicture(const Texture& picture, double x, double y, const int
 
 void LevelMap::DrawSky() {
   const GameState& game = context_->game;
-  DrawPicture(pictures_.backBackground, -game.CameraX / 8, -game.CameraY / 6);
+  // The view may rise a little above the world's top row; the scenery's top edge stays at the
+  // screen's top edge then, so that no gap opens above it.
+  const double skyY = std::max(0.0, game.CameraY);
+  DrawPicture(pictures_.backBackground, -game.CameraX / 8, -skyY / 6);
   DrawClouds();
-  DrawPicture(pictures_.frontBackground, -game.CameraX / 4, -game.CameraY / 3);
+  DrawPicture(pictures_.frontBackground, -game.CameraX / 4, -skyY / 3);
 }
 
 void LevelMap::DrawClouds() {

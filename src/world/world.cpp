@@ -145,7 +145,10 @@ void World::RunStep(double dt) {
   GemStep();
   LadderAndExitStep();
   TeleportStep();
-  for (auto& pointer : lists_.pointers) StepObject(*pointer);
+  for (auto& pointer : lists_.pointers) {
+    pointer->GemLeft = GemLiesAt(CellOf(pointer->x), CellOf(pointer->y) + 1);
+    StepObject(*pointer);
+  }
   RemoveDead(lists_.pointers);
   respawns_.Update(dt, [this](int column, int row, int group) {
     SpawnChaser(column, row, group);

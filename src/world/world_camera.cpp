@@ -51,9 +51,9 @@ void StepCamera(GameState& game, const CellArea& usedArea, double heroX, double 
   const CameraAxis x =
       StepCameraAxis(game.CameraX, heroX, kHalfViewWidth, usedArea.firstColumn * kCellSize,
                      usedArea.lastColumn * kCellSize - kViewWidthLessCell, dt);
-  const CameraAxis y =
-      StepCameraAxis(game.CameraY, heroY, kHalfViewHeight, usedArea.firstRow * kCellSize,
-                     usedArea.lastRow * kCellSize - kViewHeightLessCell, dt);
+  const CameraAxis y = StepCameraAxis(game.CameraY, heroY, kHalfViewHeight,
+                                      usedArea.firstRow * kCellSize - kCameraTopMargin,
+                                      usedArea.lastRow * kCellSize - kViewHeightLessCell, dt);
   Apply(x, game.CameraX, game.CameraTargetX, game.HeroScreenOffsetX);
   Apply(y, game.CameraY, game.CameraTargetY, game.HeroScreenOffsetY);
 }

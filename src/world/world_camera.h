@@ -8,6 +8,12 @@ namespace vantrel {
 struct GameState;
 
 constexpr double kCameraMaxSpeed = 6.9;  // pixels per tick
+// How far the view may rise above the used area's first row, in pixels. A figure is 64 pixels
+// tall on a 40-pixel row: standing in the first row its head reaches 24 pixels above it, and the
+// view keeps a little air over that.
+constexpr double kCameraTopMargin = 32;
+// Screen pixels: the status panel covers the view below this line.
+constexpr int kStatusPanelTop = 536;
 
 // One axis of the camera for one step.
 struct CameraAxis {

@@ -5,6 +5,7 @@
 #include "render/renderer.h"
 #include "world/game_state.h"
 #include "world/world.h"
+#include "world/world_camera.h"
 #include "world/world_context.h"
 #include "world/world_messages.h"
 
@@ -21,6 +22,10 @@ void DrawList(const ObjectList<T>& list) {
 
 void World::RenderLayer(int layer) {
   game_.DrawingPass = true;
+  // Nothing of the level shows over the status panel, not even where its top edge is open.
+  Renderer& renderer = context_.renderer;
+  const int clip = renderer.ClipBottom();
+  renderer.SetClipBottom(kStatusPanelTop);
   switch (layer) {
     case 1:
       // Under the blocks of map layer 2, so that a gem inside a block is hidden by it.
@@ -49,17 +54,19 @@ void World::RenderLayer(int layer) {
     case 2: {
       effects_->DrawEffects(0);
       messages_->DrawLetters();
+      renderer.SetClipBottom(clip);  // the veil darkens the whole screen
       // Whole opacity steps: at 100 percent the product's rounding leaves no invisible veil.
       const int veil = static_cast<int>(std::min(255.0, 255 - 2.55 * game_.FadePercent));
       if (veil > 0) {
-        context_.renderer.SetBlend(kNormalBlend);
-        context_.renderer.FillScreen(static_cast<uint32_t>(veil) << 24);
+        renderer.SetBlend(kNormalBlend);
+        renderer.FillScreen(static_cast<uint32_t>(veil) << 24);
       }
       break;
     }
     default:
       break;
   }
+  renderer.SetClipBottom(clip);
   game_.DrawingPass = false;
 }
 

@@ -222,6 +222,27 @@ TEST_F(GlRendererTest, BrightnessScalesSpritesButNotFills) {
   }
 }
 
+TEST_F(GlRendererTest, AClipLeavesTheRowsBelowItAloneAndClearsIgnoreIt) {
+  const Texture white = Solid(4, 4, kWhite);
+  renderer_->SetClipBottom(300);
+  renderer_->FillScreen(0xFFFF0000);
+  renderer_->DrawSprite(white, 10, 298);  // two rows above the line, two below
+  std::vector<uint32_t> screen = Screen();
+  EXPECT_TRUE(RgbNear(screen[299 * 800], 255, 0, 0));
+  EXPECT_EQ(screen[300 * 800], kBlack);
+  EXPECT_EQ(screen[599 * 800 + 799], kBlack);
+  EXPECT_EQ(screen[299 * 800 + 11], kWhite);
+  EXPECT_EQ(screen[300 * 800 + 11], kBlack);
+  // A clear covers the whole screen even right after a clipped draw; lifted, draws reach it all.
+  renderer_->Clear(kWhite);
+  EXPECT_EQ(Pixel(0, 599), kWhite);
+  renderer_->SetClipBottom(0);
+  renderer_->FillScreen(0xFF0000FF);
+  screen = Screen();
+  EXPECT_TRUE(RgbNear(screen[599 * 800 + 799], 0, 0, 255));
+  EXPECT_TRUE(RgbNear(screen[0], 0, 0, 255));
+}
+
 TEST_F(GlRendererTest, GlowBlendBrightensBeneathAndLeavesTransparentTexelsAlone) {
   renderer_->Clear(0xFF643C14);  // (100, 60, 20)
   const Texture glow = MakeTex(2, 1, {0x80404040, 0x00000000});

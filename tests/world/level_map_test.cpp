@@ -16,6 +16,7 @@
 #include "world/level_grids.h"
 #include "world/recording_context.h"
 #include "world/tile_codes.h"
+#include "world/world_camera.h"
 
 namespace vantrel {
 namespace {
@@ -75,6 +76,7 @@ struct Drawn {
   int sourceLeft = 0;
   int sourceTop = 0;
   uint32_t alpha = 0;
+  int clipBottom = 0;
 };
 
 class LevelMapTest : public ::testing::Test {
@@ -103,6 +105,7 @@ class LevelMapTest : public ::testing::Test {
         d.sourceTop = static_cast<int>(std::lround(q.corners[0].v * t->height));
       }
       d.alpha = q.corners[0].colour >> 24;
+      d.clipBottom = command.state.clipBottom;
       drawn.push_back(d);
     }
     return drawn;
@@ -464,6 +467,26 @@ TEST_F(LevelMapTest, EveryLayerShakesWithSlotZero) {
   device.ClearCommands();
   rec.renderer.DrawSprite(map.Pictures().ladder, 0, 0);
   EXPECT_FLOAT_EQ(device.Quads().at(0).quad.corners[0].x, 0);
+}
+
+// The status panel covers the screen's bottom; the level's cells must not show in its open top
+// edge, while the scenery runs on behind it. A view above the world keeps the scenery at the top.
+TEST_F(LevelMapTest, TheCellsStopAtTheStatusPanelAndTheSceneryRunsOnBehindIt) {
+  Start(Level(0, 12, {".#.H..I", "=======", "=======", "======="}), 2);
+  rec.game.CameraY = 0;
+  for (int layer : {0, 1, 2}) {
+    SCOPED_TRACE(layer);
+    const std::vector<Drawn> drawn = DrawLayer(layer);
+    ASSERT_FALSE(drawn.empty());
+    for (const Drawn& d : drawn) EXPECT_EQ(d.clipBottom, layer == 0 ? 0 : kStatusPanelTop);
+    EXPECT_EQ(rec.renderer.ClipBottom(), 0) << "lifted after the layer";
+  }
+  rec.game.CameraX = 80;
+  rec.game.CameraY = -kCameraTopMargin;
+  const std::vector<Drawn> sky = DrawLayer(0);
+  ASSERT_EQ(sky.size(), 2u);
+  EXPECT_FLOAT_EQ(sky[0].y, 0);
+  EXPECT_FLOAT_EQ(sky[1].y, 0);
 }
 
 // The pictures only draw the level; its rules must not run on what the last level left behind.

@@ -10,6 +10,7 @@
 #include "render/renderer.h"
 #include "world/game_state.h"
 #include "world/tile_codes.h"
+#include "world/world_camera.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {
@@ -103,6 +104,30 @@ TEST_F(ItemsDrawTest, GemsPickupsAndExitsShowTheirPicturesAtTheirPlaces) {
   EXPECT_EQ(closed[0].centreX, ScreenX(9 * 40 + 20));
   EXPECT_EQ(closed[0].centreY, ScreenY(40 - WorldPictures().exit.Height[0]));
   EXPECT_EQ(rec.renderer.Blend(), kNormalBlend) << "restored after the glows";
+}
+
+// Gems, monsters and effects on a row behind the status panel must not show in its open top edge;
+// only the fading veil covers the whole screen.
+TEST_F(ItemsDrawTest, TheLevelsObjectsStopAtTheStatusPanelButTheVeilDoesNot) {
+  Begin({"P..T.K.E.D....", "", "=============="}, {"", "..3"});
+  Ticks(1);
+  rec.game.FadePercent = 50;
+  RecordingBackend& device = rec.renderer.Recording();
+  for (int layer : {0, 1, 2}) {
+    SCOPED_TRACE(layer);
+    device.ClearCommands();
+    world.RenderLayer(layer);
+    const std::vector<RecordedCommand> quads = device.Quads();
+    ASSERT_FALSE(quads.empty());
+    int veils = 0;
+    for (const RecordedCommand& command : quads) {
+      const bool veil = command.quad.kind == QuadKind::kFill;
+      veils += veil;
+      EXPECT_EQ(command.state.clipBottom, veil ? 0 : kStatusPanelTop);
+    }
+    EXPECT_EQ(veils, layer == 2 ? 1 : 0);
+    EXPECT_EQ(rec.renderer.ClipBottom(), 0) << "lifted after the layer";
+  }
 }
 
 TEST_F(ItemsDrawTest, TheLastGemShowsTheKeyAndTheOpenExitWithItsGlow) {

@@ -213,16 +213,33 @@ TEST_F(ItemsTest, TheDecoyHumsWhileItLivesThenDisappearsWithItsSound) {
   EXPECT_FALSE(rec.game.TargetIsDecoy) << "the monsters go back to the hero";
 }
 
-TEST_F(ItemsTest, APointerVanishesOnceItsBlockIsDug) {
+TEST_F(ItemsTest, APointerHidesWhileItsBlockIsDugAndStaysUntilTheGemIsTaken) {
   Begin({"P.........", "==========", "=========="}, {"", "...1"});
   ASSERT_EQ(lists().pointers.size(), 1u);
   const GemPointer& pointer = *lists().pointers[0];
   EXPECT_EQ(pointer.y, 20) << "in the cell above the gem";
   Ticks(2);
   EXPECT_TRUE(pointer.Visible);
-  world->MakeHole(3, 1, 1.5, 470, true);
+  world->MakeHole(3, 1, 1.5, 40, true);
   Frame(1);
-  EXPECT_TRUE(lists().pointers.empty()) << "its one-frame vanishing is over";
+  ASSERT_EQ(lists().pointers.size(), 1u) << "the gem is still there";
+  EXPECT_FALSE(pointer.Visible);
+  // The hole grows shut over the gem: the marker is back, and stays while the gem is buried.
+  for (int tick = 0; tick < 2000 && LevelCode(3, 1) != kTileBlock; ++tick) Frame(1);
+  ASSERT_EQ(LevelCode(3, 1), kTileBlock);
+  Frame(1);
+  ASSERT_EQ(lists().pointers.size(), 1u);
+  EXPECT_TRUE(pointer.Visible);
+  // Dug a second time: hidden again, not gone.
+  world->MakeHole(3, 1, 1.5, 40, true);
+  Ticks(3);
+  ASSERT_EQ(lists().pointers.size(), 1u);
+  EXPECT_FALSE(pointer.Visible);
+  // Taken from the open hole: the marker vanishes for good.
+  HeroPointTo(lists().gems[0]->x, lists().gems[0]->y);
+  Frame(1);
+  Frame(1);
+  EXPECT_TRUE(lists().pointers.empty());
 }
 
 TEST_F(ItemsTest, ATeleportWorksForOneRunOfItsAnimation) {

@@ -348,6 +348,16 @@ Image DrawGameOverPanel(int width, int height) {
   });
 }
 
+namespace {
+
+// Hint picture `Hint` in the pieces of world `World`.
+template <int Hint, int World>
+Image HintArt(const PictureRecipe& r) {
+  return DrawHintPicture(Hint, World, r.width, r.height);
+}
+
+}  // namespace
+
 const std::vector<PictureArt>& PanelPictureArt() {
   static const std::vector<PictureArt> table = {
       {"Data\\Game\\interface\\Panel_Esc.dds",
@@ -360,18 +370,24 @@ const std::vector<PictureArt>& PanelPictureArt() {
        [](const PictureRecipe& r) { return DrawGameOverPanel(r.width, r.height); }},
       {"Data\\Game\\interface\\Tutorials\\Panel_Tutorial.dds",
        [](const PictureRecipe& r) { return DrawHintFrame(r.width, r.height); }},
-      {"Data\\Game\\interface\\Tutorials\\Tutorial1.dds",
-       [](const PictureRecipe& r) { return DrawHintPicture(1, r.width, r.height); }},
-      {"Data\\Game\\interface\\Tutorials\\Tutorial2.dds",
-       [](const PictureRecipe& r) { return DrawHintPicture(2, r.width, r.height); }},
-      {"Data\\Game\\interface\\Tutorials\\Tutorial3.dds",
-       [](const PictureRecipe& r) { return DrawHintPicture(3, r.width, r.height); }},
-      {"Data\\Game\\interface\\Tutorials\\Tutorial4.dds",
-       [](const PictureRecipe& r) { return DrawHintPicture(4, r.width, r.height); }},
-      {"Data\\Game\\interface\\Tutorials\\Tutorial5.dds",
-       [](const PictureRecipe& r) { return DrawHintPicture(5, r.width, r.height); }},
-      {"Data\\Game\\interface\\Tutorials\\Tutorial6.dds",
-       [](const PictureRecipe& r) { return DrawHintPicture(6, r.width, r.height); }},
+      {"Data\\Game\\interface\\Tutorials\\Tutorial1.dds", HintArt<1, 0>},
+      {"Data\\Game\\interface\\Tutorials\\Tutorial2.dds", HintArt<2, 0>},
+      {"Data\\Game\\interface\\Tutorials\\Tutorial3.dds", HintArt<3, 0>},
+      {"Data\\Game\\interface\\Tutorials\\Tutorial4.dds", HintArt<4, 0>},
+      {"Data\\Game\\interface\\Tutorials\\Tutorial5.dds", HintArt<5, 0>},
+      {"Data\\Game\\interface\\Tutorials\\Tutorial6.dds", HintArt<6, 0>},
+      {"Data\\Game\\Worlds\\2\\Tutorials\\Tutorial1.dds", HintArt<1, 1>},
+      {"Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds", HintArt<2, 1>},
+      {"Data\\Game\\Worlds\\2\\Tutorials\\Tutorial3.dds", HintArt<3, 1>},
+      {"Data\\Game\\Worlds\\2\\Tutorials\\Tutorial4.dds", HintArt<4, 1>},
+      {"Data\\Game\\Worlds\\2\\Tutorials\\Tutorial5.dds", HintArt<5, 1>},
+      {"Data\\Game\\Worlds\\2\\Tutorials\\Tutorial6.dds", HintArt<6, 1>},
+      {"Data\\Game\\Worlds\\3\\Tutorials\\Tutorial1.dds", HintArt<1, 2>},
+      {"Data\\Game\\Worlds\\3\\Tutorials\\Tutorial2.dds", HintArt<2, 2>},
+      {"Data\\Game\\Worlds\\3\\Tutorials\\Tutorial3.dds", HintArt<3, 2>},
+      {"Data\\Game\\Worlds\\3\\Tutorials\\Tutorial4.dds", HintArt<4, 2>},
+      {"Data\\Game\\Worlds\\3\\Tutorials\\Tutorial5.dds", HintArt<5, 2>},
+      {"Data\\Game\\Worlds\\3\\Tutorials\\Tutorial6.dds", HintArt<6, 2>},
   };
   return table;
 }

@@ -31,9 +31,10 @@ Image DrawHelpPanel(int width, int height);
 Image DrawLevelCompletePanel(int width, int height);
 Image DrawGameOverPanel(int width, int height);
 
-// The hint frame, and hint picture 1..6 drawn over it (both centred on the same point).
+// The hint frame, and hint picture 1..6 of world 0..2 drawn over it (both centred on the same
+// point).
 Image DrawHintFrame(int width, int height);
-Image DrawHintPicture(int hint, int width, int height);
+Image DrawHintPicture(int hint, int world, int width, int height);
 
 // The panel pictures by game path.
 const std::vector<PictureArt>& PanelPictureArt();

@@ -45,10 +45,21 @@ double Luma(uint32_t p) {
   return 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF);
 }
 
-constexpr const char* kPanelFiles[] = {"Panel_Esc.dds", "Panel_Help.dds",     "Panel_LC.dds",
-                                       "Panel_GO.dds",  "Panel_Tutorial.dds", "Tutorial1.dds",
-                                       "Tutorial2.dds", "Tutorial3.dds",      "Tutorial4.dds",
-                                       "Tutorial5.dds", "Tutorial6.dds"};
+constexpr const char* kPanelFiles[] = {"Panel_Esc.dds",
+                                       "Panel_Help.dds",
+                                       "Panel_LC.dds",
+                                       "Panel_GO.dds",
+                                       "Panel_Tutorial.dds",
+                                       "Tutorials\\Tutorial1.dds",
+                                       "Tutorial2.dds",
+                                       "Tutorial3.dds",
+                                       "Tutorial4.dds",
+                                       "Tutorial5.dds",
+                                       "Tutorial6.dds",
+                                       "Worlds\\2\\Tutorials\\Tutorial1.dds",
+                                       "2\\Tutorials\\Tutorial6.dds",
+                                       "3\\Tutorials\\Tutorial1.dds",
+                                       "3\\Tutorials\\Tutorial6.dds"};
 
 TEST(PanelArtTest, EveryPanelPictureIsDrawnAtItsRecipesSizeAndTheSameEachTime) {
   const std::vector<PictureRecipe> pictures = Pictures();
@@ -150,8 +161,8 @@ TEST(PanelArtTest, HintPicturesStayInsideTheFramesBody) {
   const int dx = (560 - 520) / 2;
   const int dy = (160 - 130) / 2;
   const int rim = 8;  // the frame's rim, in pixels from its edge
-  for (int hint = 1; hint <= 6; ++hint) {
-    const Image picture = DrawHintPicture(hint, 520, 130);
+  for (int hint = 1; hint <= 18; ++hint) {
+    const Image picture = DrawHintPicture((hint - 1) % 6 + 1, (hint - 1) / 6, 520, 130);
     int inked = 0;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
@@ -197,20 +208,51 @@ TEST(PanelArtTest, HeadingsAndHintTextsAreWritten) {
   // "Paused" above the first button row, "Level complete!" above the prompt.
   EXPECT_GT(count(DrawEscapePanel(360, 300), 100, 25, 260, 75, gold), 300);
   EXPECT_GT(count(DrawLevelCompletePanel(420, 220), 60, 30, 360, 80, gold), 600);
-  // Every hint's words beside its scene.
-  for (int hint = 1; hint <= 6; ++hint) {
-    EXPECT_GT(count(DrawHintPicture(hint, 520, 130), 180, 0, 520, 130, white), 800) << hint;
+  // Every hint's words beside its scene, in every world.
+  for (int world = 0; world < 3; ++world) {
+    for (int hint = 1; hint <= 6; ++hint) {
+      EXPECT_GT(count(DrawHintPicture(hint, world, 520, 130), 180, 0, 520, 130, white), 800)
+          << hint << " in world " << world;
+    }
   }
 }
 
 TEST(PanelArtTest, EachHintHasItsOwnPicture) {
   std::vector<Image> hints;
-  for (int hint = 1; hint <= 6; ++hint) hints.push_back(DrawHintPicture(hint, 520, 130));
+  for (int hint = 1; hint <= 6; ++hint) hints.push_back(DrawHintPicture(hint, 0, 520, 130));
   for (std::size_t a = 0; a < hints.size(); ++a) {
     for (std::size_t b = a + 1; b < hints.size(); ++b) {
       EXPECT_NE(hints[a].pixels, hints[b].pixels) << "hints " << a + 1 << " and " << b + 1;
     }
   }
+}
+
+// A hint's scene is built from the pieces of its world, under that world's sky; its words are
+// the same in every world.
+TEST(PanelArtTest, EachWorldsHintShowsItsOwnSceneBesideTheSameWords) {
+  const int windowRight = 160;  // the scene's window, from the picture's left edge
+  auto region = [](const Image& image, int x0, int x1) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = x0; x < x1; ++x) pixels.push_back(image.At(x, y));
+    }
+    return pixels;
+  };
+  for (int hint = 1; hint <= 6; ++hint) {
+    SCOPED_TRACE(hint);
+    const Image worlds[] = {DrawHintPicture(hint, 0, 520, 130), DrawHintPicture(hint, 1, 520, 130),
+                            DrawHintPicture(hint, 2, 520, 130)};
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_EQ(region(worlds[a], windowRight + 6, 520), region(worlds[0], windowRight + 6, 520))
+          << "the words of world " << a;
+      for (int b = a + 1; b < 3; ++b) {
+        EXPECT_NE(region(worlds[a], 0, windowRight), region(worlds[b], 0, windowRight))
+            << "worlds " << a << " and " << b << " show the same scene";
+      }
+    }
+  }
+  // Out of range: world 0's.
+  EXPECT_EQ(DrawHintPicture(3, 9, 520, 130).pixels, DrawHintPicture(3, 0, 520, 130).pixels);
 }
 
 }  // namespace

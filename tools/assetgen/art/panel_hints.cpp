@@ -1,7 +1,6 @@
-// The hint frame and the six hint pictures shown near the top of the screen on the first levels:
-// each a small scene built from the world's own pieces beside one or two lines of text.
+// The hint frame and the six hint pictures shown on the first levels, one set per world: each a
+// small scene built from that world's own pieces beside one or two lines of text.
 #include <cmath>
-#include <functional>
 
 #include "assetgen/art/art_style.h"
 #include "assetgen/art/panel_art.h"
@@ -36,15 +35,22 @@ BlockJoins Joined(bool left, bool right, bool up = false, bool down = false) {
   return BlockJoins{up, left, right, down};
 }
 
-void Block(cairo_t* cr, double col, double row, BlockJoins joins = {},
+// The scene of one hint picture: where it paints and the world whose pieces it shows.
+struct Scene {
+  cairo_t* cr;
+  int world;
+};
+
+void Block(const Scene& s, double col, double row, BlockJoins joins = {},
            BlockKind kind = BlockKind::kBlock) {
-  panels::PaintPicture(cr, panels::BlockCell(kind, joins), CellX(col), CellY(row), kScale);
+  panels::PaintPicture(s.cr, panels::BlockCell(kind, joins, s.world), CellX(col), CellY(row),
+                       kScale);
 }
 
 // A row of joined blocks from column `from` to `to`, inclusive.
-void Floor(cairo_t* cr, int from, int to, double row, bool joinedBelow = false) {
+void Floor(const Scene& s, int from, int to, double row, bool joinedBelow = false) {
   for (int col = from; col <= to; ++col) {
-    Block(cr, col, row, Joined(col > from, col < to, false, joinedBelow));
+    Block(s, col, row, Joined(col > from, col < to, false, joinedBelow));
   }
 }
 
@@ -104,35 +110,39 @@ void Hole(cairo_t* cr, double col, double row) {
   cairo_fill(cr);
 }
 
-void SceneRunClimbGems(cairo_t* cr) {
-  Floor(cr, 0, 4, 3);
-  Floor(cr, 3, 4, 1);
+void SceneRunClimbGems(const Scene& s) {
+  cairo_t* cr = s.cr;
+  Floor(s, 0, 4, 3);
+  Floor(s, 3, 4, 1);
   for (int row = 0; row <= 2; ++row) {
-    panels::PaintPicture(cr, panels::LadderCell(), CellX(2), CellY(row), kScale);
+    panels::PaintPicture(cr, panels::LadderCell(s.world), CellX(2), CellY(row), kScale);
   }
-  InCell(cr, panels::GemPicture(1), 3, 0);
-  InCell(cr, panels::GemPicture(3), 4, 0);
-  panels::PaintPicture(cr, panels::ExitPicture(false), CellX(0) - 8, CellY(3) - 48, kScale);
+  InCell(cr, panels::GemPicture(1, s.world), 3, 0);
+  InCell(cr, panels::GemPicture(3, s.world), 4, 0);
+  panels::PaintPicture(cr, panels::ExitPicture(false, s.world), CellX(0) - 8, CellY(3) - 48,
+                       kScale);
   Figure(cr, panels::HeroFrame("Run.dds", 2), 1.25, 2);
 }
 
-void SceneDig(cairo_t* cr) {
+void SceneDig(const Scene& s) {
+  cairo_t* cr = s.cr;
   // Two layers of ground; the hero has dug the cell to his lower left and can drop through.
-  Block(cr, 0, 2, Joined(false, false, false, true));
-  Block(cr, 2, 2, Joined(false, false, false, true));
-  Block(cr, 3, 2, {}, BlockKind::kConcrete);
-  panels::PaintPicture(cr, panels::IceCell(), CellX(4), CellY(2), kScale);
-  Floor(cr, 0, 4, 3);
+  Block(s, 0, 2, Joined(false, false, false, true));
+  Block(s, 2, 2, Joined(false, false, false, true));
+  Block(s, 3, 2, {}, BlockKind::kConcrete);
+  panels::PaintPicture(cr, panels::IceCell(s.world), CellX(4), CellY(2), kScale);
+  Floor(s, 0, 4, 3);
   Hole(cr, 1, 2);
   Figure(cr, panels::HeroFrame("Dig_Ground.dds", 4, true), 2, 1);
   NoMark(cr, CellX(4), CellY(1.55), 9);
 }
 
-void SceneBars(cairo_t* cr) {
-  Block(cr, 0, 3);
-  Block(cr, 4, 3);
+void SceneBars(const Scene& s) {
+  cairo_t* cr = s.cr;
+  Block(s, 0, 3);
+  Block(s, 4, 3);
   for (int col = 1; col <= 3; ++col) {
-    panels::PaintPicture(cr, panels::BarCell(), CellX(col), CellY(1), kScale);
+    panels::PaintPicture(cr, panels::BarCell(s.world), CellX(col), CellY(1), kScale);
   }
   Figure(cr, panels::HeroFrame("Stand_HBar.dds", 0), 1.7, 1);
   // Down lets go: the fall is harmless.
@@ -140,39 +150,42 @@ void SceneBars(cairo_t* cr) {
   for (double y : {CellY(2.3), CellY(2.75)}) Arrow(cr, x, y - 6, x, y + 6);
 }
 
-void SceneChaserInHole(cairo_t* cr) {
+void SceneChaserInHole(const Scene& s) {
+  cairo_t* cr = s.cr;
   // The chaser stands in the hole, its head just above the floor, the bricks either side hiding
   // the rest of it.
   Hole(cr, 2, 2);
-  panels::PaintPicture(cr, panels::ChaserFrame("Stand_Ground.dds", 0), CellX(2) + kCell / 2 - 24,
-                       CellY(3) - 48 + 2, kScale);
-  Floor(cr, 0, 1, 2, true);
-  Floor(cr, 3, 4, 2, true);
-  Floor(cr, 0, 4, 3);
+  panels::PaintPicture(cr, panels::ChaserFrame("Stand_Ground.dds", 0, false, s.world),
+                       CellX(2) + kCell / 2 - 24, CellY(3) - 48 + 2, kScale);
+  Floor(s, 0, 1, 2, true);
+  Floor(s, 3, 4, 2, true);
+  Floor(s, 0, 4, 3);
   Figure(cr, panels::HeroFrame("Run.dds", 5, true), 2.2, 1);
   Arrow(cr, CellX(3.95), CellY(1.55), CellX(3.35), CellY(1.55));
 }
 
-void SceneItems(cairo_t* cr) {
-  Floor(cr, 0, 4, 3);
-  InCell(cr, panels::ItemPicture(Item::kBomb), 0.35, 2);
-  InCell(cr, panels::ItemPicture(Item::kTrap), 3.65, 2);
+void SceneItems(const Scene& s) {
+  cairo_t* cr = s.cr;
+  Floor(s, 0, 4, 3);
+  InCell(cr, panels::ItemPicture(Item::kBomb, s.world), 0.35, 2);
+  InCell(cr, panels::ItemPicture(Item::kTrap, s.world), 3.65, 2);
   Figure(cr, panels::HeroFrame("Run.dds", 0), 2, 2);
   for (double col : {0.35, 3.65}) StarPath(cr, CellX(col) + kCell / 2, CellY(1.4), 7, 2.5, 4, 0);
   cairo_set_source_rgba(cr, 1, 0.98, 0.85, 0.95);
   cairo_fill(cr);
 }
 
-void SceneKey(cairo_t* cr) {
-  Floor(cr, 0, 4, 3);
+void SceneKey(const Scene& s) {
+  cairo_t* cr = s.cr;
+  Floor(s, 0, 4, 3);
   PaintGlow(cr, CellX(0.6) + kCell / 2, CellY(2) + kCell / 2, 22, Rgb::Hex(0xFFF2B0), 0.7);
-  InCell(cr, panels::ItemPicture(Item::kKey), 0.6, 2);
-  panels::PaintPicture(cr, panels::ExitPicture(true), CellX(3) - 4, CellY(3) - 48, kScale);
+  InCell(cr, panels::ItemPicture(Item::kKey, s.world), 0.6, 2);
+  panels::PaintPicture(cr, panels::ExitPicture(true, s.world), CellX(3) - 4, CellY(3) - 48, kScale);
   Arrow(cr, CellX(1.65), CellY(2.5), CellX(2.85), CellY(2.5));
 }
 
 struct Hint {
-  void (*scene)(cairo_t* cr);
+  void (*scene)(const Scene& s);
   const char* text;  // "[Z]" is a key cap, "|" a new line
 };
 
@@ -195,17 +208,25 @@ const Hint& HintOf(int hint) {
   return kHints[(hint >= 1 && hint <= 6 ? hint : 1) - 1];
 }
 
-// The scene's window: a soft desert sky behind the shrunk pieces, in a thin frame.
-void PaintWindow(cairo_t* cr, const std::function<void(cairo_t*)>& scene) {
+// The sky behind each world's scene: desert haze, the seaside's blue, the ice cave's gloom.
+struct WindowSky {
+  uint32_t top, bottom;
+};
+constexpr WindowSky kWindowSkies[] = {
+    {0xFFE8B8, 0xE8A890}, {0xBFE6FF, 0x7EBDE6}, {0x3A4C80, 0x1C2648}};
+
+// The scene's window: the world's soft sky behind the shrunk pieces, in a thin frame.
+void PaintWindow(cairo_t* cr, int world, void (*scene)(const Scene& s)) {
   cairo_save(cr);
   RoundedRectPath(cr, kWindowX, kWindowY, kWindowWidth, kWindowHeight, 12);
   cairo_clip(cr);
   RoundedRectPath(cr, kWindowX, kWindowY, kWindowWidth, kWindowHeight, 12);
+  const WindowSky& colours = kWindowSkies[world];
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, kWindowY, 0, kWindowY + kWindowHeight);
-  AddStop(sky, 0, Rgb::Hex(0xFFE8B8));
-  AddStop(sky, 1, Rgb::Hex(0xE8A890));
+  AddStop(sky, 0, Rgb::Hex(colours.top));
+  AddStop(sky, 1, Rgb::Hex(colours.bottom));
   FillWith(cr, sky);
-  scene(cr);
+  scene(Scene{cr, world});
   cairo_restore(cr);
   RoundedRectPath(cr, kWindowX + 0.5, kWindowY + 0.5, kWindowWidth - 1, kWindowHeight - 1, 12);
   cairo_set_line_width(cr, 2);
@@ -225,11 +246,11 @@ Image DrawHintFrame(int width, int height) {
   return FinishPicture(canvas, true);
 }
 
-Image DrawHintPicture(int hint, int width, int height) {
+Image DrawHintPicture(int hint, int world, int width, int height) {
   const Hint& h = HintOf(hint);
   Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
-  PaintWindow(cr, h.scene);
+  PaintWindow(cr, world >= 0 && world < 3 ? world : 0, h.scene);
   const TextStyle style{Font::kBold,        17, Rgb::Hex(0xFFFFFF), Rgb::Hex(0xE4ECF4),
                         Rgb::Hex(0x18243A), 3};
   const double textWidth = width - kTextLeft - 6;

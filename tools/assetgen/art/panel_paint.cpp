@@ -389,8 +389,8 @@ void PaintPicture(cairo_t* cr, const Image& image, double x, double y, double sc
   cairo_restore(cr);
 }
 
-Image BlockCell(BlockKind kind, BlockJoins joins) {
-  const Image frames = DrawBlockFrames(0, kind);
+Image BlockCell(BlockKind kind, BlockJoins joins, int world) {
+  const Image frames = DrawBlockFrames(world, kind);
   for (int frame = 0; frame < kBlockFrames; ++frame) {
     const BlockJoins j = JoinsOfFrame(frame);
     if (j.up == joins.up && j.left == joins.left && j.right == joins.right &&
@@ -401,7 +401,7 @@ Image BlockCell(BlockKind kind, BlockJoins joins) {
   return Crop(frames, 0, 0, kBlockSize, kBlockSize);
 }
 
-Image IceCell() {
+Image IceCell(int world) {
   SpriteDeclaration sprite;
   sprite.frameWidth = sprite.frameHeight = 64;
   sprite.frames = 16;
@@ -410,37 +410,40 @@ Image IceCell() {
   // The glint frame begins 42 and 44 pixels up and left of its cell; frame 8 is its brightest.
   const FramePlace place = PlaceOfFrame(sprite, 8);
   Canvas canvas(kBlockSize, kBlockSize);
-  PaintImage(canvas.Cr(), BlockCell(BlockKind::kBlock, {}), 0, 0);
+  PaintImage(canvas.Cr(), BlockCell(BlockKind::kBlock, {}, world), 0, 0);
   PaintImage(canvas.Cr(), Crop(glints, place.x, place.y, 64, 64), -42, -44);
   return canvas.ToImage();
 }
 
-Image LadderCell() {
-  return DrawLadder(0);
+Image LadderCell(int world) {
+  return DrawLadder(world);
 }
 
-Image BarCell() {
-  return DrawHBar(0, 40, 14);
+Image BarCell(int world) {
+  return DrawHBar(world, 40, 14);
 }
 
-Image GemPicture(int kind) {
-  return DrawGem(OneFrame(32), 0, kind);
+Image GemPicture(int kind, int world) {
+  return DrawGem(OneFrame(32), world, kind);
 }
 
-Image ItemPicture(Item item) {
-  return DrawPickup(OneFrame(40), item, 0);
+Image ItemPicture(Item item, int world) {
+  return DrawPickup(OneFrame(40), item, world);
 }
 
-Image ExitPicture(bool locked) {
-  return DrawExit(OneFrame(64), 0, locked ? ExitLook::kClosed : ExitLook::kStand);
+Image ExitPicture(bool locked, int world) {
+  return DrawExit(OneFrame(64), world, locked ? ExitLook::kClosed : ExitLook::kStand);
 }
 
 Image HeroFrame(std::string_view sheet, int index, bool mirrored) {
   return CharacterFrame("Data\\Game\\Hero\\", sheet, index, mirrored);
 }
 
-Image ChaserFrame(std::string_view sheet, int index, bool mirrored) {
-  return CharacterFrame("Data\\Game\\Monsters\\Mummy\\", sheet, index, mirrored);
+Image ChaserFrame(std::string_view sheet, int index, bool mirrored, int world) {
+  static constexpr const char* kFolders[] = {"Data\\Game\\Monsters\\Mummy\\",
+                                             "Data\\Game\\Monsters\\Cyclop\\",
+                                             "Data\\Game\\Monsters\\Troll\\"};
+  return CharacterFrame(kFolders[world >= 0 && world < 3 ? world : 0], sheet, index, mirrored);
 }
 
 }  // namespace vantrel::assetgen::panels

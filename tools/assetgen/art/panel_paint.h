@@ -89,18 +89,19 @@ double LineWidth(cairo_t* cr, const TextStyle& style, std::string_view line);
 // The world's own pieces, shrunk: each is drawn with its top-left corner at (x, y) and scaled by
 // `scale` (1 is the size the game shows).
 void PaintPicture(cairo_t* cr, const Image& image, double x, double y, double scale);
-// One cell of a block kind of world 0, joined on the given sides (40 by 40 at scale 1).
-Image BlockCell(BlockKind kind, BlockJoins joins);
-Image LadderCell();
+// The pieces of world `world` (0..2; the menu's and the panels' pictures use world 0).
+// One cell of a block kind, joined on the given sides (40 by 40 at scale 1).
+Image BlockCell(BlockKind kind, BlockJoins joins, int world = 0);
+Image LadderCell(int world = 0);
 // An ice cell: bricks with a glint at its brightest (40 by 40).
-Image IceCell();
-Image BarCell();                 // 40 by 14, the bar along the top of its cell
-Image GemPicture(int kind);      // 32 by 32
-Image ItemPicture(Item item);    // 40 by 40, the pickup
-Image ExitPicture(bool locked);  // 64 by 64, standing on its bottom edge
-// Frame `index` of one of the hero's or the first chaser's sheets ("Run.dds"), 64 by 64 with the
-// feet on the bottom row; `mirrored` turns it to face left.
+Image IceCell(int world = 0);
+Image BarCell(int world = 0);                   // 40 by 14, the bar along the top of its cell
+Image GemPicture(int kind, int world = 0);      // 32 by 32
+Image ItemPicture(Item item, int world = 0);    // 40 by 40, the pickup
+Image ExitPicture(bool locked, int world = 0);  // 64 by 64, standing on its bottom edge
+// Frame `index` of one of the hero's sheets ("Run.dds") or of the sheets of the chaser of
+// `world`, 64 by 64 with the feet on the bottom row; `mirrored` turns it to face left.
 Image HeroFrame(std::string_view sheet, int index, bool mirrored = false);
-Image ChaserFrame(std::string_view sheet, int index, bool mirrored = false);
+Image ChaserFrame(std::string_view sheet, int index, bool mirrored = false, int world = 0);
 
 }  // namespace vantrel::assetgen::panels

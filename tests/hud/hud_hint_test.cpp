@@ -1,0 +1,174 @@
+// Where the tutorial hint stands: out of the way of the hero, the exits and the gems, at the top of
+// the view when it can, at the other edge when the top is taken, see-through when both are.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "hud_fixture.h"
+#include "render/image_decoder.h"
+#include "render/texture.h"
+#include "world/tile_codes.h"
+
+namespace vantrel::testing {
+namespace {
+
+// The shipped hint stands centred at y 110 (560 by 160 pixels); its other place is as far above
+// the status panel, at y 426.
+constexpr double kHome = 110;
+constexpr double kAway = 426;
+constexpr double kSeeThrough = 0.45;
+
+class HintPlaceTest : public HudTest {
+ protected:
+  void SetUp() override {
+    shell.IntroPack = true;
+    shell.CurrentLevelIndex = 0;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open && hud.HintPanel().settled; }));
+  }
+  // The hero's centre at a screen point.
+  void HeroAt(double x, double y) {
+    game.HeroScreenOffsetX = x - 400;
+    game.HeroScreenOffsetY = y - 300;
+  }
+  void Settle() {
+    Frames(120);
+    ASSERT_TRUE(hud.HintPanel().open);
+  }
+  // The hint frame as it was drawn in the last frame: its centre's height and its opacity.
+  void Drawn(double& y, unsigned& alpha) {
+    renderer.Recording().ClearCommands();
+    Frame();
+    int found = 0;
+    for (const RecordedCommand& command : Quads()) {
+      if (command.state.texture != hud.HintPanel().image.texture) continue;
+      y = (command.quad.corners[0].y + command.quad.corners[2].y) / 2;
+      alpha = command.quad.corners[0].colour >> 24;
+      ++found;
+    }
+    EXPECT_EQ(found, 1);
+  }
+};
+
+TEST_F(HintPlaceTest, ItGivesWayToTheHeroAnExitOrAGemAndComesBackWhenTheWayIsClear) {
+  ASSERT_EQ(hud.HintY(), kHome);
+  struct Case {
+    std::string what;
+    std::function<void()> put;
+    double y;
+    double opacity;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, kHome, 1},
+      {"the hero under it", [&] { HeroAt(400, 120); }, kAway, 1},
+      {"the hero at its edge", [&] { HeroAt(150, 200); }, kAway, 1},
+      {"a gem under it", [&] { grids.GemMark[CellIndex(12, 2)] = kGemFirst; }, kAway, 1},
+      {"an exit under it", [&] { grids.Level[CellIndex(5, 3)] = kTileExit; }, kAway, 1},
+      {"a locked exit", [&] { grids.Level[CellIndex(14, 4)] = kTileLockedExit; }, kAway, 1},
+      // Both places taken: it stays and lets the level show through.
+      {"the hero above, a gem below",
+       [&] {
+         HeroAt(400, 120);
+         grids.GemMark[CellIndex(10, 11)] = kGemFirst;
+       },
+       kHome, kSeeThrough},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.put();
+    Settle();
+    EXPECT_EQ(hud.HintY(), c.y);
+    EXPECT_NEAR(hud.HintOpacity(), c.opacity, 1e-9);
+    double y = 0;
+    unsigned alpha = 0;
+    Drawn(y, alpha);
+    EXPECT_NEAR(y, c.y, 0.5);
+    EXPECT_EQ(alpha, static_cast<unsigned>(hud.HintPanel().alpha * c.opacity));
+    // The way clears: back at the top, whole.
+    HeroAt(400, 300);
+    grids.GemMark = {};
+    grids.Level = {};
+    Settle();
+    EXPECT_EQ(hud.HintY(), kHome);
+    EXPECT_EQ(hud.HintOpacity(), 1);
+  }
+}
+
+TEST_F(HintPlaceTest, TheCameraDecidesWhereTheLevelsThingsAreOnTheScreen) {
+  // The gem lies far down the level; only with the view scrolled down to it is it under the hint.
+  grids.GemMark[CellIndex(10, 20)] = kGemFirst;
+  Settle();
+  EXPECT_EQ(hud.HintY(), kHome);
+  game.CameraY = 700;
+  Settle();
+  EXPECT_EQ(hud.HintY(), kAway);
+}
+
+TEST_F(HintPlaceTest, ItSlidesOverWithoutJumpingAndSeeThroughWhileItCrossesTheHero) {
+  HeroAt(400, 120);
+  Frame();
+  EXPECT_GT(hud.HintY(), kHome);
+  EXPECT_LT(hud.HintY(), kAway) << "on its way";
+  // A hero in the middle of the screen is crossed on the way down.
+  HeroAt(400, 300);
+  grids.GemMark[CellIndex(12, 2)] = kGemFirst;
+  bool seeThrough = false;
+  for (int i = 0; i < 120; ++i) {
+    Frame();
+    seeThrough |= hud.HintOpacity() < 1;
+  }
+  EXPECT_TRUE(seeThrough);
+  EXPECT_EQ(hud.HintY(), kAway);
+  EXPECT_EQ(hud.HintOpacity(), 1);
+}
+
+// Each world has its own hint pictures, drawn from its own pieces; the level's world picks them,
+// also when the world changed without the interface being loaded anew.
+TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
+  const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
+                                "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
+                                "Data\\Game\\Worlds\\3\\Tutorials\\Tutorial2.dds"};
+  shell.IntroPack = true;
+  shell.CurrentLevelIndex = 1;  // the second hint
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  for (int world : {0, 1, 2, 7}) {
+    SCOPED_TRACE(world);
+    shell.CurrentWorld = world;
+    DecodedImage expected;
+    std::string error;
+    ASSERT_TRUE(ReadImage(kFiles[world < 3 ? world : 0], expected, error)) << error;
+    renderer.Recording().ClearCommands();
+    Frame();
+    const RecordedTexture* drawn = nullptr;
+    for (const RecordedCommand& command : Quads()) {
+      const RecordedTexture* texture = renderer.Recording().FindTexture(command.state.texture);
+      if (command.state.texture != hud.HintPanel().image.texture && texture != nullptr &&
+          texture->width >= expected.width && texture->height >= expected.height &&
+          std::abs((command.quad.corners[0].y + command.quad.corners[2].y) / 2 - kHome) < 1) {
+        drawn = texture;
+      }
+    }
+    ASSERT_NE(drawn, nullptr) << "no hint picture drawn";
+    bool same = true;
+    for (int y = 0; y < expected.height && same; ++y) {
+      for (int x = 0; x < expected.width && same; ++x) {
+        same = drawn->pixels[static_cast<size_t>(y) * drawn->width + x] ==
+               expected.pixels[static_cast<size_t>(y) * expected.width + x];
+      }
+    }
+    EXPECT_TRUE(same) << "not the picture of " << kFiles[world < 3 ? world : 0];
+  }
+}
+
+TEST_F(HintPlaceTest, AHintThatOpensOverTheHeroOpensAtTheOtherEdge) {
+  HeroAt(400, 120);
+  hud.Reset();
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  EXPECT_EQ(hud.HintY(), kAway);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
