@@ -394,6 +394,7 @@ void Menu::FrameUpdates() {
     musicSlider_->Drag(CursorX());
     TintBars();
     ApplyVolumes();
+    ShowVideoChoices();
   } else if (screen_ == kPlayersScreen) {
     players_->FrameUpdate();
   } else if (screen_ == kHighScoreScreen && !entryFinished_) {

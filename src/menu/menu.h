@@ -111,6 +111,7 @@ class Menu : public MenuScreenHost {
   static constexpr double kRestY = 300;
   static constexpr uint32_t kJoystickRepeatMs = 151;
   static constexpr int kVsyncBoxSide = 20;  // pixels: the vertical synchronisation box
+  static constexpr uint32_t kClosedChoiceAlpha = 0x60000000u;  // a video choice shut in a window
   // The ScoreBoard button's action; no number of its own was given to it before.
   static constexpr int kScoreBoardAction = 31;
 
@@ -278,6 +279,9 @@ class Menu : public MenuScreenHost {
   void StepPack(int step);
   void ToggleDepth();
   void ToggleVSync();
+  // Whether the colour depth and vertical synchronisation can change now: only in full screen.
+  bool VideoChoicesOpen() const;
+  void ShowVideoChoices();
   // False, with the refusal sound, while the game runs in a window.
   bool VideoModeChangeable();
   void SendScore();

@@ -287,9 +287,25 @@ void Menu::ToggleVSync() {
 // request would only linger (and keep the menu's music from moving on) while the options showed a
 // setting that is not in force: the click is refused instead.
 bool Menu::VideoModeChangeable() {
-  if (!video_.fullScreen || video_.fullScreen()) return true;
+  if (VideoChoicesOpen()) return true;
   PlaySound(SoundEffect::kError);
   return false;
+}
+
+bool Menu::VideoChoicesOpen() const {
+  return !video_.fullScreen || video_.fullScreen();
+}
+
+// The depth arrows and the synchronisation box look as they work: greyed while in a window,
+// where Alt+Enter may open them again at any moment.
+void Menu::ShowVideoChoices() {
+  const bool open = VideoChoicesOpen();
+  buttons_[kChangeDepth1]->SetEnabled(open);
+  buttons_[kChangeDepth2]->SetEnabled(open);
+  const uint32_t alpha = open ? 0xFF000000u : kClosedChoiceAlpha;
+  for (MenuSurface* choice : {bits16_.get(), bits32_.get(), vsyncOn_.get(), vsyncOff_.get()}) {
+    if (choice != nullptr) choice->colour = (choice->colour & 0x00FFFFFFu) | alpha;
+  }
 }
 
 void Menu::SendScore() {

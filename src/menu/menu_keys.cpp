@@ -179,10 +179,12 @@ void Menu::ArrowOnOptions(int key) {
     points.push_back({slider->KnobX() + (place.rLeft + place.rRight) / 2,
                       slider->KnobY() + (place.rTop + place.rBottom) / 2});
   }
-  points.push_back({vsyncBoxX_ + kVsyncBoxSide / 2, vsyncBoxY_ + kVsyncBoxSide / 2});
+  // The video choices are out of the walk while they are shut (in a window).
+  const bool video = VideoChoicesOpen();
+  if (video) points.push_back({vsyncBoxX_ + kVsyncBoxSide / 2, vsyncBoxY_ + kVsyncBoxSide / 2});
   const std::size_t firstButton = points.size();
-  const Button buttons[] = {kChangeDepth1, kChangeDepth2, kAdvancedOptions, kOptionOk,
-                            kOptionCancel};
+  std::vector<Button> buttons = {kAdvancedOptions, kOptionOk, kOptionCancel};
+  if (video) buttons.insert(buttons.begin(), {kChangeDepth1, kChangeDepth2});
   for (Button b : buttons) {
     FocusPoint point;
     buttons_[b]->Centre(point.x, point.y);

@@ -117,6 +117,27 @@ TEST_F(MenuKeysTest, TheOptionsAreWalkedUpAndDownAndTheKnobsMoveWithLeftAndRight
   EXPECT_EQ(menu().SoundSlider()->Value(), 100);
 }
 
+// In a window the depth and synchronisation cannot change: they are greyed and the walk passes
+// them by, from Advanced options straight up to the music knob.
+TEST_F(MenuKeysTest, InAWindowTheVideoChoicesAreGreyedAndOutOfTheWalk) {
+  Start();
+  h->fullScreen = 0;
+  Keys({kDown, kDown, kReturn});
+  ASSERT_EQ(menu().CurrentScreen(), Menu::kOptionsScreen);
+  EXPECT_FALSE(menu().Get(Menu::kChangeDepth1).Enabled());
+  EXPECT_FALSE(menu().Get(Menu::kChangeDepth2).Enabled());
+  Press(kUp);
+  EXPECT_TRUE(On(Menu::kAdvancedOptions));
+  Press(kUp);
+  EXPECT_EQ(h->input.CursorY(), menu().MusicSlider()->KnobY() + 14);
+  // Alt+Enter into full screen opens them again on the screen that is showing.
+  h->fullScreen = 1;
+  h->Frame();
+  EXPECT_TRUE(menu().Get(Menu::kChangeDepth1).Enabled());
+  Press(kDown);  // from the music knob to the depth arrows' row
+  EXPECT_TRUE(On(Menu::kChangeDepth1) || On(Menu::kChangeDepth2));
+}
+
 TEST_F(MenuKeysTest, HowToughReachesChangePlayerAndPickALevelStepsWithLeftAndRight) {
   Start();
   h->progress.UnlockAllLevels();
