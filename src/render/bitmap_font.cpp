@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "render/renderer.h"
@@ -29,12 +29,7 @@ std::u16string FromCp1252(std::string_view text) {
 
 // The loose glyph table, read no further than the largest table there can be.
 bool ReadLooseFile(std::string_view gamePath, std::vector<uint8_t>& out) {
-  std::ifstream in(platform::ResolvePath(gamePath), std::ios::binary);
-  if (!in) return false;
-  out.resize(kMaxGlyphTableBytes);
-  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  return platform::ReadFileBytes(platform::ResolvePath(gamePath), out, kMaxGlyphTableBytes).Ok();
 }
 
 }  // namespace

@@ -114,13 +114,15 @@ TEST_F(ProgressTest, TheCommandLinePackOverridesRunStr) {
 TEST_F(ProgressTest, ARunStrWithNothingToPlayStartsTheMenu) {
   WriteBytes("foreign.lpk", "MZ not a pack");
   WriteBytes("empty.lpk", PackOf(0));
+  fs::create_directory("folder.lpk");  // `--pack` given a folder
   struct Case {
     std::string runStr;
     std::string why;
   };
   const Case cases[] = {{"missing.lpk", "no such file"},
                         {"foreign.lpk", "not a level pack (bad magic)"},
-                        {"empty.lpk", "it has no levels"}};
+                        {"empty.lpk", "it has no levels"},
+                        {"folder.lpk", "is a folder"}};
   AddPack("packs/standard/a.lpk", 1);
   for (const Case& c : cases) {
     SetRunStr(c.runStr);
