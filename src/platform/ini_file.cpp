@@ -1,11 +1,8 @@
 // The profile functions over whole-file reads and whole-file replacement.
 #include "platform/ini_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
