@@ -50,6 +50,9 @@ void BitmapFont::LoadFont(Renderer& renderer, std::string_view pagePath,
 void BitmapFont::Release() {
   if (renderer_ != nullptr) ReleaseTexture(*renderer_, page_);
   page_ = Texture();
+  // The renderer may go before the font does (the shared button fonts outlive a menu and its
+  // renderer): a released font keeps no hold on it, and draws nothing until loaded again.
+  renderer_ = nullptr;
 }
 
 void BitmapFont::LoadGlyphFile(std::string_view glyphPath) {
