@@ -2,10 +2,10 @@
 #include "app/replay_data.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/paths.h"
 #include "progress/progress.h"
 
@@ -37,17 +37,10 @@ void AddFile(const std::string& gamePath, std::vector<ReplayDataFile>& files) {
 }  // namespace
 
 std::optional<uint64_t> HashFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  std::string bytes;
+  if (!platform::ReadFileBytes(path, bytes).Ok()) return std::nullopt;
   uint64_t hash = kFnvOffset;
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
-      hash = (hash ^ static_cast<unsigned char>(buffer[i])) * kFnvPrime;
-    }
-  }
-  if (in.bad()) return std::nullopt;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * kFnvPrime;
   return hash;
 }
 

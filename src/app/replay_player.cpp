@@ -2,9 +2,9 @@
 #include "app/replay_player.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <sstream>
 
+#include "platform/file_read.h"
 #include "platform/window.h"
 
 namespace vantrel {
@@ -12,28 +12,39 @@ namespace vantrel {
 namespace {
 using platform::vk::kEscape;
 constexpr uint32_t kLongestPauseMs = 1000;  // a recorded stall is shown as at most this
+// Hours of play at full speed; a larger file is not a replay this game wrote.
+constexpr std::size_t kMaxReplayBytes = std::size_t{256} << 20;  // bytes
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(std::filesystem::path file, bool paced)
     : file_(std::move(file)), paced_(paced) {}
 
 bool ReplayPlayer::Load() {
+  // Read once, whole: the check and the playing then see the same bytes, and a pipe or a device
+  // given as the replay is refused instead of waited on.
+  std::string bytes;
+  const platform::FileRead read = platform::ReadFileBytes(file_, bytes, kMaxReplayBytes + 1);
+  if (!read.Ok()) {
+    error_ = "cannot open the replay: " + read.error;
+    return false;
+  }
+  if (bytes.size() > kMaxReplayBytes) {
+    error_ = file_.string() + ": larger than a replay can be (" +
+             std::to_string(kMaxReplayBytes >> 20) + " MiB)";
+    return false;
+  }
   {
-    std::ifstream check(file_, std::ios::binary);
-    if (!check) {
-      error_ = "cannot open the replay " + file_.string() + ": " + std::strerror(errno);
-      return false;
-    }
+    std::istringstream check(bytes);
     std::string why;
     if (!CheckReplay(check, header_, recorded_, why)) {
       error_ = file_.string() + ": " + why;
       return false;
     }
   }
-  in_.open(file_, std::ios::binary);
+  in_.str(std::move(bytes));
   reader_ = std::make_unique<ReplayReader>(in_);
-  if (!in_ || !reader_->ReadHeader()) {
-    error_ = file_.string() + ": changed while it was being read";
+  if (!reader_->ReadHeader()) {
+    error_ = file_.string() + ": " + reader_->Error();
     return false;
   }
   current_ = ApplyChanges(FrameInput{}, reader_->Startup());

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/frame_feed.h"
@@ -57,7 +57,7 @@ class ReplayPlayer final : public FrameFeed {
   ReplayHeader header_;
   ReplayOutcome recorded_;
 
-  std::ifstream in_;
+  std::istringstream in_;  // the whole file, read once
   std::unique_ptr<ReplayReader> reader_;
   ReplayFrame next_;  // the frame after the one running, read ahead
   bool haveNext_ = false;

@@ -52,6 +52,8 @@ int Shell::Main() {
   }
   parts_.input.Release();
   parts_.renderer.Cleanup();
+  // Saved while the log is open, so that a save the disk refuses is told there.
+  parts_.progress.SaveAtExit();
   parts_.log.Close();
   parts_.window.Destroy();
   return 0;

@@ -2,10 +2,9 @@
 #include "audio/sound.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "render/resource_archive.h"
@@ -22,12 +21,7 @@ int SamplePan(int numerator, int divisor) {
 
 bool ReadSoundFile(const std::string& path, std::vector<uint8_t>& out) {
   if (ReadResource(path, out)) return true;
-  std::ifstream in(platform::ResolvePath(path), std::ios::binary);
-  if (!in) return false;
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return false;
-  out = std::move(bytes);
-  return true;
+  return platform::ReadFileBytes(platform::ResolvePath(path), out).Ok();
 }
 
 AudioContext::AudioContext(platform::Log* log, std::string deviceName)

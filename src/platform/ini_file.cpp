@@ -1,16 +1,14 @@
 // The profile functions over whole-file reads and whole-file replacement.
 #include "platform/ini_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 
@@ -116,28 +114,14 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
 enum class ReadResult { kRead, kMissing, kFailed };
 
 // The whole file into `text`; `mode` receives its permission bits so a rewrite can keep them.
+// A read error or a file past the size limit fails the whole read, so a rewrite never saves half
+// of the old file.
 ReadResult ReadIniFile(const fs::path& path, std::string& text, mode_t& mode) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
-  struct stat info {};
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-            static_cast<std::uint64_t>(info.st_size) <= kMaxIniBytes;
-  if (ok) {
-    mode = info.st_mode & 07777;
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < text.size()) {
-      ssize_t got = read(fd, text.data() + done, text.size() - done);
-      if (got < 0 && errno == EINTR) continue;
-      // A read error fails the whole read, so a rewrite never saves half of the old file.
-      if (got < 0) ok = false;
-      if (got <= 0) break;  // at 0 the file shrank while being read: keep what is there
-      done += static_cast<std::size_t>(got);
-    }
-    text.resize(done);
-  }
-  close(fd);
-  return ok ? ReadResult::kRead : ReadResult::kFailed;
+  const FileRead read = ReadFileBytes(path, text, kMaxIniBytes + 1);
+  if (read.status == ReadStatus::kMissing) return ReadResult::kMissing;
+  if (!read.Ok() || text.size() > kMaxIniBytes) return ReadResult::kFailed;
+  mode = static_cast<mode_t>(read.mode);
+  return ReadResult::kRead;
 }
 
 // The value of the key with one pair of matching surrounding quotes removed, when present.

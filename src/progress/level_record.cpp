@@ -31,6 +31,10 @@ std::string_view DescribePackStatus(PackStatus status) {
       return "not a level pack (bad magic)";
     case PackStatus::kTruncated:
       return "cut short: only its whole levels are kept";
+    case PackStatus::kFolder:
+      return "is a folder";
+    case PackStatus::kUnreadable:
+      return "cannot be read (not a regular file, or a read error)";
   }
   return "unknown";
 }

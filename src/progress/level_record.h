@@ -44,6 +44,8 @@ enum class PackStatus {
   kShortHeader,  // fewer than 12 bytes: no header to read
   kBadMagic,     // not a level pack; no levels
   kTruncated,    // fewer whole records than the header counts; the whole ones are kept
+  kFolder,       // a folder where the pack file is expected
+  kUnreadable,   // a pipe or a device, or the system refused the read
 };
 
 // A line for the log about a pack that did not read cleanly ("not a level pack (bad magic)").

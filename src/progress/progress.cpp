@@ -2,6 +2,7 @@
 #include "progress/progress.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "audio/music_playlist.h"
 #include "platform/ini_file.h"
@@ -66,7 +67,7 @@ Progress::Progress(ProgressOptions options)
 }
 
 Progress::~Progress() {
-  if (options_.useFiles) Save();
+  SaveAtExit();
 }
 
 // A RunStr pack is read at once: one that can't be played is dropped, so the game starts in the
@@ -154,13 +155,28 @@ void Progress::Note(const std::string& line) {
 }
 
 bool Progress::Save() {
+  return Save(nullptr);
+}
+
+bool Progress::Save(std::string* failure) {
   if (!options_.useFiles) return true;
   SaveData data = save_;
   // A player whose name is still being typed is not one yet.
   if (addingPlayer_ && !data.players.empty()) data.players.pop_back();
   std::string error;
   if (saveFile_.Write(data, error)) return true;
-  Note("Save file " + saveFile_.GamePath() + " not written: " + error);
+  const std::string line = "Save file " + saveFile_.GamePath() + " not written: " + error;
+  Note(line);
+  if (failure != nullptr) *failure = line;
+  return false;
+}
+
+bool Progress::SaveAtExit() {
+  if (savedAtExit_) return true;
+  savedAtExit_ = true;
+  std::string failure;
+  if (Save(&failure)) return true;
+  std::fprintf(stderr, "vantrel: %s\n", failure.c_str());
   return false;
 }
 

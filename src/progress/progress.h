@@ -140,6 +140,10 @@ class Progress {
 
   // Writes the save file now; false (and a log line) when it could not be written.
   bool Save();
+  // The last save of the run, called while the log is still open: a failure is written to the
+  // log and to stderr, since the player will not see the game again to notice it. Later calls
+  // (and the destructor) write nothing more.
+  bool SaveAtExit();
 
  private:
   void ReadRunStr(const std::string& runStr);
@@ -150,11 +154,14 @@ class Progress {
   const LevelRecord* CurrentRecord() const;
   PlayerRecord& CurrentRecordOfPlayer();
   void Note(const std::string& line);
+  // Save, also handing the failure's log line to `failure` when given.
+  bool Save(std::string* failure);
 
   ProgressOptions options_;
   platform::Log* log_ = nullptr;
   std::vector<std::string> startupNotes_;
   bool constructed_ = false;
+  bool savedAtExit_ = false;
 
   int category_ = kStandardCategory;
   bool runStr_ = false;

@@ -2,9 +2,9 @@
 #include "progress/save_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/paths.h"
 #include "progress/little_endian.h"
@@ -114,16 +114,9 @@ void UseOnly(SaveData& data, const PlayerRecord& player) {
 enum class FileState { kMissing, kRead, kUnreadable };
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return ec ? FileState::kUnreadable : FileState::kMissing;
-  if (!std::filesystem::is_regular_file(path, ec)) return FileState::kUnreadable;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileState::kUnreadable;
-  bytes.assign(kMaxSaveBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return FileState::kUnreadable;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return FileState::kRead;
+  const platform::FileRead read = platform::ReadFileBytes(path, bytes, kMaxSaveBytes);
+  if (read.status == platform::ReadStatus::kMissing) return FileState::kMissing;
+  return read.Ok() ? FileState::kRead : FileState::kUnreadable;
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "render/renderer.h"
@@ -29,12 +29,7 @@ std::u16string FromCp1252(std::string_view text) {
 
 // The loose glyph table, read no further than the largest table there can be.
 bool ReadLooseFile(std::string_view gamePath, std::vector<uint8_t>& out) {
-  std::ifstream in(platform::ResolvePath(gamePath), std::ios::binary);
-  if (!in) return false;
-  out.resize(kMaxGlyphTableBytes);
-  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  return platform::ReadFileBytes(platform::ResolvePath(gamePath), out, kMaxGlyphTableBytes).Ok();
 }
 
 }  // namespace
@@ -55,6 +50,9 @@ void BitmapFont::LoadFont(Renderer& renderer, std::string_view pagePath,
 void BitmapFont::Release() {
   if (renderer_ != nullptr) ReleaseTexture(*renderer_, page_);
   page_ = Texture();
+  // The renderer may go before the font does (the shared button fonts outlive a menu and its
+  // renderer): a released font keeps no hold on it, and draws nothing until loaded again.
+  renderer_ = nullptr;
 }
 
 void BitmapFont::LoadGlyphFile(std::string_view glyphPath) {

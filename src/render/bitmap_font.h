@@ -35,7 +35,8 @@ struct RollingTextState {
 class Renderer;
 
 // A font draws through the renderer it was loaded with; until LoadFont it draws nothing. It owns
-// its page texture, which Release gives back (the renderer must still exist then).
+// its page texture, which Release gives back (the renderer must still exist then); a released
+// font holds no renderer and draws nothing until loaded again.
 class BitmapFont {
  public:
   BitmapFont() = default;

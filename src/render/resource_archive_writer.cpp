@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/paths.h"
 #include "render/resource_archive.h"
 
@@ -111,11 +112,10 @@ bool CollectArchiveFiles(const fs::path& folder, const fs::path& root,
       error = path.string() + " is not inside " + root.string();
       return false;
     }
-    std::ifstream in(path, std::ios::binary);
     ArchiveFile file;
-    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-      error = "cannot read " + path.string();
+    const platform::FileRead read = platform::ReadFileBytes(path, file.bytes);
+    if (!read.Ok()) {
+      error = read.error;
       return false;
     }
     file.name = relative.generic_string();

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "render/image_decoder.h"
@@ -75,14 +74,13 @@ bool ReadImage(std::string_view path, DecodedImage& out, std::string& error) {
   std::vector<uint8_t> bytes;
   if (!ReadResource(path, bytes)) {
     const std::filesystem::path file = platform::ResolvePath(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const platform::FileRead read = platform::ReadFileBytes(file, bytes);
+    if (read.status == platform::ReadStatus::kMissing) {
       error = "in no archive and no file at " + file.string();
       return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      error = "the file " + file.string() + " cannot be read";
+    if (!read.Ok()) {
+      error = read.error;
       return false;
     }
   }

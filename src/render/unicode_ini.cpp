@@ -2,7 +2,9 @@
 #include "render/unicode_ini.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "platform/paths.h"
 
@@ -18,8 +20,12 @@ constexpr std::size_t kLineEndUnits = 2;  // CR LF
 // Little-endian UTF-16 units from a file, read in chunks; a last odd byte is never a unit.
 class UnitReader {
  public:
-  explicit UnitReader(std::string_view gamePath)
-      : in_(platform::ResolvePath(gamePath), std::ios::binary) {}
+  // Only a regular file is opened: a pipe in its place would hold the game at the open.
+  explicit UnitReader(std::string_view gamePath) {
+    const std::filesystem::path file = platform::ResolvePath(gamePath);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) in_.open(file, std::ios::binary);
+  }
 
   bool IsOpen() const { return in_.is_open(); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/shell.h"
@@ -85,6 +86,37 @@ TEST_F(ApplicationTest, StartsAtTheLevelAskedForOrRefusesOneThePackLacks) {
   setup.commandLine.level = 3;
   EXPECT_EQ(RunApplication(setup), 2);
   EXPECT_EQ(level, -1);  // no frame ran
+}
+
+// A disk that refuses the last save (here a folder stands where its temporary file goes, which no
+// permission can get past) is told in the log and on stderr, and the old save stays.
+TEST_F(ApplicationTest, ASaveRefusedAtExitIsToldInTheLogAndOnStderr) {
+  platform::ManualClock clock(1);
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.commandLine.frames = 3;
+  setup.clock = &clock;
+  const std::filesystem::path save = folder_ / "Data" / "data.prf";
+  std::string before;
+  setup.afterFrame = [&](Shell&) {
+    if (before.empty()) {
+      std::ifstream in(save, std::ios::binary);
+      before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      std::filesystem::create_directories(folder_ / "Data" / "data.prf.tmp");
+    }
+    clock.Advance(16);
+  };
+  ::testing::internal::CaptureStderr();
+  const int status = RunApplication(setup);
+  const std::string stderrText = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0);
+  ASSERT_FALSE(before.empty());
+  const std::string line = "Save file Data\\data.prf not written: cannot create";
+  EXPECT_NE(Log().find(line), std::string::npos) << Log();
+  EXPECT_NE(stderrText.find(line), std::string::npos) << stderrText;
+  std::ifstream in(save, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            before);
 }
 
 }  // namespace

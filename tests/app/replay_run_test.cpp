@@ -2,6 +2,7 @@
 // input and messages frame by frame and ends the same; a damaged or foreign replay, or one made
 // with other data, is refused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -230,6 +231,19 @@ const Refusal kRefusals[] = {
      "Data/Config/Hero.ini is missing here"},
     {"MissingFile", [](const std::filesystem::path& r) { std::filesystem::remove(r); },
      "cannot open the replay"},
+    {"Folder",
+     [](const std::filesystem::path& r) {
+       std::filesystem::remove(r);
+       std::filesystem::create_directory(r);
+     },
+     "is a folder"},
+    // A pipe nobody writes to would be waited on for ever if it were read.
+    {"Pipe",
+     [](const std::filesystem::path& r) {
+       std::filesystem::remove(r);
+       ASSERT_EQ(mkfifo(r.c_str(), 0600), 0);
+     },
+     "is not a regular file"},
 };
 
 class ReplayRefusalTest : public ReplayRunTest, public ::testing::WithParamInterface<Refusal> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ TEST_F(SoundTest, FilesThatDoNotDecodeStaySilentAndAreLogged) {
   }
   Sound missing(audio_, "data\\sounds\\game\\missing.ogg", 4, false);
   EXPECT_FALSE(missing.Loaded());
+  // A folder in the sound's place is as silent as a missing file.
+  std::filesystem::create_directories("data/sounds/game/folder.ogg");
+  Sound folder(audio_, "data\\sounds\\game\\folder.ogg", 4, false);
+  EXPECT_FALSE(folder.Loaded());
   log_.Close();
   const std::string text = ReadBytes("sound.log");
   for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,9 @@
 #include "progress/level_record.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/temp_dir.h"
 #include "progress/pack_bytes.h"
@@ -73,6 +76,18 @@ TEST(ReadPackTest, ReadsAFileAndRefusesAMissingOne) {
   Pack none;
   EXPECT_EQ(ReadPack("packs\\kids\\missing.lpk", none), PackStatus::kMissing);
   EXPECT_TRUE(none.empty());
+}
+
+// A folder or a pipe where the pack should be is refused with its own reason, never read.
+TEST(ReadPackTest, AFolderOrAPipeIsRefusedAsSuch) {
+  platform::test_util::TempDir dir;
+  std::filesystem::create_directories("Packs/Folder.lpk");
+  ASSERT_EQ(mkfifo("pipe.lpk", 0600), 0);
+  Pack pack;
+  EXPECT_EQ(ReadPack("packs\\folder.lpk", pack), PackStatus::kFolder);
+  EXPECT_EQ(DescribePackStatus(PackStatus::kFolder), "is a folder");
+  EXPECT_EQ(ReadPack("pipe.lpk", pack), PackStatus::kUnreadable);
+  EXPECT_TRUE(pack.empty());
 }
 
 TEST(ReadPackTest, AFileCutInsideARecordKeepsTheWholeOnes) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/file_replace.h"
+#include "platform/log.h"
 #include "platform/temp_dir.h"
 #include "progress/pack_bytes.h"
 
@@ -114,13 +116,15 @@ TEST_F(ProgressTest, TheCommandLinePackOverridesRunStr) {
 TEST_F(ProgressTest, ARunStrWithNothingToPlayStartsTheMenu) {
   WriteBytes("foreign.lpk", "MZ not a pack");
   WriteBytes("empty.lpk", PackOf(0));
+  fs::create_directory("folder.lpk");  // `--pack` given a folder
   struct Case {
     std::string runStr;
     std::string why;
   };
   const Case cases[] = {{"missing.lpk", "no such file"},
                         {"foreign.lpk", "not a level pack (bad magic)"},
-                        {"empty.lpk", "it has no levels"}};
+                        {"empty.lpk", "it has no levels"},
+                        {"folder.lpk", "is a folder"}};
   AddPack("packs/standard/a.lpk", 1);
   for (const Case& c : cases) {
     SetRunStr(c.runStr);
@@ -397,6 +401,36 @@ TEST(DetachedProgressTest, TouchesNoFiles) {
     progress.UnlockAllLevels();
   }
   EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// A full disk (the platform layer's write stops with ENOSPC) keeps the old save, the log says
+// why, and the game goes on: the next save once there is room again is written whole.
+TEST_F(ProgressTest, AFullDiskKeepsTheOldSaveAndTheLogSaysWhy) {
+  bool full = false;
+  ProgressOptions options;
+  options.saveWriter = [&full](const fs::path& path, std::string_view bytes, std::string* error) {
+    return platform::ReplaceFileContents(path, bytes, error, full ? 64 : platform::kNeverFail);
+  };
+  platform::Log log("test.log");
+  Progress progress(options);
+  progress.SetLog(&log);
+  const std::string old = ReadBytes("Data/data.prf");
+  ASSERT_FALSE(old.empty());
+
+  full = true;
+  progress.SetVolumes(12, 34);  // a change the game saves at once
+  EXPECT_FALSE(progress.Save());
+  EXPECT_EQ(ReadBytes("Data/data.prf"), old);
+  EXPECT_FALSE(fs::exists("Data/data.prf.tmp"));
+  log.Close();
+  const std::string logged = ReadBytes("test.log");
+  EXPECT_NE(logged.find("Save file Data\\data.prf not written: "), std::string::npos) << logged;
+  EXPECT_NE(logged.find("No space left on device"), std::string::npos) << logged;
+
+  full = false;
+  EXPECT_TRUE(progress.Save());
+  EXPECT_NE(ReadBytes("Data/data.prf"), old);
+  EXPECT_EQ(progress.MusicVolume(), 12);
 }
 
 }  // namespace

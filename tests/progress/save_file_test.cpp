@@ -2,8 +2,12 @@
 #include "progress/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
 
 #include "platform/file_replace.h"
 #include "platform/temp_dir.h"
@@ -344,6 +348,62 @@ TEST_F(SaveFileTest, AnInterruptedWriteLeavesTheOldSaveIntact) {
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
   EXPECT_EQ(ReadBytes("Data/data.prf"), old);
   EXPECT_FALSE(fs::exists("Data/data.prf.tmp"));
+}
+
+// Two saves of different lengths, so that a file cut anywhere is neither of them.
+SaveData SaveOfPlayers(int count, uint16_t level) {
+  SaveData data = Sample();
+  data.players.assign(static_cast<std::size_t>(count), Named(u"KILLED"));
+  for (PlayerRecord& player : data.players) player.reachedLevel[0][0] = level;
+  data.currentPlayer = 0;
+  return data;
+}
+
+// A child writes the save over and over and is killed at a random moment, again and again: the
+// file left is always one of the two whole saves, never a cut or mixed one. The kill moments
+// are random; only the file's content is checked.
+TEST_F(SaveFileTest, KillsDuringWritesLeaveTheOldOrTheNewSaveWhole) {
+  constexpr int kKills = 200;
+  const std::string saves[2] = {SerializeSaveFile(SaveOfPlayers(kMaxPlayers, 1)),
+                                SerializeSaveFile(SaveOfPlayers(3, 2))};
+  WriteBytes("Data/data.prf", saves[1]);
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
+  for (int round = 0; round < kKills; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      SaveFile file;
+      std::string error;
+      for (int written = 0;; ++written) {
+        const bool large = written % 2 == 0;
+        if (!file.Write(SaveOfPlayers(large ? kMaxPlayers : 3, large ? 1 : 2), error)) _exit(1);
+        if (written == 0 && write(ready[1], "w", 1) != 1) _exit(1);
+      }
+    }
+    close(ready[1]);
+    char started = 0;
+    // The first write is through before the kill, so the file is a save of the child's.
+    const bool wrote = read(ready[0], &started, 1) == 1;
+    close(ready[0]);
+    usleep(static_cast<useconds_t>(pause(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(wrote) << "the writing child failed before its first save";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writing child stopped by itself";
+    const std::string left = ReadBytes("Data/data.prf");
+    ASSERT_TRUE(left == saves[0] || left == saves[1])
+        << "after kill " << round << ": " << left.size() << " bytes";
+  }
+  SaveFile file;
+  SaveData data = Defaults();
+  file.Load(data, fresh_, notes_);
+  EXPECT_EQ(notes_, std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists("Data/data.prf.bad"));
 }
 
 TEST_F(SaveFileTest, ATemporaryFileLeftByACrashDoesNotMatter) {

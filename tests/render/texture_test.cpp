@@ -220,7 +220,9 @@ TEST_F(TextureFileTest, MissingOrCorruptPictureIsRefusedAndLeavesTheRecord) {
   log_.Open((dir_.Path() / "test.log").string());
   WriteBytes(dir_.Path() / "Data" / "bad.dds", std::string("DDS \x7C\0\0\0garbage", 15));
   WriteBytes(dir_.Path() / "Data" / "cut.tga", TgaFile(Numbered(4, 4)).substr(0, 30));
-  for (const char* path : {"Data\\missing.dds", "Data\\bad.dds", "Data\\cut.tga"}) {
+  std::filesystem::create_directories(dir_.Path() / "Data" / "folder.tga");
+  for (const char* path :
+       {"Data\\missing.dds", "Data\\bad.dds", "Data\\cut.tga", "Data\\folder.tga"}) {
     SCOPED_TRACE(path);
     renderer_.ClearErrorBoxes();
     Texture texture;
@@ -237,6 +239,7 @@ TEST_F(TextureFileTest, MissingOrCorruptPictureIsRefusedAndLeavesTheRecord) {
     EXPECT_EQ(renderer_.ErrorBoxes()[0], std::string("Can't load - ") + path);
     EXPECT_NE(Logged().find(std::string("Can't load - ") + path + ": "), std::string::npos);
   }
+  EXPECT_NE(Logged().find("folder.tga is a folder"), std::string::npos) << Logged();
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "render/unicode_ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -134,6 +136,15 @@ TEST_F(ReadUnicodeIniTest, FileWithoutTheByteOrderMarkGivesTheDefault) {
     Write(bytes);
     EXPECT_EQ(Read("MENU", "A"), kDefault) << bytes.size() << " bytes";
   }
+}
+
+// A folder or a pipe in the file's place gives the default at once; the pipe is never waited on.
+TEST_F(ReadUnicodeIniTest, AFolderOrAPipeGivesTheDefault) {
+  std::filesystem::create_directories(kDiskFile);
+  EXPECT_EQ(Read("MENU", "A"), kDefault);
+  std::filesystem::remove(kDiskFile);
+  ASSERT_EQ(mkfifo(std::string(kDiskFile).c_str(), 0600), 0);
+  EXPECT_EQ(Read("MENU", "A"), kDefault);
 }
 
 TEST_F(ReadUnicodeIniTest, OddByteCountDropsOnlyTheLastByte) {

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "pack_source.h"
+#include "platform/file_read.h"
 
 namespace fs = std::filesystem;
 
@@ -59,12 +59,12 @@ int Compile(const fs::path& folder, const fs::path& out) {
 }
 
 int Decompile(const fs::path& in, const fs::path& folder) {
-  std::ifstream file(in, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "%s: error: cannot be opened\n", in.string().c_str());
+  std::string bytes;
+  const platform::FileRead read = platform::ReadFileBytes(in, bytes);
+  if (!read.Ok()) {
+    std::fprintf(stderr, "lpkc: error: %s\n", read.error.c_str());
     return 1;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::vector<lpkc::Diagnostic> diagnostics;
   const lpkc::PackSource pack = lpkc::ParsePackBytes(bytes, in.string(), diagnostics);
   Print(diagnostics);

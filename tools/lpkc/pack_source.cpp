@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
+#include "platform/file_read.h"
 #include "progress/little_endian.h"
 
 namespace lpkc {
@@ -20,9 +19,9 @@ constexpr char kPackFile[] = "pack.txt";
 constexpr char kLevelExtension[] = ".lvl";
 
 std::string ReadText(const std::filesystem::path& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  ok = platform::ReadFileBytes(path, text).Ok();
+  return text;
 }
 
 // "pack.txt": comment lines, blank lines and "reserved: N".

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "app/shell.h"
 #include "input/scripted_input_source.h"
 #include "platform/clock.h"
+#include "platform/file_read.h"
 #include "platform/window.h"
 #include "solution_driver.h"
 #include "solution_script.h"
@@ -62,15 +61,6 @@ LevelPlace PlaceOf(const fs::path& script) {
   }
   if (place.level < 0) place.error = "there is no level " + wanted + " beside the script";
   return place;
-}
-
-bool ReadFile(const fs::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
-  return true;
 }
 
 // Plays the script and records the run. Returns an empty string on a win, else why not.
@@ -156,8 +146,9 @@ int main(int argc, char** argv) {
                            scriptFile.stem().string();
 
   std::string text;
-  if (!ReadFile(scriptFile, text)) {
-    std::fprintf(stderr, "solver: cannot read %s\n", scriptFile.c_str());
+  const platform::FileRead read = platform::ReadFileBytes(scriptFile, text);
+  if (!read.Ok()) {
+    std::fprintf(stderr, "solver: %s\n", read.error.c_str());
     return 1;
   }
   const solver::Script script = solver::ParseScript(text);
