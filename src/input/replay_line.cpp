@@ -11,8 +11,6 @@ namespace {
 using platform::WindowEvent;
 using platform::WindowMessage;
 
-constexpr unsigned kMaxKeyCode = 0xFF;  // virtual-key codes and scan codes are single bytes
-
 std::string Hex(unsigned long long value, int minDigits) {
   char text[24];
   std::snprintf(text, sizeof text, "%0*llx", minDigits, value);

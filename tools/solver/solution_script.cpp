@@ -34,10 +34,13 @@ constexpr Verb kVerbs[] = {
     {"until", "caught", StepKind::kUntilCaught, 1},
 };
 
+// The characters Words splits at: a line of nothing else is blank, so it has a first word.
+constexpr const char* kSpace = " \t\n\v\f\r";
+
 std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
+  const auto first = text.find_first_not_of(kSpace);
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
+  const auto last = text.find_last_not_of(kSpace);
   return text.substr(first, last - first + 1);
 }
 

@@ -43,6 +43,16 @@ TEST(SolutionScriptTest, EveryStepIsRead) {
   EXPECT_EQ(script.steps[11].c, 12);
 }
 
+// A line of vertical tabs or form feeds holds no word: it is blank, like an empty line.
+TEST(SolutionScriptTest, LinesOfOtherWhiteSpaceAreBlank) {
+  for (const char* blank : {"\v", "\f", " \v\t\f ", "\v# a note"}) {
+    const Script script = ParseScript(std::string("right 3\n") + blank + "\nleft 2\n");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[1].line, 3);
+  }
+}
+
 struct Mistake {
   const char* text;
   const char* error;
