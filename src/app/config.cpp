@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_pacer.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
@@ -19,9 +20,9 @@ constexpr int kSafeDepth = 32;  // bits per pixel every desktop offers
 
 // A settings file written anew: what a first start can always open with, the rest as shipped.
 const std::pair<const char*, const char*> kFreshSettings[] = {
-    {"FullScreen", "0"},     {"LoadingLog", "1"}, {"Depth", "32"},
-    {"Vsync", "1"},          {"ShowFPS", "0"},    {"DebugCheats", "0"},
-    {"DefaultVolume", "50"}, {"RunStr", ""},      {"ScoreBoard", "0"}};
+    {"FullScreen", "0"}, {"LoadingLog", "1"}, {"Depth", "32"},      {"Vsync", "1"},
+    {"MaxFps", "60"},    {"ShowFPS", "0"},    {"DebugCheats", "0"}, {"DefaultVolume", "50"},
+    {"RunStr", ""},      {"ScoreBoard", "0"}};
 
 bool UsableDepth(int depth) {
   return depth == 16 || depth == 32;
@@ -76,6 +77,10 @@ void ReadDeviceConfig(AppConfig& config) {
   config.Depth = UsableDepth(depth) ? depth : kSafeDepth;
   config.VSync = platform::GetPrivateProfileIntA(kConfigSection, "Vsync", 3, kConfigPath);
   config.ShowFPS = platform::GetPrivateProfileIntA(kConfigSection, "ShowFPS", 3, kConfigPath);
+  // A cap below 0 means nothing: it counts as the shipped one.
+  const int maxFps = platform::GetPrivateProfileIntA(kConfigSection, "MaxFps",
+                                                     FramePacer::kDefaultMaxFps, kConfigPath);
+  config.MaxFps = maxFps >= 0 ? maxFps : FramePacer::kDefaultMaxFps;
   config.DebugCheats =
       platform::GetPrivateProfileIntA(kConfigSection, "DebugCheats", 0, kConfigPath);
 }

@@ -19,6 +19,7 @@ struct AppConfig {
   int Depth = 3;
   int VSync = 3;
   int ShowFPS = 3;
+  int MaxFps = 60;  // the frame cap without vertical sync; 0: none
   int DebugCheats = 0;
 };
 

@@ -83,6 +83,7 @@ void LoadingScreen::DrawLoadingScreen(bool withTitle) {
   if (withTitle && titleLoaded) DrawTitle();
   renderer_.EndScene();
   renderer_.Present();
+  if (pace_) pace_();
 }
 
 void LoadingScreen::DrawPair(int pair) {

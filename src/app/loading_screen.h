@@ -3,6 +3,9 @@
 // second rising over the first as the stages pass.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "render/texture.h"
 #include "world/shell_state.h"
 
@@ -26,6 +29,8 @@ class LoadingScreen : public LoadingStages {
   // The title picture and the progress mark exist only during start-up.
   virtual void LoadStartupImages();
   virtual void ReleaseStartupImages();
+  // Called after each loading frame is shown, to hold it to the game's frame pace.
+  void SetPace(std::function<void()> pace) { pace_ = std::move(pace); }
 
  protected:
   ShellState& state_;
@@ -41,6 +46,7 @@ class LoadingScreen : public LoadingStages {
   Texture second_[kPairs];
   Texture title_;
   Texture progressMark_;
+  std::function<void()> pace_;
 };
 
 }  // namespace vantrel

@@ -23,6 +23,8 @@ class FrameLatchedClock final : public platform::Clock {
   explicit FrameLatchedClock(platform::Clock& inner) : inner_(inner) {}
   uint32_t Milliseconds() override;
   void Sleep(uint32_t ms) override { inner_.Sleep(ms); }
+  // The deadline is in the time this clock hands out; the wrapped clock runs `offset_` ahead.
+  void SleepUntil(uint32_t deadline) override { inner_.SleepUntil(deadline + offset_); }
   // Takes the time for the frame that begins: milliseconds since the last time handed out (0 if
   // none was), at most kMaxFrameMs. A longer gap (the machine slept) counts as kMaxFrameMs for
   // the game as well, so that the replay and the recorded run agree.

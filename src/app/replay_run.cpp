@@ -68,6 +68,7 @@ void ReplayRun::Adjust(RunOptions& options) {
   if (player_) {
     options.feed = player_.get();
     options.debugCheats = player_->Header().debugCheats;
+    options.paced = false;
   }
 }
 

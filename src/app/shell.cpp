@@ -75,6 +75,7 @@ int Shell::InitApp() {
   ReadWindowConfig(config_);
   if (options_.fullScreen >= 0) config_.FullScreen = options_.fullScreen;
   parts_.renderer.SetLoadingLog(config_.LoadingLog != 0);
+  parts_.loading.SetPace([this] { PaceFrame(); });
   parts_.renderer.SetClock(parts_.clock);
 
   platform::WindowOptions windowOptions;
@@ -134,6 +135,7 @@ void Shell::MessageLoop() {
         WindowProc(event);
       } else {
         Frame();
+        PaceFrame();
       }
     } else {
       if (!TakeMessage(event, true)) return;  // the window system is gone
@@ -328,6 +330,13 @@ void Shell::Frame() {
   if (options_.frames > 0 && framesRun_ == options_.frames) {
     parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
   }
+}
+
+void Shell::PaceFrame() {
+  if (!options_.paced) return;
+  // A display that syncs already holds each Present to its own rate.
+  pacer_.SetMaxFps(parts_.renderer.VsyncInForce() ? 0 : config_.MaxFps);
+  pacer_.Wait(parts_.clock);
 }
 
 void Shell::LevelStart() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/config.h"
+#include "app/frame_pacer.h"
 #include "app/frame_timer.h"
 #include "platform/window.h"
 #include "world/level_grids.h"
@@ -58,6 +59,9 @@ struct RunOptions {
   // A recorded or replayed run: the messages pass through it and it sees every frame begin.
   FrameFeed* feed = nullptr;
   std::optional<int> debugCheats;  // replaces the settings file's DebugCheats (a replay's own)
+  // Frames held to the display or to MaxFps. A replay paces itself by its recorded times when it
+  // is watched, and is checked as fast as it goes when it is not.
+  bool paced = true;
 };
 
 class Shell {
@@ -76,12 +80,15 @@ class Shell {
   // Runs frames until the quit message is taken.
   void MessageLoop();
   void Frame();
+  // After a frame is shown: waits for the display when it syncs, else for the MaxFps deadline.
+  void PaceFrame();
   // What the window procedure does with one message.
   void WindowProc(const platform::WindowEvent& event);
 
   const AppConfig& Config() const { return config_; }
   AppConfig& MutableConfig() { return config_; }
   const FrameTimer& Timer() const { return timer_; }
+  const FramePacer& Pacer() const { return pacer_; }
   long FramesRun() const { return framesRun_; }
   const ShellParts& Parts() const { return parts_; }
   const ShellState& State() const { return state_; }
@@ -110,6 +117,7 @@ class Shell {
   RunOptions options_;
   AppConfig config_;
   FrameTimer timer_;
+  FramePacer pacer_;
   long framesRun_ = 0;
 };
 

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace platform {
 
 uint32_t SystemClock::Milliseconds() {
@@ -14,6 +17,12 @@ uint32_t SystemClock::Milliseconds() {
 
 void SystemClock::Sleep(uint32_t ms) {
   SDL_Delay(ms);
+}
+
+void SystemClock::SleepUntil(uint32_t deadline) {
+  const auto wait = static_cast<int32_t>(deadline - Milliseconds());
+  if (wait <= 0) return;
+  std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(wait));
 }
 
 }  // namespace platform

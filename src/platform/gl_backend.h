@@ -64,6 +64,7 @@ class GlBackend {
   // 32-bit or 16-bit format can be shown while a display exists.
   bool SupportsDisplayMode(int width, int height, int d3dFormat) const;
   bool IsFullScreen() const;
+  bool VsyncInForce() const { return context_.VsyncInForce(); }
 
   // The logical screen (a width x height RGBA8 framebuffer), the shader and the samplers.
   bool CreateDevice(int width, int height, bool vsync, std::string& error);

@@ -51,6 +51,7 @@ void GlContext::Destroy() {
   if (context_ != nullptr) {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
+    vsyncInForce_ = false;
   }
 }
 
@@ -62,6 +63,7 @@ void GlContext::SetVsync(bool on) {
   } else {
     SDL_GL_SetSwapInterval(0);
   }
+  vsyncInForce_ = SDL_GL_GetSwapInterval() != 0;
 }
 
 void GlContext::Swap() {

@@ -23,6 +23,9 @@ class GlContext {
   void Destroy();
   bool Exists() const { return context_ != nullptr; }
   void SetVsync(bool on);
+  // Whether the driver really holds the swaps to the display, as it says after SetVsync: an
+  // off-screen window and many drivers do not.
+  bool VsyncInForce() const { return vsyncInForce_; }
   void Swap();
   const std::string& Error() const { return error_; }
   // The driver's renderer and version strings, for the log.
@@ -33,6 +36,7 @@ class GlContext {
   Window* window_ = nullptr;
   void* context_ = nullptr;
   std::string error_;
+  bool vsyncInForce_ = false;
 };
 
 }  // namespace platform

@@ -22,6 +22,10 @@ ContextResult GlRenderBackend::OpenContext(std::string& error) {
   return ContextResult::kNoContext;
 }
 
+bool GlRenderBackend::VsyncInForce() const {
+  return gl_->VsyncInForce();
+}
+
 bool GlRenderBackend::IsFullScreen() const {
   return gl_->IsFullScreen();
 }

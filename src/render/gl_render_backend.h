@@ -21,6 +21,7 @@ class GlRenderBackend final : public RenderBackend {
 
   ContextResult OpenContext(std::string& error) override;
   bool IsFullScreen() const override;
+  bool VsyncInForce() const override;
   bool ReadDisplayFormat(int& d3dFormat) override;
   bool CreateDevice(const DeviceSettings& settings, std::string& error) override;
   int MaxTextureSize() const override;

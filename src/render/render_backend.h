@@ -96,6 +96,8 @@ class RenderBackend {
   // Device life, in the order the renderer's start-up takes these steps.
   virtual ContextResult OpenContext(std::string& error) = 0;
   virtual bool IsFullScreen() const = 0;
+  // Whether presenting waits for the display; a device without one is paced by the game.
+  virtual bool VsyncInForce() const { return false; }
   // The display's current format as a Direct3D format number; false when it cannot be read.
   virtual bool ReadDisplayFormat(int& d3dFormat) = 0;
   virtual bool CreateDevice(const DeviceSettings& settings, std::string& error) = 0;

@@ -218,6 +218,10 @@ bool Renderer::HasDevice() const {
   return deviceCreated_;
 }
 
+bool Renderer::VsyncInForce() const {
+  return deviceCreated_ && backend_->VsyncInForce();
+}
+
 int Renderer::BeginScene() {
   return kOk;
 }

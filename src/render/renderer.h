@@ -57,6 +57,8 @@ class Renderer {
   // or it has just been reset.
   virtual bool CheckDevice();
   virtual bool HasDevice() const;
+  // Whether Present waits for the display (vertical sync the driver really gave).
+  virtual bool VsyncInForce() const;
   virtual int BeginScene();
   virtual int EndScene();
   // Shows the logical screen letterboxed in the window; ends the frame's draw-call count.

@@ -45,6 +45,8 @@ class ApplicationTest : public ::testing::Test {
 };
 
 TEST_F(ApplicationTest, RunsFramesOnAManualClockAndEndsCleanly) {
+  // Uncapped, so that the clock moves only by the frames' own time.
+  std::ofstream(folder_ / "Data" / "Config" / "Config.ini", std::ios::app) << "MaxFps=0\r\n";
   platform::ManualClock clock(1);
   ApplicationSetup setup;
   setup.commandLine.headless = true;
@@ -118,6 +120,65 @@ TEST_F(ApplicationTest, ASaveRefusedAtExitIsToldInTheLogAndOnStderr) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
             before);
 }
+
+struct PaceCase {
+  const char* name;
+  const char* maxFps;  // as written in Config.ini; null: not written
+  uint32_t frameMs;    // what each frame costs on the clock
+  long framesIn2s;     // frames drawn over two seconds of the run
+  bool sleeps;         // whether the loop slept to hold the pace
+};
+
+class FramePaceTest : public ApplicationTest, public ::testing::WithParamInterface<PaceCase> {};
+
+// The real program, headless (no vertical sync there), over two seconds of a hand-driven clock
+// that moves only by what each frame costs and by what the frame cap sleeps.
+TEST_P(FramePaceTest, FramesOverTwoSecondsFollowTheCap) {
+  const PaceCase& c = GetParam();
+  if (c.maxFps != nullptr) {
+    std::ofstream(folder_ / "Data" / "Config" / "Config.ini", std::ios::app)
+        << "MaxFps=" << c.maxFps << "\r\n";
+  }
+  platform::ManualClock clock(1);
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.clock = &clock;
+  // Counted from the second frame on: the first follows the start-up, and is late by design.
+  uint32_t start = 0;
+  long sleepsBefore = 0;
+  long framesBefore = -1;
+  long frames = 0;
+  setup.afterFrame = [&](Shell& shell) {
+    if (shell.FramesRun() == 2) {
+      start = clock.Milliseconds();
+      sleepsBefore = clock.SleepsUntil();
+      framesBefore = shell.FramesRun();
+    }
+    // The frames that began in the two seconds: each frame's end here is its start on this clock.
+    // A loop that never sleeps would never reach the two seconds at no cost a frame: it ends
+    // well past any cap, and the count says so.
+    const bool runaway = shell.FramesRun() == 1000;
+    if (framesBefore >= 0 && frames == 0 && (clock.Milliseconds() - start >= 2000 || runaway)) {
+      frames = shell.FramesRun() - framesBefore;
+      shell.Parts().window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+    }
+    clock.Advance(c.frameMs);
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(frames, c.framesIn2s);
+  EXPECT_EQ(clock.SleepsUntil() > sleepsBefore, c.sleeps) << clock.SleepsUntil() - sleepsBefore;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, FramePaceTest,
+    ::testing::Values(PaceCase{"ShippedCapIsSixty", nullptr, 0, 120, true},
+                      PaceCase{"Thirty", "30", 0, 60, true},
+                      PaceCase{"SixtyWithFramesCostingTen", "60", 10, 120, true},
+                      // Frames slower than the cap are never held back, nor hurried after.
+                      PaceCase{"SixtyWithFramesCostingTwentyFive", "60", 25, 80, false},
+                      PaceCase{"NoCap", "0", 20, 100, false},
+                      PaceCase{"BelowZeroIsTheShippedCap", "-5", 0, 120, true}),
+    [](const ::testing::TestParamInfo<PaceCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vantrel

@@ -49,6 +49,7 @@ class RecRenderer : public Renderer {
   void Cleanup() override { trace.push_back("Cleanup"); }
   bool CheckDevice() override { return deviceLost; }
   bool HasDevice() const override { return true; }
+  bool VsyncInForce() const override { return vsyncInForce; }
   int BeginScene() override { return Rec("BeginScene"); }
   int EndScene() override { return Rec("EndScene"); }
   int Present() override { return Rec("Present"); }
@@ -68,6 +69,7 @@ class RecRenderer : public Renderer {
   Trace& trace;
   int initResult = 0;
   bool deviceLost = false;
+  bool vsyncInForce = false;
 };
 
 class RecInput : public InputDevice {

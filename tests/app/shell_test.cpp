@@ -586,11 +586,12 @@ TEST_P(SettingsFallbackTest, SettingsThatCannotStartFallBackToAWindowAt32Bits) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsFallbackTest,
     ::testing::Values(
-        SettingsCase{"Missing", nullptr, 0, 32,
-                     "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\n"
-                     "ShowFPS=0\r\nDebugCheats=0\r\nDefaultVolume=50\r\nRunStr=\r\n"
-                     "ScoreBoard=0\r\n",
-                     "Config: Data\\Config\\Config.ini is missing: written anew"},
+        SettingsCase{
+            "Missing", nullptr, 0, 32,
+            "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\nMaxFps=60\r\n"
+            "ShowFPS=0\r\nDebugCheats=0\r\nDefaultVolume=50\r\nRunStr=\r\n"
+            "ScoreBoard=0\r\n",
+            "Config: Data\\Config\\Config.ini is missing: written anew"},
         SettingsCase{"NoFullScreen", "[CONFIG]\r\nDepth=16\r\nVsync=0\r\n", 0, 16,
                      "[CONFIG]\r\nDepth=16\r\nVsync=0\r\nFullScreen=0\r\n",
                      "has no FullScreen: written anew"},
@@ -623,6 +624,45 @@ TEST_F(StartupTest, SlowLoadingIsNotHeldLonger) {
   EXPECT_EQ(clock.Milliseconds(), 6000u);
   (void)s;
 }
+
+struct SyncCase {
+  const char* name;
+  bool vsyncInForce;
+  const char* settings;
+  uint32_t framesMs;  // the clock's move over the ten frames after the first
+};
+
+class FrameSyncTest : public StartupTest, public ::testing::WithParamInterface<SyncCase> {};
+
+// The display's own sync holds the frames when the driver gives it; only without it does the
+// frame cap sleep. The loading frames and the game's frames are held alike.
+TEST_P(FrameSyncTest, TheCapSleepsOnlyWithoutVerticalSync) {
+  const SyncCase& c = GetParam();
+  WriteConfig(c.settings);
+  renderer.vsyncInForce = c.vsyncInForce;
+  RunOptions options;
+  options.frames = 11;
+  uint32_t first = 0;
+  uint32_t last = 0;
+  options.afterFrame = [&](Shell& shell) {
+    (shell.FramesRun() == 1 ? first : last) = clock.Milliseconds();
+  };
+  const uint32_t before = clock.Milliseconds();
+  ASSERT_EQ(MakeShell(options).Main(), 0);
+  EXPECT_EQ(last - first, c.framesMs);
+  // Start-up: the title's three seconds, plus the cap on the loading frames when it applies.
+  EXPECT_GE(first - before, Shell::kStartupHoldMs);
+  EXPECT_EQ(clock.SleepsUntil() > 0, c.framesMs > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sync, FrameSyncTest,
+    ::testing::Values(
+        SyncCase{"VsyncHoldsTheFrames", true, "FullScreen=0\r\nDepth=32\r\nMaxFps=60\r\n", 0},
+        SyncCase{"CapWithoutVsync", false, "FullScreen=0\r\nDepth=32\r\nMaxFps=60\r\n", 166},
+        SyncCase{"CapOfFifty", false, "FullScreen=0\r\nDepth=32\r\nMaxFps=50\r\n", 200},
+        SyncCase{"NoCap", false, "FullScreen=0\r\nDepth=32\r\nMaxFps=0\r\n", 0}),
+    [](const ::testing::TestParamInfo<SyncCase>& info) { return info.param.name; });
 
 TEST_F(StartupTest, LogHasStartBannerAndFinishLines) {
   WriteConfig("FullScreen=0\r\nDepth=32\r\n");
