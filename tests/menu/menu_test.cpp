@@ -169,11 +169,14 @@ TEST_F(MenuTest, TheBackgroundCoversTheScreenAndRepeatsEvery1024Pixels) {
     const auto corners = placed(x, y);
     EXPECT_EQ(corners, placed(x + 1024, y)) << x << ", " << y;
     EXPECT_EQ(corners, placed(x, y - 1024)) << x << ", " << y;
-    for (auto [px, py] : {std::pair{0.5f, 0.5f},
-                          {799.5f, 0.5f},
-                          {0.5f, 599.5f},
-                          {799.5f, 599.5f},
-                          {400.0f, 300.0f}}) {
+    for (const auto& point : {std::pair{0.5f, 0.5f},
+                              {799.5f, 0.5f},
+                              {0.5f, 599.5f},
+                              {799.5f, 599.5f},
+                              {400.0f, 300.0f}}) {
+      // Named copies: not every compiler we build with lets a lambda capture a structured binding.
+      const float px = point.first;
+      const float py = point.second;
       const bool covered = std::any_of(corners.begin(), corners.end(), [&](const auto& c) {
         return c.first <= px && px < c.first + size && c.second <= py && py < c.second + size;
       });

@@ -26,10 +26,8 @@ double AnkleOnFloor(const Proportions& body) {
   return kFloor - body.soleBelowAnkle;
 }
 
-// Knees bend forward in profile and outward seen from the front or back; elbows bend back in
-// profile and outward otherwise.
+// Knees bend forward in profile; seen from the front or back, knees and elbows bend outward.
 constexpr Vec kKneeForward{1, -0.3};
-constexpr Vec kElbowBack{-1, 1};
 Vec Outward(int side) {
   return {side == 0 ? 1.0 : -1.0, 0.15};
 }
