@@ -11,6 +11,8 @@
 #include "fuzz_support.h"
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -18,8 +20,6 @@
 #include "program_folder.h"
 #include "progress/progress.h"
 #include "render/recording_backend.h"
-#include "world/game_state.h"
-#include "world/shell_state.h"
 
 namespace vantrel {
 namespace {

@@ -12,17 +12,17 @@
 #include "fuzz_support.h"
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "program_folder.h"
 #include "progress/level_record.h"
 #include "render/recording_backend.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/tile_codes.h"
 #include "world/world.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 namespace {

@@ -2,7 +2,7 @@
 // then becomes a real ladder in the grids.
 #pragma once
 
-#include "world/game_object.h"
+#include "level/game_object.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actors/object_sprites.h"
+#include "level/object_sprites.h"
 #include "render/texture.h"
 
 namespace platform {

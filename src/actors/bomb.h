@@ -1,8 +1,8 @@
 // The bomb the hero places: after its fuse it blasts a diamond of holes and kills what stands near.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

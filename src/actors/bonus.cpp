@@ -6,10 +6,10 @@
 #include "actors/item_drawing.h"
 #include "actors/movement.h"
 #include "actors/object_assets.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
-#include "world/game_state.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -6,12 +6,12 @@
 #include "actors/movement.h"
 #include "actors/object_assets.h"
 #include "effects/trig_tables.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "platform/random.h"
 #include "render/animation.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

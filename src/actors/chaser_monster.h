@@ -4,8 +4,8 @@
 
 #include "actors/chaser_route.h"
 #include "actors/monster.h"
+#include "level/hole_record.h"
 #include "render/texture.h"
-#include "world/hole_record.h"
 
 namespace vantrel {
 

@@ -1,11 +1,11 @@
 // The chaser's pictures: one animation per state, chosen by the same table in both passes.
 #include "actors/chaser_monster.h"
 #include "actors/object_assets.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/world_context.h"
 #include "render/animation.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "actors/monster.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 

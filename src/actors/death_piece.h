@@ -1,8 +1,8 @@
 // One of the two pieces a hero killed by a monster or a bomb flies apart into.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

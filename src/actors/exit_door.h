@@ -1,8 +1,8 @@
 // An exit of the level: a code-9 exit shows once no gem is left, a code-10 exit opens with the key.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

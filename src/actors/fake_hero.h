@@ -1,8 +1,8 @@
 // The decoy the hero places: chasers go for it instead of the hero until it has disappeared.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

@@ -5,11 +5,11 @@
 
 #include "actors/monster.h"
 #include "actors/object_assets.h"
+#include "level/game_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
 #include "render/animation.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // A monster blown out of the level by a bomb, falling off the screen.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

@@ -5,10 +5,10 @@
 
 #include "actors/item_drawing.h"
 #include "actors/object_assets.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
-#include "world/world_context.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 
 namespace vantrel {
 

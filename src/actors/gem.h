@@ -2,8 +2,8 @@
 #pragma once
 
 #include "actors/collide_rect.h"
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

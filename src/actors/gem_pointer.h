@@ -2,8 +2,8 @@
 // when the block has grown shut over the gem again, until the gem is taken.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

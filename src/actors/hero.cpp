@@ -5,10 +5,10 @@
 
 #include "actors/object_assets.h"
 #include "audio/sound_system.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 
 namespace vantrel {
 

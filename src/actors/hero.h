@@ -8,8 +8,8 @@
 #include "actors/object_params.h"
 #include "audio/sound_effects.h"
 #include "input/bindings.h"
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

@@ -3,10 +3,10 @@
 
 #include "actors/hero.h"
 #include "actors/object_assets.h"
+#include "level/game_state.h"
+#include "level/world_context.h"
 #include "render/animation.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

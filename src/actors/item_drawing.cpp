@@ -2,10 +2,10 @@
 #include "actors/item_drawing.h"
 
 #include "audio/sound_system.h"
+#include "level/game_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -3,8 +3,8 @@
 // behind pickups, bonuses and exits, and sounds panned by where the item lies.
 #pragma once
 
-#include "actors/object_sprites.h"
 #include "audio/sound_effects.h"
+#include "level/object_sprites.h"
 
 namespace platform {
 class GameRandom;

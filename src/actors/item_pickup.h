@@ -1,9 +1,9 @@
 // A key, trap, bomb or fake hero lying in the level for the hero to pick up.
 #pragma once
 
-#include "actors/object_sprites.h"
+#include "level/game_object.h"
+#include "level/object_sprites.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

@@ -2,8 +2,8 @@
 #include "actors/monster.h"
 
 #include "actors/chaser_route.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 

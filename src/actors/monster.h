@@ -5,7 +5,7 @@
 #include <array>
 
 #include "actors/collide_rect.h"
-#include "world/game_object.h"
+#include "level/game_object.h"
 
 namespace vantrel {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace vantrel::movement {
 

@@ -2,7 +2,7 @@
 // running until a wall, and finding the floor below or the ceiling above.
 #pragma once
 
-#include "world/hole_record.h"
+#include "level/hole_record.h"
 
 namespace vantrel {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "render/renderer.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -7,7 +7,7 @@
 
 #include "actors/asset_group.h"
 #include "actors/object_params.h"
-#include "actors/object_sprites.h"
+#include "level/object_sprites.h"
 #include "progress/level_record.h"
 #include "render/bitmap_font.h"
 

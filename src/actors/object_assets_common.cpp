@@ -3,10 +3,10 @@
 #include <string>
 
 #include "actors/object_assets.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "render/renderer.h"
 #include "render/unicode_ini.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // A teleport entrance (codes 12..26) or exit (27..41): it plays its work animation once per use.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

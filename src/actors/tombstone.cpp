@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "actors/object_assets.h"
+#include "level/game_state.h"
+#include "level/world_context.h"
 #include "render/animation.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // The tombstone that falls on a hero crushed by a closing hole; once settled it ends the life.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

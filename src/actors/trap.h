@@ -1,8 +1,8 @@
 // The trap the hero places: it holds the first chaser, or the hero himself once armed.
 #pragma once
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 
 namespace vantrel {
 

@@ -15,6 +15,8 @@
 #include "hud/hud.h"
 #include "input/device_input_source.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/world_context.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -24,10 +26,8 @@
 #include "platform/window.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/world.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

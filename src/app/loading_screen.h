@@ -6,8 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "level/shell_state.h"
 #include "render/texture.h"
-#include "world/shell_state.h"
 
 namespace vantrel {
 

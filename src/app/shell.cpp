@@ -10,12 +10,12 @@
 #include "hud/cheat_codes.h"
 #include "hud/hud.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/world.h"
 

@@ -9,9 +9,9 @@
 #include "app/config.h"
 #include "app/frame_pacer.h"
 #include "app/frame_timer.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
 #include "platform/window.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
 
 namespace platform {
 class Clock;

@@ -4,10 +4,10 @@
 
 #include "effects/effects_manager.h"
 #include "effects/trig_tables.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "platform/random.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -3,10 +3,10 @@
 #include "effects/effects_manager.h"
 
 #include "effects/effect_rules.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/world_context.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

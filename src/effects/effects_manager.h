@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "actors/object_sprites.h"
 #include "effects/particle.h"
-#include "world/game_object.h"
+#include "level/game_object.h"
+#include "level/object_sprites.h"
 
 namespace vantrel {
 

@@ -5,8 +5,8 @@
 
 #include "audio/sound_system.h"
 #include "input/input_device.h"
-#include "world/game_state.h"
-#include "world/shell_state.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
 
 namespace vantrel {
 

@@ -6,13 +6,13 @@
 #include "actors/object_assets.h"
 #include "input/bindings.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/ini_file.h"
 #include "render/renderer.h"
 #include "render/unicode_ini.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -10,10 +10,10 @@
 #include "audio/sound_effects.h"
 #include "hud/panel.h"
 #include "input/input_source.h"
+#include "level/game_object.h"
 #include "menu/menu_button.h"
 #include "render/bitmap_font.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 #include "world/level_preview.h"
 
 namespace vantrel {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "hud/hud.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/tile_codes.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "world/world_camera.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -6,13 +6,13 @@
 #include "actors/object_assets.h"
 #include "hud/hud.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/tile_codes.h"
 #include "world/world_camera.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

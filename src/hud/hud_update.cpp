@@ -5,10 +5,10 @@
 #include "audio/sound_system.h"
 #include "hud/hud.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
-#include "world/game_state.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -8,6 +8,8 @@
 
 #include "audio/sound_system.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
 #include "menu/controls_page.h"
 #include "menu/players_screen.h"
 #include "platform/clock.h"
@@ -17,9 +19,7 @@
 #include "render/renderer.h"
 #include "render/resource_archive.h"
 #include "render/unicode_ini.h"
-#include "world/game_state.h"
 #include "world/level_preview.h"
-#include "world/shell_state.h"
 
 namespace vantrel {
 

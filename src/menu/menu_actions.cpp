@@ -5,6 +5,8 @@
 
 #include "audio/sound_system.h"
 #include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
 #include "menu/controls_page.h"
 #include "menu/menu.h"
 #include "menu/players_screen.h"
@@ -18,9 +20,7 @@
 #include "render/image_decoder.h"
 #include "render/renderer.h"
 #include "render/texture.h"
-#include "world/game_state.h"
 #include "world/level_preview.h"
-#include "world/shell_state.h"
 
 namespace vantrel {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "audio/sound_system.h"
+#include "level/shell_state.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "render/bitmap_font.h"
 #include "render/renderer.h"
 #include "render/texture.h"
 #include "render/unicode_ini.h"
-#include "world/shell_state.h"
 
 namespace vantrel {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input/input_device.h"
+#include "level/shell_state.h"
 #include "menu/controls_page.h"
 #include "menu/focus_walk.h"
 #include "menu/menu.h"
@@ -12,7 +13,6 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "progress/progress.h"
-#include "world/shell_state.h"
 
 namespace vantrel {
 

@@ -6,12 +6,12 @@
 
 #include "audio/sound_system.h"
 #include "effects/trig_tables.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
 #include "render/bitmap_font.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

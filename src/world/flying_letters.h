@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "level/game_object.h"
 #include "render/trail_state.h"
-#include "world/game_object.h"
 #include "world/world_messages.h"
 
 namespace vantrel {

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "effects/effects_manager.h"
+#include "level/level_grids.h"
 #include "platform/random.h"
-#include "world/level_grids.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // blocks back, crushes what is inside and fires the hole effects.
 #pragma once
 
-#include "world/hole_record.h"
+#include "level/hole_record.h"
 
 namespace platform {
 class GameRandom;

@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "render/animation.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "level/game_object.h"
 #include "render/texture.h"
-#include "world/game_object.h"
 #include "world/level_map_clouds.h"
 #include "world/level_map_frames.h"
 

@@ -1,8 +1,8 @@
 // Sending clouds across the sky and letting them drift.
 #include "world/level_map_clouds.h"
 
+#include "level/level_grids.h"
 #include "platform/random.h"
-#include "world/level_grids.h"
 
 namespace vantrel {
 

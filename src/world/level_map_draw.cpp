@@ -1,14 +1,14 @@
 // Drawing the level map's three layers from the camera.
 #include <algorithm>
 
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
 #include "world/level_map.h"
-#include "world/shell_state.h"
-#include "world/tile_codes.h"
 #include "world/world_camera.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

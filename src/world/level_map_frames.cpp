@@ -1,7 +1,7 @@
 // Choosing block frames from the neighbouring cells.
 #include "world/level_map_frames.h"
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 

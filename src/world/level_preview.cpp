@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
 #include "platform/ini_file.h"
 #include "render/animation.h"
 #include "render/renderer.h"
-#include "world/level_grids.h"
 #include "world/level_map_frames.h"
-#include "world/shell_state.h"
-#include "world/tile_codes.h"
 
 namespace vantrel {
 

@@ -5,13 +5,13 @@
 #include "audio/sound_system.h"
 #include "effects/effects_manager.h"
 #include "input/bindings.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
 #include "world/flying_letters.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
 #include "world/world_camera.h"
-#include "world/world_context.h"
 #include "world/world_messages.h"
 
 namespace vantrel {

@@ -27,7 +27,7 @@
 #include "audio/sound_effects.h"
 #include "effects/effects_manager.h"
 #include "input/bindings.h"
-#include "world/game_object.h"
+#include "level/game_object.h"
 #include "world/holes.h"
 #include "world/world_messages.h"
 #include "world/world_respawns.h"

@@ -5,12 +5,12 @@
 
 #include "actors/object_assets.h"
 #include "audio/sound_system.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/random.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
 #include "world/world.h"
-#include "world/world_context.h"
 #include "world/world_messages.h"
 
 namespace vantrel {

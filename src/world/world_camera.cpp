@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/game_state.h"
+#include "level/game_state.h"
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 // The camera: follows the hero inside the level's used area, easing toward its target.
 #pragma once
 
-#include "world/level_grids.h"
+#include "level/level_grids.h"
 
 namespace vantrel {
 

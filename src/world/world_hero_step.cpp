@@ -3,14 +3,14 @@
 #include "actors/object_assets.h"
 #include "audio/sound_system.h"
 #include "effects/effects_manager.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "platform/random.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
-#include "world/tile_codes.h"
 #include "world/world.h"
 #include "world/world_contacts.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -1,13 +1,13 @@
 // The monsters' world step: each monster moves, then the world completes its gem carrying,
 // marks the monsters' cells and keeps the chasers apart; then the blasts and the removals.
 #include "effects/effects_manager.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "platform/random.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
 #include "world/world.h"
 #include "world/world_contacts.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "effects/effects_manager.h"
+#include "level/game_state.h"
+#include "level/world_context.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
 #include "world/world.h"
 #include "world/world_camera.h"
-#include "world/world_context.h"
 #include "world/world_messages.h"
 
 namespace vantrel {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace platform {
 class GameRandom;

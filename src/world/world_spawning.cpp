@@ -1,13 +1,13 @@
 // Spawning: every object of a level made from the codes of its grids.
 #include "actors/chaser_monster.h"
 #include "actors/walker_monster.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
+#include "level/world_context.h"
 #include "platform/log.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
 #include "world/world.h"
 #include "world/world_camera.h"
-#include "world/world_context.h"
 
 namespace vantrel {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "actors/chaser_monster.h"
-#include "world/hole_record.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/hole_record.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "actors/monster.h"
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 namespace {

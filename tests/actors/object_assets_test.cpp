@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "level/tile_codes.h"
 #include "platform/temp_dir.h"
 #include "render/renderer.h"
 #include "world/recording_context.h"
-#include "world/tile_codes.h"
 
 namespace vantrel {
 namespace {

@@ -12,15 +12,15 @@
 #include "hud/hud.h"
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/world_context.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "render/recording_backend.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
 #include "world/recording_context.h"
-#include "world/shell_state.h"
 #include "world/world.h"
-#include "world/world_context.h"
 
 namespace vantrel::testing {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "hud_fixture.h"
+#include "level/tile_codes.h"
 #include "render/image_decoder.h"
 #include "render/texture.h"
-#include "world/tile_codes.h"
 
 namespace vantrel::testing {
 namespace {

@@ -11,15 +11,15 @@
 #include "audio/sound_system.h"
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "progress/progress.h"
 #include "render/recording_backend.h"
-#include "world/game_state.h"
 #include "world/recording_context.h"
-#include "world/shell_state.h"
 
 namespace vantrel::testing {
 

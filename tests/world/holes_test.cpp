@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {

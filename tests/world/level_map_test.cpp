@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 #include "platform/ini_file.h"
 #include "render/renderer.h"
-#include "world/level_grids.h"
 #include "world/recording_context.h"
-#include "world/tile_codes.h"
 #include "world/world_camera.h"
 
 namespace vantrel {

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 #include "render/renderer.h"
-#include "world/level_grids.h"
 #include "world/recording_context.h"
-#include "world/tile_codes.h"
 
 namespace vantrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "world/game_state.h"
+#include "level/game_state.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {

@@ -5,8 +5,8 @@
 
 #include "actors/chaser_monster.h"
 #include "actors/walker_monster.h"
-#include "world/game_state.h"
-#include "world/tile_codes.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "effects/effects_manager.h"
+#include "level/level_grids.h"
 #include "level_source.h"
-#include "world/level_grids.h"
 #include "world/recording_context.h"
 #include "world/world.h"
 

@@ -7,7 +7,7 @@
 #include "actors/chaser_monster.h"
 #include "actors/death_piece.h"
 #include "actors/tombstone.h"
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 #include "world/world_hero_fixture.h"
 
 namespace vantrel::testing {

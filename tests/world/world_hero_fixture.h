@@ -12,7 +12,7 @@
 
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
-#include "world/game_state.h"
+#include "level/game_state.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {

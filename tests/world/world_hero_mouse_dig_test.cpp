@@ -2,7 +2,7 @@
 // the camera's offset added, against the hero's centre.
 #include <gtest/gtest.h>
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 #include "world/world_hero_fixture.h"
 
 namespace vantrel::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/chaser_monster.h"
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 #include "world/world_hero_fixture.h"
 
 namespace vantrel::testing {

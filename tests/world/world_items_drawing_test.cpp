@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "level/game_state.h"
+#include "level/tile_codes.h"
 #include "render/renderer.h"
-#include "world/game_state.h"
-#include "world/tile_codes.h"
 #include "world/world_camera.h"
 #include "world/world_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "world/game_state.h"
-#include "world/tile_codes.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
 #include "world/world_fixture.h"
 #include "world/world_messages.h"
 

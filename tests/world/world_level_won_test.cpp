@@ -2,8 +2,8 @@
 // shows, the hero walks in and the level is won.
 #include <gtest/gtest.h>
 
-#include "world/game_state.h"
-#include "world/tile_codes.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
 #include "world/world_hero_fixture.h"
 
 namespace vantrel::testing {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "world/game_state.h"
-#include "world/tile_codes.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {

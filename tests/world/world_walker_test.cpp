@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "actors/walker_monster.h"
-#include "world/game_state.h"
-#include "world/hole_record.h"
-#include "world/tile_codes.h"
+#include "level/game_state.h"
+#include "level/hole_record.h"
+#include "level/tile_codes.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {

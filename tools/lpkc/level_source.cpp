@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <map>
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 
 namespace lpkc {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <set>
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 
 namespace lpkc {
 namespace {

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <map>
 
+#include "level/tile_codes.h"
 #include "progress/progress.h"
-#include "world/tile_codes.h"
 
 namespace lpkc {
 namespace {

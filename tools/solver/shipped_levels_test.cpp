@@ -8,10 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "level/tile_codes.h"
 #include "level_source.h"
 #include "progress/level_record.h"
 #include "solution_script.h"
-#include "world/tile_codes.h"
 
 namespace solver {
 namespace {

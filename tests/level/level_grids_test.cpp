@@ -1,12 +1,12 @@
 // Loading and preparing the level grids, and the queries on them.
-#include "world/level_grids.h"
+#include "level/level_grids.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 namespace {

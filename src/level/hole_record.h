@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/level_grids.h"
-#include "world/tile_codes.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 

@@ -2,7 +2,7 @@
 // in-game interface.
 #pragma once
 
-#include "world/hole_record.h"
+#include "level/hole_record.h"
 
 namespace vantrel {
 

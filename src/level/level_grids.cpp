@@ -1,9 +1,9 @@
 // Filling, preparing and querying the level grids.
-#include "world/level_grids.h"
+#include "level/level_grids.h"
 
 #include <cmath>
 
-#include "world/tile_codes.h"
+#include "level/tile_codes.h"
 
 namespace vantrel {
 
