@@ -1,4 +1,4 @@
-// Entry point: parse the command line, move into the program folder, run the game.
+// Entry point: parse the command line, move into the game folder, run the game.
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +9,41 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "platform/game_folder.h"
+#include "platform/player_folders.h"
+
+namespace {
+
+// Enters the folder holding the game's data, found from the executable wherever the game was
+// started from. Installed, the player's own files go to their XDG folders from now on.
+bool EnterGameFolder(std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) {
+    error = "cannot find the executable: " + ec.message();
+    return false;
+  }
+  const std::optional<platform::GameFolder> game = platform::FindGameFolder(
+      exe.parent_path(), VANTREL_INSTALLED_DATA_RELATIVE, VANTREL_INSTALLED_DATA_DIR);
+  if (!game) {
+    error = "cannot find the game's data beside " + exe.parent_path().string() + " or in " +
+            VANTREL_INSTALLED_DATA_DIR;
+    return false;
+  }
+  std::filesystem::current_path(game->folder, ec);
+  if (ec) {
+    error = "cannot enter the game folder " + game->folder.string() + ": " + ec.message();
+    return false;
+  }
+  if (!game->installed) return true;
+  const std::optional<platform::PlayerFolders> folders =
+      platform::PlayerFoldersFrom(platform::ProcessEnvironment(), &error);
+  if (!folders || !platform::PreparePlayerFolders(*folders, &error)) return false;
+  platform::SetPlayerFolders(*folders);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::error_code ec;
@@ -24,11 +59,13 @@ int main(int argc, char** argv) {
     std::printf("%s", vantrel::UsageText().c_str());
     return 0;
   }
-  // The game finds Data\ and packs\ beside itself, wherever it was started from.
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
-  if (ec) {
-    std::fprintf(stderr, "vantrel: cannot enter the program folder: %s\n", ec.message().c_str());
+  if (commandLine.version) {
+    std::printf("Pelko: Vantrel %s\n", VANTREL_VERSION);
+    return 0;
+  }
+  std::string error;
+  if (!EnterGameFolder(error)) {
+    std::fprintf(stderr, "vantrel: %s\n", error.c_str());
     return 1;
   }
   vantrel::ApplicationSetup setup;

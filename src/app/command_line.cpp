@@ -10,6 +10,7 @@ namespace vantrel {
 std::string UsageText() {
   return "Usage: vantrel [options]\n"
          "  --help            show this text\n"
+         "  --version         show the game's version\n"
          "  --windowed        play in a window for this run\n"
          "  --fullscreen      play full screen for this run\n"
          "  --pack FILE       start directly in the level pack FILE\n"
@@ -20,7 +21,18 @@ std::string UsageText() {
          "  --seed N          seed the game's random numbers with N (0..4294967295)\n"
          "  --record FILE     write this run to FILE as a replay\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
-         "                    as fast as it can and exits 0 only if it ends as it was recorded\n";
+         "                    as fast as it can and exits 0 only if it ends as it was recorded\n"
+         "Files:\n"
+         "  Run from its program folder (a Data folder beside the executable), the game keeps\n"
+         "  every file there: Data/data.prf (players, progress, scores), Data/Config/Config.ini\n"
+         "  and Controls.ini (settings, controls), Data/MyPacks/ (your packs), Data/Replays/\n"
+         "  (replays), Data/Highscore.html (the score page) and Vantrel.log (the log).\n"
+         "  Installed (its data in ../share/games/vantrel), each player's files go to:\n"
+         "    $XDG_DATA_HOME/vantrel (~/.local/share/vantrel): data.prf, MyPacks/, Replays/,\n"
+         "      Highscore.html\n"
+         "    $XDG_CONFIG_HOME/vantrel (~/.config/vantrel): Config.ini, Controls.ini, copied\n"
+         "      from the shipped ones on the first start\n"
+         "    $XDG_STATE_HOME/vantrel (~/.local/state/vantrel): Vantrel.log\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& startFolder) {
@@ -30,6 +42,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     const bool hasValue = i + 1 < args.size();
     if (arg == "--help" || arg == "-h") {
       result.help = true;
+    } else if (arg == "--version") {
+      result.version = true;
     } else if (arg == "--headless") {
       result.headless = true;
     } else if (arg == "--windowed") {

@@ -8,6 +8,7 @@ namespace vantrel {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;    // --version: print the game's version and stop
   bool headless = false;   // offscreen video, silent audio, no message boxes
   int fullScreen = -1;     // -1 as configured; 0 --windowed; 1 --fullscreen
   long frames = -1;        // --frames N: end after N frames as if the window were closed

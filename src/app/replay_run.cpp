@@ -9,6 +9,7 @@
 #include "app/replay_recorder.h"
 #include "app/shell.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "progress/progress.h"
 
 namespace vantrel {
@@ -122,7 +123,7 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
 int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
   const std::string what = player_ ? "replay refused: " + error_ : "recording refused: " + error_;
   std::fprintf(stderr, "vantrel: %s\n", what.c_str());
-  log.Open("Vantrel.log");
+  log.Open(platform::ResolvePath(platform::kLogFile).string());
   log.Write("%s\n", what.c_str());
   log.Close();
   if (report != nullptr) {

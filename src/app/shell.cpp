@@ -14,6 +14,7 @@
 #include "menu/menu.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
 #include "world/level_map.h"
@@ -61,7 +62,7 @@ int Shell::Main() {
 
 int Shell::InitApp() {
   platform::Log& log = parts_.log;
-  log.Open("Vantrel.log");
+  log.Open(platform::ResolvePath(platform::kLogFile).string());
   log.Write("====================================================\n");
   log.Write("%s", kTitle);
   log.Write("\n====================================================\n");

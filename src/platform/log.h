@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// The log's game path, beside the executable in the program folder (ResolvePath finds it).
+inline constexpr char kLogFile[] = "Vantrel.log";
+
 class Log {
  public:
   static constexpr std::size_t kMessageLimit =

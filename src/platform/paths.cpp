@@ -5,6 +5,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/player_folders.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -92,10 +94,11 @@ std::string FoldGamePath(std::string_view gamePath) {
   return folded;
 }
 
-fs::path ResolvePath(std::string_view gamePath) {
-  fs::path result;
+fs::path ResolveComponentsUnder(const fs::path& folder,
+                                const std::vector<std::string>& components) {
+  fs::path result = folder;
   bool onDisk = true;  // every component so far exists, so the next one can be looked up
-  for (std::string name : GamePathComponents(gamePath)) {
+  for (std::string name : components) {
     if (name == "/") {
       result = fs::path("/");
       continue;
@@ -111,6 +114,18 @@ fs::path ResolvePath(std::string_view gamePath) {
     result /= name;
   }
   return result.empty() ? fs::path(".") : result;
+}
+
+fs::path ResolveShippedPath(std::string_view gamePath) {
+  return ResolveComponentsUnder({}, GamePathComponents(gamePath));
+}
+
+fs::path ResolvePath(std::string_view gamePath) {
+  const std::vector<std::string> components = GamePathComponents(gamePath);
+  if (std::optional<PlayerFileRoute> route = RoutePlayerFile(components)) {
+    return ResolveComponentsUnder(route->folder, route->rest);
+  }
+  return ResolveComponentsUnder({}, components);
 }
 
 std::vector<std::string> FindFiles(std::string_view gameFolder, std::string_view pattern) {

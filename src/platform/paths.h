@@ -14,8 +14,17 @@ namespace platform {
 // to ASCII case. From the first component that does not exist on, the rest is kept as spelled, so
 // a new file lands in the existing folder ("data\CONFIG\new.ini" -> "Data/Config/new.ini").
 // Relative paths stay relative to the current folder; an empty path gives ".". Never throws for
-// file system errors.
+// file system errors. When player folders are set (player_folders.h), a player's own file
+// ("Data\data.prf", "Data\Config\Config.ini", "Vantrel.log", ...) resolves below them instead.
 std::filesystem::path ResolvePath(std::string_view gamePath);
+
+// The same, but always the game folder's own file, never a player's: the settings as shipped.
+std::filesystem::path ResolveShippedPath(std::string_view gamePath);
+
+// ResolvePath's lookup of `components` (as GamePathComponents gives them) below `folder`; an
+// empty folder is the current one.
+std::filesystem::path ResolveComponentsUnder(const std::filesystem::path& folder,
+                                             const std::vector<std::string>& components);
 
 // The components a game path names, in order: backslashes and slashes both separate, "." and
 // empty components are dropped, ".." is kept. A path that starts with a slash gives "/" first.

@@ -46,6 +46,8 @@ TEST(CommandLineTest, AbsolutePackStaysAsGiven) {
   EXPECT_EQ(ParseCommandLine({"--replay", "../a.vrp"}, "/tmp/x").replay, "/tmp/a.vrp");
   EXPECT_EQ(ParseCommandLine({"--windowed"}, "/tmp").fullScreen, 0);
   EXPECT_TRUE(ParseCommandLine({"--help"}, "/tmp").help);
+  EXPECT_TRUE(ParseCommandLine({"--version"}, "/tmp").version);
+  EXPECT_FALSE(ParseCommandLine({}, "/tmp").version);
 }
 
 class CommandLineErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assetgen/art/art_registry.h"
+#include "assetgen/art/icon_art.h"
 #include "assetgen/art/menu_art.h"
 #include "assetgen/font_baker.h"
 #include "assetgen/glyph_table_writer.h"
@@ -226,10 +227,25 @@ bool GeneratePackCards(const GenerationContext& context, std::string& error) {
   return true;
 }
 
+// The desktop icon at every size of the icon theme, in the theme's own folder layout.
+bool GenerateIcons(const GenerationContext& context, std::string& error) {
+  for (const int size : kIconSizes) {
+    const std::vector<uint8_t> png = IconPng(size);
+    const std::string side = std::to_string(size);
+    const std::string path = "hicolor\\" + side + "x" + side + "\\apps\\vantrel.png";
+    if (png.empty()) {
+      error = "cannot encode " + path;
+      return false;
+    }
+    if (!context.output.Write(path, png, error)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* StepNames() {
-  return "config, texts, sprites, pictures, fonts, sounds, music, packcards";
+  return "config, texts, sprites, pictures, fonts, sounds, music, packcards, icons";
 }
 
 bool RunStep(std::string_view step, const GenerationContext& context, std::string& error) {
@@ -241,6 +257,7 @@ bool RunStep(std::string_view step, const GenerationContext& context, std::strin
   if (step == "sounds") return GenerateSoundEffects(context.output, error);
   if (step == "music") return GenerateMusic(context.output, error);
   if (step == "packcards") return GeneratePackCards(context, error);
+  if (step == "icons") return GenerateIcons(context, error);
   error = "unknown step " + std::string(step) + " (known: " + StepNames() + ")";
   return false;
 }

@@ -24,6 +24,7 @@ struct GenerationContext {
 // sounds:  every sound effect, synthesised (the recipes are code, so no source is read)
 // music:   every music track, composed the same way
 // packcards: the card of each level pack of data/packs, beside the pack in packs\<category>
+// icons:   the desktop icon, hicolor\<N>x<N>\apps\vantrel.png (for the icon theme, not the game)
 // Each fails with a reason naming the source and line at fault.
 bool RunStep(std::string_view step, const GenerationContext& context, std::string& error);
 
