@@ -84,7 +84,9 @@ wait "$pid" || status=$?
 awk -v t="$((last_ticks - start_ticks))" -v hz="$ticks" -v ns="$((last_ns - start_ns))" \
   -v peak="$peak" -v build="$build" -v what="$what" -v load="$load" -v status="$status" 'BEGIN {
   seconds = ns / 1e9
+  percent = 0
+  if (seconds > 0) percent = 100 * t / hz / seconds
   printf "%s: %s\n", build, what
   printf "  wall %.1f s, CPU %.1f s = %.1f %% of a core, peak RSS %.0f MiB (load %s, exit %d)\n",
-         seconds, t / hz, seconds > 0 ? 100 * t / hz / seconds : 0, peak / 1024, load, status
+         seconds, t / hz, percent, peak / 1024, load, status
 }'
