@@ -1,4 +1,4 @@
-// The OpenGL drawing device: logical-screen framebuffer, one shader, streamed quads, letterboxing.
+// The OpenGL drawing device: logical-screen framebuffer, two shaders, streamed quads, letterboxing.
 #include "platform/gl_backend.h"
 
 #include <SDL.h>
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/window.h"
 
@@ -39,6 +40,18 @@ void main() {
   vec4 colour = texture(uTexture, vUv) * vColour;
   if (colour.a * 255.0 < 0.5) discard;
   outColour = colour;
+}
+)";
+
+// For quads that only ever sample opaque texels: without the alpha test, the driver may treat
+// them as covering whatever lies beneath.
+constexpr char kOpaqueFragmentShader[] = R"(#version 330 core
+in vec4 vColour;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 outColour;
+void main() {
+  outColour = texture(uTexture, vUv) * vColour;
 }
 )";
 
@@ -92,10 +105,10 @@ GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
-GLuint LinkProgram(std::string& error) {
+GLuint LinkProgram(const char* fragmentSource, std::string& error) {
   GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
   if (vertex == 0) return 0;
-  GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentSource, error);
   if (fragment == 0) {
     glDeleteShader(vertex);
     return 0;
@@ -157,7 +170,7 @@ struct GlBackend::Device {
   int width = 0;
   int height = 0;
   GLuint program = 0;
-  GLint screenLocation = -1;
+  GLuint opaqueProgram = 0;
   GLuint samplers[2] = {0, 0};  // point, bilinear
   GLuint framebuffer = 0;
   GLuint colourBuffer = 0;
@@ -168,6 +181,7 @@ struct GlBackend::Device {
   GLuint indexBuffer = 0;
   int streamQuad = 0;  // next free quad of the stream buffer
   bool stateKnown = false;
+  GlDrawMode mode = GlDrawMode::kBlended;  // as last set
   GlDrawState current;
 };
 
@@ -198,7 +212,7 @@ void GlBackend::CloseContext() {
   if (window_.Exists() && context_.MakeCurrent()) {
     ReleaseBuffers();
     ReleaseDevice();
-    for (const auto& [handle, name] : textures_) glDeleteTextures(1, &name);
+    for (const auto& [handle, entry] : textures_) glDeleteTextures(1, &entry.name);
   }
   device_.reset();
   textures_.clear();
@@ -245,14 +259,21 @@ bool GlBackend::CreateDevice(int width, int height, bool vsync, std::string& err
   auto device = std::make_unique<Device>();
   device->width = width;
   device->height = height;
-  device->program = LinkProgram(error);
+  device->program = LinkProgram(kFragmentShader, error);
   if (device->program == 0) return false;
   device_ = std::move(device);  // from here ReleaseDevice cleans up whatever was made
   Device& d = *device_;
-  d.screenLocation = glGetUniformLocation(d.program, "uScreen");
-  glUseProgram(d.program);
-  glUniform1i(glGetUniformLocation(d.program, "uTexture"), 0);
-  glUniform2f(d.screenLocation, static_cast<float>(width), static_cast<float>(height));
+  d.opaqueProgram = LinkProgram(kOpaqueFragmentShader, error);
+  if (d.opaqueProgram == 0) {
+    ReleaseDevice();
+    return false;
+  }
+  for (GLuint program : {d.opaqueProgram, d.program}) {
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width),
+                static_cast<float>(height));
+  }
   d.samplers[0] = MakeSampler(GL_NEAREST);
   d.samplers[1] = MakeSampler(GL_LINEAR);
   const uint32_t white = 0xFFFFFFFF;
@@ -277,6 +298,7 @@ bool GlBackend::CreateDevice(int width, int height, bool vsync, std::string& err
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
+  d.mode = GlDrawMode::kBlended;
   // The logical screen has no alpha to speak of (as a 32-bit or 16-bit display has not): its
   // alpha stays 1, so destination-alpha blends see an opaque screen.
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
@@ -297,6 +319,7 @@ void GlBackend::ReleaseDevice() {
     glDeleteTextures(1, &d.transparentTexture);
     glDeleteSamplers(2, d.samplers);
     glDeleteProgram(d.program);
+    glDeleteProgram(d.opaqueProgram);
   }
   ReleaseBuffers();
   device_.reset();
@@ -369,22 +392,48 @@ uint32_t GlBackend::CreateTexture(int width, int height, const uint32_t* argbPix
   if (device_) device_->stateKnown = false;  // the upload moved the texture binding
   if (name == 0) return 0;
   const uint32_t handle = nextHandle_++;
-  textures_[handle] = name;
+  textures_[handle] = TextureEntry{name, MeasureOpacity(width, height, argbPixels)};
   return handle;
 }
 
 void GlBackend::ReleaseTexture(uint32_t handle) {
   auto it = textures_.find(handle);
   if (it == textures_.end()) return;
-  if (Usable()) glDeleteTextures(1, &it->second);
+  if (Usable()) glDeleteTextures(1, &it->second.name);
   textures_.erase(it);
   if (device_) device_->stateKnown = false;
 }
 
+const GlBackend::TextureEntry* GlBackend::FindTexture(uint32_t handle) const {
+  auto it = textures_.find(handle);
+  return it == textures_.end() ? nullptr : &it->second;
+}
+
 unsigned GlBackend::TextureName(uint32_t handle) const {
   if (handle == 0) return device_->whiteTexture;
-  auto it = textures_.find(handle);
-  return it == textures_.end() ? device_->transparentTexture : it->second;
+  const TextureEntry* entry = FindTexture(handle);
+  return entry == nullptr ? device_->transparentTexture : entry->name;
+}
+
+void GlBackend::SetDrawMode(GlDrawMode mode) {
+  Device& d = *device_;
+  if (mode == d.mode) return;
+  if (mode == GlDrawMode::kBlended) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  // An opaque quad writes alpha 1, which the screen's alpha already is; writing every channel
+  // lets the driver see that it covers what lies beneath.
+  const bool opaque = mode == GlDrawMode::kOpaque;
+  glUseProgram(opaque ? d.opaqueProgram : d.program);
+  d.mode = mode;
+  RestoreColourMask();
+}
+
+void GlBackend::RestoreColourMask() {
+  const GLboolean alpha = device_->mode == GlDrawMode::kOpaque ? GL_TRUE : GL_FALSE;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
 }
 
 void GlBackend::Clear(uint32_t argb) {
@@ -395,7 +444,7 @@ void GlBackend::Clear(uint32_t argb) {
                static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(argb & 0xFF) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  RestoreColourMask();
 }
 
 void GlBackend::OpenScissor() {
@@ -435,6 +484,14 @@ void GlBackend::DrawQuads(const GlDrawState& state, const GlVertex* vertices, in
   }
   Device& d = *device_;
   BindState(state);
+  // The white texture of plain fills is opaque everywhere; an unknown handle samples nothing.
+  static const TexelOpacity kWhite{1, 1, true, 1, 1};
+  const TextureEntry* entry = FindTexture(state.texture);
+  const TexelOpacity none;
+  const TexelOpacity& texels = state.texture == 0 ? kWhite
+                               : entry != nullptr ? entry->texels
+                                                  : none;
+  SetDrawMode(ChooseDrawMode(state, texels, vertices, quadCount));
   while (quadCount > 0) {
     const int count = std::min(quadCount, kMaxQuadsPerCall);
     if (d.streamQuad + count > kStreamQuads) {
@@ -443,8 +500,16 @@ void GlBackend::DrawQuads(const GlDrawState& state, const GlVertex* vertices, in
                    GL_STREAM_DRAW);
       d.streamQuad = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(d.streamQuad) * kQuadBytes,
-                    static_cast<GLsizeiptr>(count) * kQuadBytes, vertices);
+    // Each part of the buffer is written once between orphanings, never while a queued draw may
+    // still read it, so the write need not wait: a waiting write would make the software
+    // rasteriser finish every draw queued so far, one draw call at a time.
+    const auto bytes = static_cast<GLsizeiptr>(count) * kQuadBytes;
+    void* to = glMapBufferRange(
+        GL_ARRAY_BUFFER, static_cast<GLintptr>(d.streamQuad) * kQuadBytes, bytes,
+        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (to == nullptr) return;
+    std::memcpy(to, vertices, static_cast<size_t>(bytes));
+    glUnmapBuffer(GL_ARRAY_BUFFER);
     glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr, d.streamQuad * 4);
     d.streamQuad += count;
     vertices += static_cast<ptrdiff_t>(count) * 4;
@@ -464,17 +529,23 @@ void GlBackend::Present() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, d.framebuffer);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);  // the bars
+  // A window the picture fills has no bars to paint.
+  const bool bars =
+      view.x > 0 || view.y > 0 || view.width < drawableWidth || view.height < drawableHeight;
+  if (bars) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   // The viewport is measured from the top; GL's window rows count from the bottom.
   const int bottom = drawableHeight - view.y - view.height;
+  // At exactly the logical size the copy is a plain copy of rows, which the driver does cheapest.
   const bool exact = view.width == d.width && view.height == d.height;
   glBlitFramebuffer(0, 0, d.width, d.height, view.x, bottom, view.x + view.width,
                     bottom + view.height, GL_COLOR_BUFFER_BIT, exact ? GL_NEAREST : GL_LINEAR);
   context_.Swap();
   glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
   glViewport(0, 0, d.width, d.height);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  RestoreColourMask();
 }
 
 bool GlBackend::ReadScreen(std::vector<uint32_t>& argbPixels) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gl_context.h"
+#include "platform/gl_draw_mode.h"
 
 namespace platform {
 
@@ -99,12 +100,21 @@ class GlBackend {
   void BindState(const GlDrawState& state);
   // Clears and the copy to the window work on the whole screen, whatever the last draw clipped.
   void OpenScissor();
+  struct TextureEntry {
+    unsigned name = 0;
+    TexelOpacity texels;
+  };
+  const TextureEntry* FindTexture(uint32_t handle) const;
   unsigned TextureName(uint32_t handle) const;
+  // Blending, the alpha test and alpha writes as the mode needs them.
+  void SetDrawMode(GlDrawMode mode);
+  // The draws' colour mask: alpha is written only by opaque quads, so the screen's stays 1.
+  void RestoreColourMask();
 
   Window& window_;
   GlContext context_;
   std::unique_ptr<Device> device_;
-  std::unordered_map<uint32_t, unsigned> textures_;  // handle -> GL texture name
+  std::unordered_map<uint32_t, TextureEntry> textures_;
   uint32_t nextHandle_ = 1;  // handles are never reused, so a stale one can't hit a new texture
 };
 

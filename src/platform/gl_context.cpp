@@ -3,10 +3,16 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <stdlib.h>
 
 #include "platform/window.h"
 
 namespace platform {
+
+void ChooseSoftwareRasteriserThreads() {
+  // A value of the player's own, even an empty one, is theirs to keep.
+  setenv("LP_NUM_THREADS", std::to_string(kSoftwareRasteriserThreads).c_str(), 0);
+}
 
 GlContext::~GlContext() {
   Destroy();

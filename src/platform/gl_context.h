@@ -7,6 +7,15 @@ namespace platform {
 
 class Window;
 
+// Threads Mesa's software rasteriser draws with unless the player's environment says otherwise:
+// the game's 800x600 frame is too small to keep more busy, and each extra thread costs processor
+// time spent waiting for the others.
+constexpr int kSoftwareRasteriserThreads = 2;
+
+// Sets LP_NUM_THREADS to kSoftwareRasteriserThreads when the environment has not set it. Must run
+// before the video system starts: the driver reads it once, when it opens the display.
+void ChooseSoftwareRasteriserThreads();
+
 class GlContext {
  public:
   GlContext() = default;

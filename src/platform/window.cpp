@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
+#include "platform/gl_context.h"
 
 namespace platform {
 
@@ -44,6 +45,7 @@ Window::~Window() {
 }
 
 bool Window::Create(const WindowOptions& options) {
+  ChooseSoftwareRasteriserThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return false;
   }

@@ -1,8 +1,14 @@
 // Letterboxing of the logical screen and the translation of keys to virtual-key codes.
 #include "platform/window.h"
 
+#include <stdlib.h>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gl_context.h"
 
 namespace platform {
 namespace {
@@ -127,6 +133,23 @@ TEST(WindowTest, AltEnterSwitchesFullScreenWithoutAKeyForTheGame) {
   }
   EXPECT_TRUE(returnTaken);
   EXPECT_FALSE(window.IsFullScreen());
+}
+
+TEST(WindowTest, RasteriserThreadsAreChosenOnlyWhenThePlayerHasNot) {
+  const char* before = getenv("LP_NUM_THREADS");
+  const std::string saved = before != nullptr ? before : "";
+  unsetenv("LP_NUM_THREADS");
+  ChooseSoftwareRasteriserThreads();
+  ASSERT_NE(getenv("LP_NUM_THREADS"), nullptr);
+  EXPECT_EQ(std::string(getenv("LP_NUM_THREADS")), std::to_string(kSoftwareRasteriserThreads));
+  setenv("LP_NUM_THREADS", "7", 1);
+  ChooseSoftwareRasteriserThreads();
+  EXPECT_EQ(std::string(getenv("LP_NUM_THREADS")), "7");
+  if (before != nullptr) {
+    setenv("LP_NUM_THREADS", saved.c_str(), 1);
+  } else {
+    unsetenv("LP_NUM_THREADS");
+  }
 }
 
 }  // namespace

@@ -273,6 +273,38 @@ TEST_F(GlRendererTest, BilinearBlendsNeighboursWherePointSamplingDoesNot) {
   EXPECT_LT(Channel(screen[200 * 800 + 100], 16), Channel(screen[200 * 800 + 102], 16));
 }
 
+// Solid pictures drawn at full opacity skip the blend; everything that is not quite that must
+// still blend, and the alpha test must still drop transparent texels.
+TEST_F(GlRendererTest, OnlyFullyOpaqueDrawsReplaceWhatLiesBeneath) {
+  renderer_->Clear(kBlue);
+  const Texture holed = MakeTex(2, 1, {kRed, 0x00FFFFFF});
+  const Texture halfTexel = MakeTex(2, 1, {kRed, 0x80FF0000});
+  const float wide[2] = {8, 1};
+  renderer_->DrawSprite(holed, 10, 10);
+  renderer_->DrawSprite(holed, 10, 20, 0, 0, 0x80FFFFFF);
+  renderer_->DrawSprite(halfTexel, 10, 30);
+  renderer_->DrawSprite(holed, 100, 40, 0, 0, kWhite, nullptr, nullptr, wide, nullptr, 0, 1);
+  renderer_->SetBlend(kGlowBlend);
+  renderer_->DrawSprite(holed, 10, 50);
+  renderer_->SetBlend(kNormalBlend);
+  const std::vector<uint32_t> screen = Screen();
+  auto at = [&screen](int x, int y) { return screen[static_cast<size_t>(y) * 800 + x]; };
+  EXPECT_EQ(at(10, 10), kRed);
+  EXPECT_EQ(at(11, 10), kBlue) << "a transparent texel of a solid picture";
+  EXPECT_TRUE(RgbNear(at(10, 20), 128, 0, 127)) << "a solid picture faded by its colour";
+  EXPECT_EQ(at(10, 30), kRed);
+  EXPECT_TRUE(RgbNear(at(11, 30), 128, 0, 127)) << "a half-transparent texel";
+  // Smoothly scaled, the picture's edge towards its transparent texel is part see-through.
+  int blended = 0;
+  for (int x = 93; x < 109; ++x) {
+    const uint32_t pixel = at(x, 40);
+    if (Channel(pixel, 0) > 10 && Channel(pixel, 16) > 10) ++blended;
+  }
+  EXPECT_GE(blended, 2);
+  // Red x blue beneath + blue x 1: the glow keeps its own sum.
+  EXPECT_EQ(at(10, 50), kBlue);
+}
+
 // A frame with every kind of state change, overlapping draws and transforms.
 void DrawMixedFrame(Renderer& renderer, const std::vector<Texture>& textures) {
   renderer.Clear(0xFF202840);
