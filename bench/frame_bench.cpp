@@ -12,10 +12,10 @@
 #include "app/application.h"
 #include "app/shell.h"
 #include "hud/hud.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "world/game_state.h"
-#include "world/shell_state.h"
 #include "world/world.h"
 
 namespace {
