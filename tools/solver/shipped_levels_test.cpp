@@ -1,6 +1,5 @@
 // Every shipped level compiles cleanly, has a name, and has exactly one solution: its script
-// beside it and the replay made from that script (a second route's script may stand beside it).
-// Every pack shows all three worlds.
+// beside it and the replay made from that script. Every pack shows all three worlds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
