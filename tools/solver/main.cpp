@@ -3,8 +3,9 @@
 //
 //   solver [--seed N] GAME_DIR SCRIPT OUT.vrp
 //
-// SCRIPT is data/packs/<category>/<pack>/NN.solution beside the level NN.lvl; the level is
-// played from packs/<category>/<pack>.lpk of the program folder GAME_DIR.
+// SCRIPT is data/packs/<category>/<pack>/NN.solution beside the level NN.lvl, or NN.alt.solution
+// for a second route through the same level; the level is played from
+// packs/<category>/<pack>.lpk of the program folder GAME_DIR.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +39,9 @@ struct LevelPlace {
   std::string error;
 };
 
-// The level a script solves: the .lvl of the same name, counted among its folder's levels in
-// the byte order the pack compiler uses.
+// The level a script solves: the .lvl named like the script up to its first dot (NN.solution and
+// NN.alt.solution both solve NN.lvl), counted among its folder's levels in the byte order the
+// pack compiler uses.
 LevelPlace PlaceOf(const fs::path& script) {
   LevelPlace place;
   const fs::path folder = script.parent_path();
@@ -49,7 +51,8 @@ LevelPlace PlaceOf(const fs::path& script) {
     place.error = "a script lives in data/packs/kids/<pack>/ or data/packs/standard/<pack>/";
     return place;
   }
-  const std::string wanted = script.stem().string() + ".lvl";
+  const std::string file = script.filename().string();
+  const std::string wanted = file.substr(0, file.find('.')) + ".lvl";
   std::vector<std::string> levels;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {

@@ -109,10 +109,20 @@ TEST(ShippedLevelsTest, EveryLevelCompilesWithoutWarningsAndHasOneSolution) {
       expectedReplays.insert(ReplayName(level));
     }
     EXPECT_EQ(worlds, (std::set<int>{0, 1, 2})) << pack << " does not show all three worlds";
-    // A script without its level is a leftover of a renamed or removed level.
+    // A script without its level is a leftover of a renamed or removed level. Besides NN.solution
+    // a level may have one second route, NN.alt.solution, proven by the solver but not shipped.
     for (const fs::path& script : Files(pack, ".solution")) {
-      fs::path level = script;
-      EXPECT_TRUE(fs::exists(level.replace_extension(".lvl"))) << script << " solves no level";
+      const std::string file = script.filename().string();
+      const std::string level = file.substr(0, file.find('.'));
+      const std::string kind = file.substr(level.size());
+      EXPECT_TRUE(kind == ".solution" || kind == ".alt.solution")
+          << script << " is neither NN.solution nor NN.alt.solution";
+      EXPECT_TRUE(fs::exists(pack / (level + ".lvl"))) << script << " solves no level";
+      if (kind == ".alt.solution") {
+        const Script parsed = ParseScript(Read(script));
+        EXPECT_TRUE(parsed.error.empty()) << script << ":" << parsed.error;
+        EXPECT_FALSE(parsed.steps.empty()) << script << " is empty";
+      }
     }
   }
   std::set<std::string> replays;
