@@ -237,6 +237,8 @@ void Menu::LoadLevelPictures() {
                                               SurfacePath("na.dds"), false);
   const int packX = ReadSurfaceInt("PacksPreview", "Xpos");
   const int packY = ReadSurfaceInt("PacksPreview", "Ypos");
+  packPreviewX_ = packX;
+  packPreviewY_ = packY;
   for (int category = 0; category < 2; ++category) {
     packPreviews_[category].clear();
     for (const std::string& pack : progress_.PackNames(category)) {
@@ -303,6 +305,8 @@ void Menu::ReadTexts() {
   packTitle_.y = ReadSurfaceInt("LevelPreviewTitle2", "Ypos");
   levelText_ = ReadUnicodeIni("MenuTexts", "Level", u"PLAY", kTextSize, kUniString);
   levelOfText_ = ReadUnicodeIni("MenuTexts", "LevelOf", u"PLAY", kTextSize, kUniString);
+  ownPackText_ = ReadUnicodeIni("MenuTexts", "OwnPack", u"My pack: ", kTextSize, kUniString);
+  damagedText_ = ReadUnicodeIni("MenuTexts", "DamagedPack", u"Damaged: ", kTextSize, kUniString);
   playerLabel_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kTextSize, kUniString);
 }
 

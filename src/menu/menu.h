@@ -241,6 +241,9 @@ class Menu : public MenuScreenHost {
   void DrawExit(double ox, double oy);
   void DrawLevelSelection(double ox, double oy);
   void DrawPacks(double ox, double oy);
+  // In place of a pack's picture: the name of a pack of the player's own, and what is wrong
+  // with a damaged one.
+  void DrawPackLabel(int pack, double ox, double oy);
 
   // Input for the current screen.
   void MouseDown(int x, int y);
@@ -371,7 +374,8 @@ class Menu : public MenuScreenHost {
   // Titles by screen number, and the level selection's second one.
   std::array<Title, 10> titles_;
   Title packTitle_;
-  std::u16string levelText_, levelOfText_, playerLabel_;
+  std::u16string levelText_, levelOfText_, playerLabel_, ownPackText_, damagedText_;
+  int packPreviewX_ = 600, packPreviewY_ = 600;
 };
 
 }  // namespace vantrel

@@ -152,6 +152,8 @@ void Menu::DrawLevelSelection(double ox, double oy) {
   const auto& previews = packPreviews_[progress_.Category() == kStandardCategory ? 1 : 0];
   if (pack >= 0 && pack < static_cast<int>(previews.size()) && previews[pack] != nullptr) {
     previews[pack]->Draw(ox, oy);
+  } else {
+    DrawPackLabel(pack, ox, oy);
   }
   preview_->Draw(static_cast<int>(ox), static_cast<int>(oy), 255);
   const bool playable = progress_.LevelCount(pack) > 0;
@@ -159,6 +161,26 @@ void Menu::DrawLevelSelection(double ox, double oy) {
   buttons_[kPlayStart]->SetEnabled(playable && !locked);
   if (locked) notReached_->Draw(ox, oy);
   DrawButton(kPlayStart, ox, oy, glow);
+}
+
+void Menu::DrawPackLabel(int pack, double ox, double oy) {
+  std::u16string name;
+  if (progress_.IsOwnPack(pack)) {
+    const std::string& path =
+        progress_.PackNames(kStandardCategory)[static_cast<std::size_t>(pack)];
+    const std::size_t slash = path.find_last_of('\\');
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (stem.size() > 4) stem.resize(stem.size() - 4);  // ".lpk"
+    name = ownPackText_ + std::u16string(stem.begin(), stem.end());
+  }
+  const std::string problem = progress_.PackProblem(pack);
+  const double x = packPreviewX_ + ox + 8;
+  const double y = packPreviewY_ + oy + 8;
+  if (!name.empty()) highScoreFont_.DrawText(name, x, y, 1.0, 0, 0, kOpaqueWhite);
+  if (!problem.empty()) {
+    highScoreFont_.DrawText(damagedText_ + std::u16string(problem.begin(), problem.end()), x,
+                            y + 30, 1.0, 0, 0, kOpaqueWhite);
+  }
 }
 
 void Menu::DrawPacks(double ox, double oy) {

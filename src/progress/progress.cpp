@@ -52,6 +52,8 @@ Progress::Progress(ProgressOptions options)
     ReadRunStr(runStr);
     FindPacks(kKidsCategory, kKidsFolder);
     FindPacks(kStandardCategory, kStandardFolder);
+    firstOwnPack_ = packNames_[kStandardCategory].size();
+    FindPacks(kStandardCategory, kOwnPacksFolder);
     playlist_ = BuildPlaylist();
     ReadPacks(kKidsCategory);
     ReadPacks(kStandardCategory);
@@ -107,20 +109,58 @@ void Progress::ReadPacks(int category) {
   const std::vector<std::string>& names = packNames_[category];
   std::vector<Pack>& packs = packs_[category];
   packs.assign(names.size(), Pack{});
+  packProblems_[category].assign(names.size(), std::string());
   std::size_t first = 0;
   if (category == kStandardCategory && runStr_) {
     packs[0] = std::move(runStrPack_);
     first = 1;
   }
+  ReadPacksFrom(category, first);
+}
+
+void Progress::ReadPacksFrom(int category, std::size_t first) {
+  const std::vector<std::string>& names = packNames_[category];
+  std::vector<Pack>& packs = packs_[category];
   for (std::size_t i = first; i < names.size(); ++i) {
     const PackStatus status = ReadPack(names[i], packs[i]);
     if (status == PackStatus::kTruncated) {
       Note("Pack '" + names[i] + "' is cut short: keeping its " + std::to_string(packs[i].size()) +
            " whole levels");
     } else if (status != PackStatus::kOk) {
-      Note("Pack '" + names[i] + "' " + std::string(DescribePackStatus(status)) +
-           " - listed without levels");
+      packProblems_[category][i] = std::string(DescribePackStatus(status));
+      Note("Pack '" + names[i] + "' " + packProblems_[category][i] + " - listed without levels");
+    } else if (packs[i].empty()) {
+      packProblems_[category][i] = "it has no levels";
     }
+  }
+}
+
+bool Progress::IsOwnPack(int pack) const {
+  return category_ == kStandardCategory && pack >= 0 &&
+         static_cast<std::size_t>(pack) >= firstOwnPack_ && pack < PackCount();
+}
+
+std::string Progress::PackProblem(int pack) const {
+  if (pack < 0 || pack >= PackCount()) return {};
+  return packProblems_[category_][static_cast<std::size_t>(pack)];
+}
+
+void Progress::ReloadOwnPacks() {
+  if (!options_.useFiles) return;
+  std::vector<std::string>& names = packNames_[kStandardCategory];
+  names.resize(firstOwnPack_);
+  FindPacks(kStandardCategory, kOwnPacksFolder);
+  packs_[kStandardCategory].resize(firstOwnPack_);
+  packs_[kStandardCategory].resize(names.size());
+  packProblems_[kStandardCategory].resize(names.size());
+  for (std::size_t i = firstOwnPack_; i < names.size(); ++i) {
+    packs_[kStandardCategory][i].clear();
+    packProblems_[kStandardCategory][i].clear();
+  }
+  ReadPacksFrom(kStandardCategory, firstOwnPack_);
+  if (category_ == kStandardCategory && static_cast<std::size_t>(currentPack_) >= firstOwnPack_) {
+    currentPack_ = 0;
+    currentLevel_ = 0;
   }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "effects/effects_manager.h"
-#include "level_source.h"
+#include "levelsource/level_source.h"
 #include "world/level_grids.h"
 #include "world/recording_context.h"
 #include "world/world.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "level_source.h"
+#include "levelsource/level_source.h"
 #include "progress/level_record.h"
 #include "solution_script.h"
 #include "world/tile_codes.h"
