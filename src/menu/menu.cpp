@@ -58,7 +58,7 @@ constexpr const char* kButtonNames[Menu::kButtonCount] = {
     "PrevGame",     "NextGame",      "HighscoreOk", "ScoreBoard",       "SendScore",
     "HelpOk",       "HelpPrevious",  "HelpNext",    "ExitYes",          "ExitNo",
     "PlayCancel",   "LevelUp",       "LevelDown",   "PlayPackPrevious", "PlayPackNext",
-    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer"};
+    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "MainEditor"};
 
 // Title keys by screen number; screen 5 does not exist.
 constexpr const char* kTitleKeys[10] = {
@@ -424,7 +424,11 @@ bool Menu::StepFade() {
   renderer.SetBrightness(fade_);
   fade_ -= kFadeRate * step;
   if (fade_ > 0) return false;
-  StartGame();
+  if (editorNext_) {
+    StartEditor();
+  } else {
+    StartGame();
+  }
   return true;
 }
 

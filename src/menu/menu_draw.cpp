@@ -78,7 +78,7 @@ void Menu::DrawButton(Button button, double ox, double oy, bool glow) {
 void Menu::DrawMain(double ox, double oy) {
   logo_->Draw(ox, oy);
   const bool glow = fade_ >= 100;
-  for (Button b : {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainExit}) {
+  for (Button b : {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainEditor, kMainExit}) {
     DrawButton(b, ox, oy, glow);
   }
 }

@@ -112,6 +112,8 @@ void Menu::ArrowOnScreen(int key) {
     case kMainScreen:
       if (key == kUp) {
         if (CursorOn(kMainExit)) {
+          CursorTo(kMainEditor);
+        } else if (CursorOn(kMainEditor)) {
           CursorTo(kMainHelp);
         } else if (CursorOn(kMainHelp)) {
           CursorTo(kMainOptions);
@@ -127,6 +129,8 @@ void Menu::ArrowOnScreen(int key) {
           CursorTo(kMainOptions);
         } else if (CursorOn(kMainOptions)) {
           CursorTo(kMainHelp);
+        } else if (CursorOn(kMainHelp)) {
+          CursorTo(kMainEditor);
         } else {
           CursorTo(kMainExit);
         }

@@ -145,6 +145,16 @@ std::string Progress::PackProblem(int pack) const {
   return packProblems_[category_][static_cast<std::size_t>(pack)];
 }
 
+void Progress::PlayAlone(const LevelRecord& record) {
+  alonePack_.assign(1, record);
+  playingAlone_ = true;
+}
+
+void Progress::StopPlayingAlone() {
+  playingAlone_ = false;
+  alonePack_.clear();
+}
+
 void Progress::ReloadOwnPacks() {
   if (!options_.useFiles) return;
   std::vector<std::string>& names = packNames_[kStandardCategory];
@@ -248,6 +258,7 @@ const std::vector<std::string>& Progress::PackNames(int category) const {
 }
 
 bool Progress::SelectLevel(int pack, int level) {
+  if (playingAlone_) return false;
   if (pack < 0 || pack >= PackCount() || level < 0 || level >= LevelCount(pack)) return false;
   currentPack_ = pack;
   currentLevel_ = level;
@@ -255,7 +266,7 @@ bool Progress::SelectLevel(int pack, int level) {
 }
 
 bool Progress::StepLevel(bool apply, bool backwards) {
-  if (!apply) return true;
+  if (!apply || playingAlone_) return true;
   if (backwards) {
     if (currentLevel_ > 0) --currentLevel_;
   } else if (currentLevel_ < LevelCount(currentPack_) - 1) {
@@ -269,21 +280,24 @@ void Progress::SetLevelIndex(int level) {
 }
 
 bool Progress::IsLastLevel() const {
+  if (playingAlone_) return true;
   const int count = LevelCount(currentPack_);
   return count > 0 && currentLevel_ >= count - 1;
 }
 
 bool Progress::IsIntroPack() const {
-  return !runStr_ && currentPack_ == 0;
+  return !runStr_ && !playingAlone_ && currentPack_ == 0;
 }
 
 const Pack* Progress::CurrentPackLevels() const {
+  if (playingAlone_) return &alonePack_;
   if (currentPack_ < 0 || currentPack_ >= PackCount()) return nullptr;
   return &packs_[category_][static_cast<std::size_t>(currentPack_)];
 }
 
 const LevelRecord* Progress::CurrentRecord() const {
   const Pack* pack = CurrentPackLevels();
+  if (playingAlone_) return &alonePack_.front();
   if (pack == nullptr || currentLevel_ < 0 || currentLevel_ >= static_cast<int>(pack->size())) {
     return nullptr;
   }
@@ -296,7 +310,7 @@ int Progress::WorldIndex() const {
 }
 
 int Progress::LevelIndex() const {
-  return currentLevel_;
+  return playingAlone_ ? 0 : currentLevel_;
 }
 
 LayerGrid Progress::TileLayer() const {
@@ -324,6 +338,7 @@ std::u16string Progress::PlayerName(int index) const {
 }
 
 void Progress::RecordReachedLevel() {
+  if (playingAlone_) return;  // a level being made is no progress in any pack
   PlayerRecord& player = CurrentRecordOfPlayer();
   bool changed = false;
   // Only the first kTrackedPacks packs of a category have a reached level in the save file.

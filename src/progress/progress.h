@@ -103,6 +103,12 @@ class Progress {
   // goes back to the first when it was one of them.
   void ReloadOwnPacks();
 
+  // Test-play from the editor: until StopPlayingAlone the current level is `record`, alone in a
+  // pack of its own; nothing is recorded as reached and no level follows it.
+  void PlayAlone(const LevelRecord& record);
+  void StopPlayingAlone();
+  bool PlayingAlone() const { return playingAlone_; }
+
   // The menu's own moves of the current level (a new player starts at level 0). Out of range
   // levels are ignored.
   void SetLevelIndex(int level);
@@ -185,7 +191,9 @@ class Progress {
   std::array<std::vector<Pack>, kCategories> packs_;
   std::array<std::vector<std::string>, kCategories> packNames_;
   std::array<std::vector<std::string>, kCategories> packProblems_;
-  std::size_t firstOwnPack_ = 0;  // standard packs from this index on are the player's own
+  std::size_t firstOwnPack_ = 0;
+  bool playingAlone_ = false;
+  Pack alonePack_;  // standard packs from this index on are the player's own
   std::vector<std::string> playlist_;
 
   SaveFile saveFile_;
