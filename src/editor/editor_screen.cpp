@@ -156,8 +156,7 @@ void EditorScreen::PackListKey(int key) {
       if (onOwn) Ask(Question::kDeletePack, "Delete the pack " + ownPacks_[listRow_].stem + "?");
       break;
     case kF1:
-      modeBeforeOverlay_ = mode_;
-      mode_ = Mode::kHelp;
+      ShowHelp();
       break;
     case kEscape:
       LeaveToMenu();
@@ -465,8 +464,7 @@ void EditorScreen::EditKey(int key) {
       Level().name = "Level " + std::to_string(level_ + 1);
       break;
     case kF1:
-      modeBeforeOverlay_ = mode_;
-      mode_ = Mode::kHelp;
+      ShowHelp();
       break;
     case kEscape:
       if (mark_) {
@@ -513,6 +511,11 @@ void EditorScreen::LevelOrderKey(int key) {
 }
 
 // ---- Typing and questions ----
+
+void EditorScreen::ShowHelp() {
+  modeBeforeOverlay_ = mode_;
+  mode_ = Mode::kHelp;
+}
 
 void EditorScreen::StartTyping(Typing what, const std::string& text) {
   modeBeforeOverlay_ = mode_;
@@ -689,7 +692,7 @@ void EditorScreen::HandleMouse() {
   for (int b = 0; b < 3; ++b) down[b] = IsDown(mouse.buttons[static_cast<std::size_t>(b)]);
   if (mode_ == Mode::kPackList) {
     if (down[0] && !buttonsWereDown_[0] && y >= 110) {
-      const int row = (y - 110) / 26;
+      const int row = PackListTop() + (y - 110) / 26;
       if (row >= 0 && row < PackListRows()) {
         if (row == listRow_) OpenSelected(row >= static_cast<int>(ownPacks_.size()));
         listRow_ = row;

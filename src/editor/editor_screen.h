@@ -114,6 +114,9 @@ class EditorScreen {
   void OpenSelected(bool asCopy);
   void StartEditing(PackDocument pack, std::filesystem::path savedAs);
   int PackListRows() const;
+  // The list shows kPackListLines rows from this one, keeping the chosen row in sight.
+  static constexpr int kPackListLines = 17;
+  int PackListTop() const { return listRow_ < kPackListLines ? 0 : listRow_ - kPackListLines + 1; }
 
   // Editing.
   LevelDocument& Level();
@@ -136,6 +139,8 @@ class EditorScreen {
   void ShowProblems(const std::vector<LevelProblem>& problems);
   void LevelOrderKey(int key);
 
+  // The key and mouse page, over the screen it was opened on.
+  void ShowHelp();
   // Typing and questions.
   void StartTyping(Typing what, const std::string& text);
   void FinishTyping();

@@ -86,10 +86,13 @@ void EditorScreen::DrawPackList() {
       "Esc back",
       400, 80, 0.5, kGrey, true);
   int row = 0;
+  const int top = PackListTop();
   auto line = [&](const std::string& text, uint32_t colour) {
-    const double y = 110 + row * 26;
-    if (row == listRow_) DrawBox(40, y, 720, 24, 0x80406080);
-    DrawLabel(text, 56, y + 12, 0.6, colour);
+    const double y = 110 + (row - top) * 26;
+    if (row >= top && row < top + kPackListLines) {
+      if (row == listRow_) DrawBox(40, y, 720, 24, 0x80406080);
+      DrawLabel(text, 56, y + 12, 0.6, colour);
+    }
     ++row;
   };
   for (const MyPackEntry& entry : ownPacks_) {
@@ -102,10 +105,10 @@ void EditorScreen::DrawPackList() {
     }
   }
   if (ownPacks_.empty()) {
-    DrawLabel("No packs of your own yet: press N to make one.", 56, 110 + 12 + row * 26, 0.6,
-              kWhite);
-    row = 0;
-    // The shipped packs start below the hint, without taking its place in the list.
+    DrawLabel(
+        "No packs of your own yet: press N to make one, or open a pack that comes with "
+        "the game to edit a copy.",
+        400, 550, 0.5, kWhite, true);
   }
   for (const std::string& shipped : shippedPacks_) {
     line(shipped + "  (comes with the game: Enter edits a copy)", kGrey);

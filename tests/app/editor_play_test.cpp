@@ -35,20 +35,28 @@ constexpr int kDown = 0x28, kRight = 0x27, kLeft = 0x25, kEnter = 0x0D, kTab = 0
               kCtrl = 0x11, kEscape = 0x1B;
 constexpr int kScanRight = 0xCD, kScanReturn = 0x1C;
 
+// The real program, headless, in the program folder copy made by the test (with the game's packs),
+// on a hand-driven clock and scripted devices, for `frames` frames.
+ApplicationSetup HeadlessRun(platform::ManualClock& clock, ScriptedInputSource& devices,
+                             long frames) {
+  fs::create_directory_symlink(fs::path(VANTREL_GAME_DIR) / "packs", "packs");
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.commandLine.frames = frames;
+  setup.clock = &clock;
+  setup.input = &devices;
+  return setup;
+}
+
 int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
   return editor::PaletteIndexOf({kind, code});
 }
 
 TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
   testing::ProgramFolderCopy folder;
-  fs::create_directory_symlink(fs::path(VANTREL_GAME_DIR) / "packs", "packs");
   platform::ManualClock clock(1);
   ScriptedInputSource devices;
-  ApplicationSetup setup;
-  setup.commandLine.headless = true;
-  setup.commandLine.frames = 6000;
-  setup.clock = &clock;
-  setup.input = &devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
 
   // One key message a frame, queued by the steps below.
   std::deque<WindowEvent> keys;
@@ -203,26 +211,15 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
   EXPECT_TRUE(startedOwnPack);
 }
 
-}  // namespace
-}  // namespace vantrel
-
-namespace vantrel {
-namespace {
-
 // The mouse on the editing screen of the real program: a click on a palette entry chooses it, a
 // click on a cell paints it, a drag fills the rectangle it spans, the right button erases and the
 // middle button picks.
 TEST(EditorPlayTest, TheMousePaintsFillsErasesAndPicks) {
   testing::ProgramFolderCopy folder;
-  fs::create_directory_symlink(fs::path(VANTREL_GAME_DIR) / "packs", "packs");
   platform::ManualClock clock(1);
   ScriptedInputSource devices;
-  ApplicationSetup setup;
-  setup.commandLine.headless = true;
-  setup.commandLine.frames = 400;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
   setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
-  setup.clock = &clock;
-  setup.input = &devices;
   constexpr int kCell = EditorScreen::kCell;
   const int ladder = editor::PaletteIndexOf({Brush::Kind::kTile, kTileLadder});
   // One line per frame: where the cursor is and which buttons are down (left, right, middle).
