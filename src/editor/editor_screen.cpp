@@ -56,6 +56,7 @@ void EditorScreen::OpenAtStart(const fs::path& file, int level) {
 
 void EditorScreen::Enter() {
   entered_ = true;
+  bindings_ = LoadBindings();
   LoadResources();
   RefreshPackList();
   mode_ = Mode::kPackList;
@@ -736,10 +737,46 @@ void EditorScreen::HandleMouse() {
   lastMouseY_ = y;
 }
 
+void EditorScreen::HandleController() {
+  InputDevice& input = parts_.input;
+  if (!input.HasJoystick()) return;
+  JoyState joy;
+  input.ReadJoystick(joy);
+  int arrow = 0;
+  if (joy.x < -static_cast<int64_t>(bindings_.JoyMinusX)) {
+    arrow = kLeft;
+  } else if (joy.x > bindings_.JoyPlusX) {
+    arrow = kRight;
+  } else if (joy.y < -static_cast<int64_t>(bindings_.JoyMinusY)) {
+    arrow = kUp;
+  } else if (joy.y > bindings_.JoyPlusY) {
+    arrow = kDown;
+  }
+  constexpr double kFirstRepeat = 25, kRepeat = 8;  // interface ticks
+  if (arrow != joyArrowHeld_) {
+    joyArrowHeld_ = arrow;
+    joyRepeatTicks_ = kFirstRepeat;
+    if (arrow != 0) OnKeyDown(arrow);
+  } else if (arrow != 0 && (joyRepeatTicks_ -= parts_.state.PanelStep) <= 0) {
+    joyRepeatTicks_ = kRepeat;
+    OnKeyDown(arrow);
+  }
+  const bool listLike = mode_ != Mode::kEditing;
+  const std::array<int, 4> buttons = {bindings_.JoyDigLeft, bindings_.JoyDigRight,
+                                      bindings_.JoyUseItem, bindings_.JoyESC};
+  const std::array<int, 4> keys = {listLike ? kEnter : kSpace, kBackspace, 0xDD, kEscape};
+  for (std::size_t b = 0; b < buttons.size(); ++b) {
+    const bool down = ButtonDown(joy, buttons[b]);
+    if (down && !joyButtonsWereDown_[b]) OnKeyDown(keys[b]);
+    joyButtonsWereDown_[b] = down;
+  }
+}
+
 void EditorScreen::Frame() {
   // Loading a world's pictures draws loading-screen frames of its own: never inside a scene.
   if (!entered_) Enter();
   HandleMouse();
+  HandleController();
   Draw();
 }
 

@@ -3,6 +3,7 @@
 // test-play. The shell runs it while GameMode is kEditorMode.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "editor/level_checks.h"
 #include "editor/pack_document.h"
+#include "input/bindings.h"
 #include "render/bitmap_font.h"
 #include "render/texture.h"
 #include "world/shell_state.h"
@@ -152,8 +154,11 @@ class EditorScreen {
   void LoadViewWorld();
   void ReleaseView();
 
-  // Mouse.
+  // Mouse and controller.
   void HandleMouse();
+  // The stick moves the cursor (repeating while held); dig left places (or confirms), dig right
+  // erases, use-item steps the palette on, Escape goes back, as the keys do.
+  void HandleController();
   bool CellUnderMouse(int x, int y, int& column, int& row) const;
 
   // Drawing (editor_view.cpp).
@@ -202,6 +207,10 @@ class EditorScreen {
   int dragButton_ = -1;  // mouse button held over the view, -1 for none
   int dragColumn_ = 0, dragRow_ = 0;
   bool buttonsWereDown_[3] = {false, false, false};
+  GameBindings bindings_;
+  int joyArrowHeld_ = 0;       // the arrow the stick holds, 0 for none
+  double joyRepeatTicks_ = 0;  // interface ticks until the held arrow repeats
+  std::array<bool, 4> joyButtonsWereDown_{};
   int lastMouseX_ = -1, lastMouseY_ = -1;
 
   Typing typing_ = Typing::kNewPack;

@@ -249,12 +249,14 @@ void EditorScreen::DrawHelp() {
       "T or F5: test-play (Escape comes back; lives are not counted).",
       "Ctrl+S saves into My packs (the Play menu lists it under Normal).",
       "Ctrl+E exports the level sources (lpkc compiles them to the same pack).",
+      "Controller: the stick moves the cursor, dig left places, dig right erases, use-item",
+      "  steps the palette, Escape goes back.",
       "Escape: back to your packs.                F1, Enter or Escape closes this page.",
   };
-  double y = 90;
+  double y = 88;
   for (const char* line : kLines) {
     DrawLabel(line, 50, y, 0.5, kWhite);
-    y += 32;
+    y += 29;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "editor/editor_screen.h"
 #include "editor/palette.h"
+#include "input/bindings.h"
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
 #include "menu/menu.h"
@@ -299,6 +300,80 @@ TEST(EditorPlayTest, TheMousePaintsFillsErasesAndPicks) {
   }
   EXPECT_EQ(tile(3, 2), editor::TileAt(before, camC + 3, camR + 2));  // between them: untouched
   EXPECT_EQ(paletteAfterPick, ladder);
+}
+
+// The controller alone: the stick moves the cell cursor, dig left places the chosen tile, dig
+// right erases, use-item steps the palette.
+TEST(EditorPlayTest, TheControllerMovesPlacesAndErases) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  devices.PlugJoystick(true);
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  const GameBindings bindings = LoadBindings();
+  ASSERT_GE(bindings.JoyDigLeft, 0);
+  ASSERT_GE(bindings.JoyUseItem, 0);
+  int frame = 0;
+  int startColumn = -1, startRow = -1, startPalette = -1;
+  int movedColumn = -1, palette = -1;
+  uint16_t placed = 0, erased = 1;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode ||
+        screen->CurrentMode() != EditorScreen::Mode::kEditing) {
+      return;
+    }
+    const auto tileAtCursor = [&] {
+      return editor::TileAt(screen->Pack()->levels[0].level, screen->CursorColumn(),
+                            screen->CursorRow());
+    };
+    switch (++frame) {
+      case 3:
+        startColumn = screen->CursorColumn();
+        startRow = screen->CursorRow();
+        startPalette = screen->PaletteIndex();
+        devices.SetJoystickAxes(1000, 0);
+        break;
+      case 4:
+        devices.SetJoystickAxes(0, 0);
+        break;
+      case 5:
+        movedColumn = screen->CursorColumn();
+        devices.SetJoystickButton(bindings.JoyUseItem, true);
+        break;
+      case 6:
+        devices.SetJoystickButton(bindings.JoyUseItem, false);
+        break;
+      case 7:
+        palette = screen->PaletteIndex();
+        devices.SetJoystickButton(bindings.JoyDigLeft, true);
+        break;
+      case 8:
+        devices.SetJoystickButton(bindings.JoyDigLeft, false);
+        break;
+      case 9:
+        placed = tileAtCursor();
+        devices.SetJoystickButton(bindings.JoyDigRight, true);
+        break;
+      case 10:
+        devices.SetJoystickButton(bindings.JoyDigRight, false);
+        break;
+      case 11:
+        erased = tileAtCursor();
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      default:
+        break;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(movedColumn, startColumn + 1);
+  EXPECT_EQ(palette, startPalette + 1);
+  EXPECT_EQ(placed, editor::Palette()[static_cast<std::size_t>(palette)].brush.code);
+  EXPECT_EQ(erased, kTileEmpty);
+  EXPECT_GE(startRow, 0);
 }
 
 }  // namespace
