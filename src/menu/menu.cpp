@@ -305,8 +305,8 @@ void Menu::ReadTexts() {
   packTitle_.y = ReadSurfaceInt("LevelPreviewTitle2", "Ypos");
   levelText_ = ReadUnicodeIni("MenuTexts", "Level", u"PLAY", kTextSize, kUniString);
   levelOfText_ = ReadUnicodeIni("MenuTexts", "LevelOf", u"PLAY", kTextSize, kUniString);
-  ownPackText_ = ReadUnicodeIni("MenuTexts", "OwnPack", u"My pack: ", kTextSize, kUniString);
-  damagedText_ = ReadUnicodeIni("MenuTexts", "DamagedPack", u"Damaged: ", kTextSize, kUniString);
+  ownPackText_ = ReadUnicodeIni("MenuTexts", "OwnPack", u"My pack", kTextSize, kUniString);
+  damagedText_ = ReadUnicodeIni("MenuTexts", "DamagedPack", u"Damaged:", kTextSize, kUniString);
   playerLabel_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kTextSize, kUniString);
 }
 

@@ -164,22 +164,24 @@ void Menu::DrawLevelSelection(double ox, double oy) {
 }
 
 void Menu::DrawPackLabel(int pack, double ox, double oy) {
-  std::u16string name;
+  // Centred where a pack's picture is centred, one line under the other.
+  const double x = packPreviewX_ + ox;
+  const double y = packPreviewY_ + oy;
   if (progress_.IsOwnPack(pack)) {
     const std::string& path =
         progress_.PackNames(kStandardCategory)[static_cast<std::size_t>(pack)];
     const std::size_t slash = path.find_last_of('\\');
     std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
     if (stem.size() > 4) stem.resize(stem.size() - 4);  // ".lpk"
-    name = ownPackText_ + std::u16string(stem.begin(), stem.end());
+    highScoreFont_.DrawText(ownPackText_, x, y - 30, 0.8, 0, 1, kOpaqueWhite);
+    highScoreFont_.DrawText(std::u16string(stem.begin(), stem.end()), x, y, 0.8, 0, 1,
+                            kOpaqueWhite);
   }
   const std::string problem = progress_.PackProblem(pack);
-  const double x = packPreviewX_ + ox + 8;
-  const double y = packPreviewY_ + oy + 8;
-  if (!name.empty()) highScoreFont_.DrawText(name, x, y, 1.0, 0, 0, kOpaqueWhite);
   if (!problem.empty()) {
-    highScoreFont_.DrawText(damagedText_ + std::u16string(problem.begin(), problem.end()), x,
-                            y + 30, 1.0, 0, 0, kOpaqueWhite);
+    highScoreFont_.DrawText(damagedText_, x, y + 34, 0.6, 0, 1, kOpaqueWhite);
+    highScoreFont_.DrawText(std::u16string(problem.begin(), problem.end()), x, y + 58, 0.5, 0, 1,
+                            kOpaqueWhite);
   }
 }
 
