@@ -742,16 +742,7 @@ void EditorScreen::HandleController() {
   if (!input.HasJoystick()) return;
   JoyState joy;
   input.ReadJoystick(joy);
-  int arrow = 0;
-  if (joy.x < -static_cast<int64_t>(bindings_.JoyMinusX)) {
-    arrow = kLeft;
-  } else if (joy.x > bindings_.JoyPlusX) {
-    arrow = kRight;
-  } else if (joy.y < -static_cast<int64_t>(bindings_.JoyMinusY)) {
-    arrow = kUp;
-  } else if (joy.y > bindings_.JoyPlusY) {
-    arrow = kDown;
-  }
+  const int arrow = StickArrowKey(joy, bindings_);
   constexpr double kFirstRepeat = 25, kRepeat = 8;  // interface ticks
   if (arrow != joyArrowHeld_) {
     joyArrowHeld_ = arrow;
