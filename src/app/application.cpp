@@ -12,6 +12,7 @@
 #include "app/replay_run.h"
 #include "app/shell.h"
 #include "audio/sound_system.h"
+#include "editor/editor_screen.h"
 #include "hud/hud.h"
 #include "input/device_input_source.h"
 #include "input/input_device.h"
@@ -98,8 +99,15 @@ int RunApplication(const ApplicationSetup& setup) {
   LevelMap levelMap(worldContext);
   Hud hud(worldContext, world.Assets());
 
-  ShellParts parts{log,      window, clock, renderer, input, sound,
-                   progress, menu,   world, levelMap, hud,   loading};
+  editor::EditorScreen editorScreen(
+      {state, game, grids, renderer, input, progress, levelMap, world, hud, log});
+  if (!commandLine.edit.empty()) {
+    editorScreen.OpenAtStart(commandLine.edit,
+                             static_cast<int>(std::clamp<long>(commandLine.level - 1, 0, 9999)));
+    state.GameMode = editor::kEditorMode;
+  }
+  ShellParts parts{log,  window, clock,    renderer, input,   sound,        progress,
+                   menu, world,  levelMap, hud,      loading, &editorScreen};
   RunOptions options;
   options.fullScreen = commandLine.fullScreen;
   options.frames = commandLine.frames;

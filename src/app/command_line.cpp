@@ -17,9 +17,12 @@ std::string UsageText() {
          "  --headless        run without a display or sound device (for tests)\n"
          "  --screenshot FILE write the last frame drawn to FILE (PNG) when the game ends\n"
          "  --frames N        close the window after N frames (closing runs one last frame)\n"
-         "  --level N         with --pack: start at level N of the pack (the first is 1)\n"
+         "  --level N         with --pack: start at level N of the pack (the first is 1);\n"
+         "                    with --edit: open the editor at that level\n"
          "  --seed N          seed the game's random numbers with N (0..4294967295)\n"
          "  --record FILE     write this run to FILE as a replay\n"
+         "  --edit FILE       open the level editor on FILE (a .lpk pack or a level-source "
+         "folder)\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
          "                    as fast as it can and exits 0 only if it ends as it was recorded\n"
          "Files:\n"
@@ -50,7 +53,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       result.fullScreen = 0;
     } else if (arg == "--fullscreen") {
       result.fullScreen = 1;
-    } else if (arg == "--pack" || arg == "--screenshot" || arg == "--record" || arg == "--replay") {
+    } else if (arg == "--pack" || arg == "--screenshot" || arg == "--record" || arg == "--replay" ||
+               arg == "--edit") {
       if (!hasValue) {
         result.error = arg + " needs a file";
         break;
@@ -60,6 +64,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       std::string& target = arg == "--pack"     ? result.pack
                             : arg == "--record" ? result.record
                             : arg == "--replay" ? result.replay
+                            : arg == "--edit"   ? result.edit
                                                 : result.screenshot;
       target = file.lexically_normal().string();
     } else if (arg == "--frames" || arg == "--level" || arg == "--seed") {
@@ -88,7 +93,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     if (!result.pack.empty()) result.error = "--pack cannot be used with --replay";
     if (result.seed >= 0) result.error = "--seed cannot be used with --replay";
   }
-  if (result.error.empty() && result.level > 0 && (result.pack.empty() || !result.replay.empty())) {
+  if (result.error.empty() && !result.edit.empty() &&
+      (!result.pack.empty() || !result.replay.empty())) {
+    result.error = "--edit cannot be used with --pack or --replay";
+  }
+  if (result.error.empty() && result.level > 0 &&
+      ((result.pack.empty() && result.edit.empty()) || !result.replay.empty())) {
     result.error = "--level needs --pack";
   }
   return result;

@@ -7,6 +7,7 @@
 #include "app/frame_feed.h"
 #include "app/loading_screen.h"
 #include "audio/sound_system.h"
+#include "editor/editor_screen.h"
 #include "hud/cheat_codes.h"
 #include "hud/hud.h"
 #include "input/input_device.h"
@@ -182,19 +183,36 @@ void Shell::WindowProc(const platform::WindowEvent& event) {
       break;
     case WindowMessage::kKeyUp:
       if (state_.GameMode == 0) parts_.menu.OnKeyUp(event.key);
+      if (parts_.editor != nullptr) parts_.editor->OnKeyUp(event.key);
       break;
     case WindowMessage::kText:
       // Typed characters only fill names; the game and the cheat codes go by the keys.
       if (state_.GameMode == 0) parts_.menu.OnText(static_cast<char16_t>(event.key));
+      if (state_.GameMode == editor::kEditorMode && parts_.editor != nullptr) {
+        parts_.editor->OnText(static_cast<char16_t>(event.key));
+      }
       break;
     case WindowMessage::kQuit:
       break;
   }
 }
 
+bool Shell::TestPlaying() const {
+  return parts_.editor != nullptr && parts_.editor->TestPlaying();
+}
+
 void Shell::OnKeyDown(int key) {
   InputDevice& input = parts_.input;
   Progress& progress = parts_.progress;
+  if (state_.GameMode == editor::kEditorMode) {
+    if (parts_.editor != nullptr) parts_.editor->OnKeyDown(key);
+    return;
+  }
+  // Escape leaves a test-play at once, back to the editor where the player was.
+  if (state_.GameMode == 1 && TestPlaying() && key == 0x1B) {
+    parts_.editor->EndTestPlay(false);
+    return;
+  }
   if (state_.GameMode == 0) {
     input.PushTypedKey(key);
     if (input.MatchTypedCode(config_.DebugCheats != 0 ? "OP" : "LAURELS")) {
@@ -299,8 +317,12 @@ void Shell::Frame() {
     parts_.menu.UpdateMusic(false);
     if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
     renderer.EndScene();
+  } else if (state_.GameMode == editor::kEditorMode) {
+    if (parts_.editor != nullptr) parts_.editor->Frame();
   } else {
     if (state_.LevelStartPending) LevelStart();
+    // A level being test-played never runs out of lives.
+    if (TestPlaying()) state_.Lives = kStartingLives;
 
     parts_.levelMap.Update();
     parts_.world.Update();
@@ -368,6 +390,10 @@ void Shell::LevelStart() {
 
 void Shell::FinishLevel() {
   Progress& progress = parts_.progress;
+  if (TestPlaying() && (state_.LevelCompleted || state_.ReturnToMenuRequested)) {
+    parts_.editor->EndTestPlay(state_.LevelCompleted);
+    return;
+  }
   bool toMenu = state_.ReturnToMenuRequested;
   if (state_.LevelCompleted) {
     if (state_.LastLevelOfPack) {

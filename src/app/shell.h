@@ -18,6 +18,10 @@ class Clock;
 class Log;
 }  // namespace platform
 
+namespace vantrel::editor {
+class EditorScreen;
+}
+
 namespace vantrel {
 
 class Hud;
@@ -45,6 +49,7 @@ struct ShellParts {
   LevelMap& levelMap;
   Hud& hud;
   LoadingScreen& loading;
+  editor::EditorScreen* editor = nullptr;  // the level editor (GameMode 2); null without one
 };
 
 class FrameFeed;
@@ -108,6 +113,8 @@ class Shell {
   // Puts the level's objects back to the start of the level just loaded into the grids.
   void RestartObjects();
   void OnKeyDown(int key);
+  // Test-play from the editor: the level runs as in a game until it is won or left.
+  bool TestPlaying() const;
   // The next message from the window, or from the feed when a run is recorded or replayed.
   bool TakeMessage(platform::WindowEvent& event, bool wait);
 

@@ -107,6 +107,15 @@ std::u16string Widen(std::string_view ascii) {
 
 }  // namespace
 
+int StickArrowKey(const JoyState& joy, const GameBindings& bindings) {
+  constexpr int kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
+  if (joy.x < -static_cast<int64_t>(bindings.JoyMinusX)) return kLeft;
+  if (joy.x > bindings.JoyPlusX) return kRight;
+  if (joy.y < -static_cast<int64_t>(bindings.JoyMinusY)) return kUp;
+  if (joy.y > bindings.JoyPlusY) return kDown;
+  return 0;
+}
+
 GameBindings LoadBindings() {
   GameBindings b;
   int16_t* const keys[kKeyboardBindingCount] = {

@@ -44,6 +44,10 @@ struct GameBindings {
 // A missing file or key keeps the value of a fresh GameBindings.
 GameBindings LoadBindings();
 
+// The arrow key (Windows virtual-key code 0x25 left .. 0x28 down) the controller's stick points
+// past its bound for the menus and the editor, across before down; 0 when it rests.
+int StickArrowKey(const JoyState& joy, const GameBindings& bindings);
+
 // The hero's actions, numbered as the hero takes them.
 enum class HeroAction { kNone = -1, kLeft = 0, kRight, kUp, kDown, kDigLeft, kDigRight };
 

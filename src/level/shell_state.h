@@ -4,9 +4,11 @@
 
 namespace vantrel {
 
+inline constexpr int kEditorGameMode = 2;
+
 // Only the shell's frame carries out level changes; everyone else only raises these flags.
 struct ShellState {
-  int GameMode = 0;         // 0 menu, 1 in game
+  int GameMode = 0;         // 0 menu, 1 in game, kEditorGameMode the level editor
   bool AppRunning = false;  // the window is not minimised: frames run
   bool LevelStartPending = true;
   bool ReturnToMenuRequested = false;

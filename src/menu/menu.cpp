@@ -58,7 +58,7 @@ constexpr const char* kButtonNames[Menu::kButtonCount] = {
     "PrevGame",     "NextGame",      "HighscoreOk", "ScoreBoard",       "SendScore",
     "HelpOk",       "HelpPrevious",  "HelpNext",    "ExitYes",          "ExitNo",
     "PlayCancel",   "LevelUp",       "LevelDown",   "PlayPackPrevious", "PlayPackNext",
-    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer"};
+    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "MainEditor"};
 
 // Title keys by screen number; screen 5 does not exist.
 constexpr const char* kTitleKeys[10] = {
@@ -237,6 +237,8 @@ void Menu::LoadLevelPictures() {
                                               SurfacePath("na.dds"), false);
   const int packX = ReadSurfaceInt("PacksPreview", "Xpos");
   const int packY = ReadSurfaceInt("PacksPreview", "Ypos");
+  packPreviewX_ = packX;
+  packPreviewY_ = packY;
   for (int category = 0; category < 2; ++category) {
     packPreviews_[category].clear();
     for (const std::string& pack : progress_.PackNames(category)) {
@@ -303,6 +305,8 @@ void Menu::ReadTexts() {
   packTitle_.y = ReadSurfaceInt("LevelPreviewTitle2", "Ypos");
   levelText_ = ReadUnicodeIni("MenuTexts", "Level", u"PLAY", kTextSize, kUniString);
   levelOfText_ = ReadUnicodeIni("MenuTexts", "LevelOf", u"PLAY", kTextSize, kUniString);
+  ownPackText_ = ReadUnicodeIni("MenuTexts", "OwnPack", u"My pack", kTextSize, kUniString);
+  damagedText_ = ReadUnicodeIni("MenuTexts", "DamagedPack", u"Damaged:", kTextSize, kUniString);
   playerLabel_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kTextSize, kUniString);
 }
 
@@ -420,7 +424,11 @@ bool Menu::StepFade() {
   renderer.SetBrightness(fade_);
   fade_ -= kFadeRate * step;
   if (fade_ > 0) return false;
-  StartGame();
+  if (editorNext_) {
+    StartEditor();
+  } else {
+    StartGame();
+  }
   return true;
 }
 

@@ -105,6 +105,7 @@ class Menu : public MenuScreenHost {
     kEasyGame,
     kNormalGame,
     kChangePlayer,
+    kMainEditor,
     kButtonCount
   };
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
@@ -114,6 +115,8 @@ class Menu : public MenuScreenHost {
   static constexpr uint32_t kClosedChoiceAlpha = 0x60000000u;  // a video choice shut in a window
   // The ScoreBoard button's action; no number of its own was given to it before.
   static constexpr int kScoreBoardAction = 31;
+  // The Editor button's action: the menu fades out and the level editor comes up.
+  static constexpr int kEditorAction = 60;
 
   // A menu without screens: Init only steps through the loading stages. The shell's tests use it
   // as a stand-in.
@@ -241,6 +244,9 @@ class Menu : public MenuScreenHost {
   void DrawExit(double ox, double oy);
   void DrawLevelSelection(double ox, double oy);
   void DrawPacks(double ox, double oy);
+  // In place of a pack's picture: the name of a pack of the player's own, and what is wrong
+  // with a damaged one.
+  void DrawPackLabel(int pack, double ox, double oy);
 
   // Input for the current screen.
   void MouseDown(int x, int y);
@@ -273,6 +279,8 @@ class Menu : public MenuScreenHost {
   void ConfirmOptions();
   void CancelOptions();
   void StartGame();
+  // The end of the fade-out the Editor button began: the shell runs the editor from now on.
+  void StartEditor();
   void PageHelp(int step);
   void EnterLevelSelection(int category);
   void RefreshLevelSelection();
@@ -318,6 +326,7 @@ class Menu : public MenuScreenHost {
   double backgroundStartY_ = kRestY;
   double fade_ = 0;
   bool fadingOut_ = false;
+  bool editorNext_ = false;  // the fade-out under way ends in the editor, not in a game
   bool inputEnabled_ = true;
   bool navigationMode_ = false;
   bool leftWasDown_ = false;
@@ -371,7 +380,8 @@ class Menu : public MenuScreenHost {
   // Titles by screen number, and the level selection's second one.
   std::array<Title, 10> titles_;
   Title packTitle_;
-  std::u16string levelText_, levelOfText_, playerLabel_;
+  std::u16string levelText_, levelOfText_, playerLabel_, ownPackText_, damagedText_;
+  int packPreviewX_ = 600, packPreviewY_ = 600;
 };
 
 }  // namespace vantrel

@@ -77,6 +77,12 @@ void Menu::DoAction(int action) {
       PlaySwitchSound();
       CursorTo(kHelpOk);
       break;
+    case kEditorAction:
+      inputEnabled_ = false;
+      fadingOut_ = true;
+      editorNext_ = true;
+      fade_ = 100;
+      break;
     case 5:
       SwitchScreen(kExitScreen);
       PlaySwitchSound();
@@ -223,6 +229,18 @@ void Menu::StartGame() {
   // The menu's fade is its own: the game draws at full brightness and fades with its own veil.
   devices_->renderer.SetBrightness(100);
   state_.GameMode = 1;
+}
+
+void Menu::StartEditor() {
+  fade_ = 0;
+  fadingOut_ = false;
+  editorNext_ = false;
+  inputEnabled_ = true;
+  if (sound_.HasMusic()) sound_.StopMusic();
+  Release();
+  devices_->renderer.Clear(kOpaqueBlack);
+  devices_->renderer.SetBrightness(100);
+  state_.GameMode = kEditorGameMode;
 }
 
 void Menu::EnterLevelSelection(int category) {
@@ -433,7 +451,7 @@ void Menu::MouseDown(int x, int y) {
   };
   switch (screen_) {
     case kMainScreen:
-      press({kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainExit});
+      press({kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainEditor, kMainExit});
       break;
     case kOptionsScreen:
       press({kOptionOk, kOptionCancel, kAdvancedOptions, kChangeDepth1, kChangeDepth2});
@@ -479,6 +497,7 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kMainHighscore, x, y)) DoAction(2);
       if (Clicked(kMainOptions, x, y)) DoAction(3);
       if (Clicked(kMainHelp, x, y)) DoAction(4);
+      if (Clicked(kMainEditor, x, y)) DoAction(kEditorAction);
       if (Clicked(kMainExit, x, y)) DoAction(5);
       break;
     case kOptionsScreen:

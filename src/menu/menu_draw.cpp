@@ -78,7 +78,7 @@ void Menu::DrawButton(Button button, double ox, double oy, bool glow) {
 void Menu::DrawMain(double ox, double oy) {
   logo_->Draw(ox, oy);
   const bool glow = fade_ >= 100;
-  for (Button b : {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainExit}) {
+  for (Button b : {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainEditor, kMainExit}) {
     DrawButton(b, ox, oy, glow);
   }
 }
@@ -152,6 +152,8 @@ void Menu::DrawLevelSelection(double ox, double oy) {
   const auto& previews = packPreviews_[progress_.Category() == kStandardCategory ? 1 : 0];
   if (pack >= 0 && pack < static_cast<int>(previews.size()) && previews[pack] != nullptr) {
     previews[pack]->Draw(ox, oy);
+  } else {
+    DrawPackLabel(pack, ox, oy);
   }
   preview_->Draw(static_cast<int>(ox), static_cast<int>(oy), 255);
   const bool playable = progress_.LevelCount(pack) > 0;
@@ -159,6 +161,28 @@ void Menu::DrawLevelSelection(double ox, double oy) {
   buttons_[kPlayStart]->SetEnabled(playable && !locked);
   if (locked) notReached_->Draw(ox, oy);
   DrawButton(kPlayStart, ox, oy, glow);
+}
+
+void Menu::DrawPackLabel(int pack, double ox, double oy) {
+  // Centred where a pack's picture is centred, one line under the other.
+  const double x = packPreviewX_ + ox;
+  const double y = packPreviewY_ + oy;
+  if (progress_.IsOwnPack(pack)) {
+    const std::string& path =
+        progress_.PackNames(kStandardCategory)[static_cast<std::size_t>(pack)];
+    const std::size_t slash = path.find_last_of('\\');
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (stem.size() > 4) stem.resize(stem.size() - 4);  // ".lpk"
+    highScoreFont_.DrawText(ownPackText_, x, y - 30, 0.8, 0, 1, kOpaqueWhite);
+    highScoreFont_.DrawText(std::u16string(stem.begin(), stem.end()), x, y, 0.8, 0, 1,
+                            kOpaqueWhite);
+  }
+  const std::string problem = progress_.PackProblem(pack);
+  if (!problem.empty()) {
+    highScoreFont_.DrawText(damagedText_, x, y + 34, 0.6, 0, 1, kOpaqueWhite);
+    highScoreFont_.DrawText(std::u16string(problem.begin(), problem.end()), x, y + 58, 0.5, 0, 1,
+                            kOpaqueWhite);
+  }
 }
 
 void Menu::DrawPacks(double ox, double oy) {

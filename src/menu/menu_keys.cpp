@@ -112,6 +112,8 @@ void Menu::ArrowOnScreen(int key) {
     case kMainScreen:
       if (key == kUp) {
         if (CursorOn(kMainExit)) {
+          CursorTo(kMainEditor);
+        } else if (CursorOn(kMainEditor)) {
           CursorTo(kMainHelp);
         } else if (CursorOn(kMainHelp)) {
           CursorTo(kMainOptions);
@@ -127,6 +129,8 @@ void Menu::ArrowOnScreen(int key) {
           CursorTo(kMainOptions);
         } else if (CursorOn(kMainOptions)) {
           CursorTo(kMainHelp);
+        } else if (CursorOn(kMainHelp)) {
+          CursorTo(kMainEditor);
         } else {
           CursorTo(kMainExit);
         }
@@ -304,16 +308,7 @@ void Menu::HandleJoystick() {
   }
   const uint32_t now = devices_->clock.Milliseconds();
   if (joyRepeat_ && now - joyLastMs_ < kJoystickRepeatMs) return;
-  int arrow = 0;
-  if (joy.x < -static_cast<int64_t>(bindings_.JoyMinusX)) {
-    arrow = kLeft;
-  } else if (joy.x > bindings_.JoyPlusX) {
-    arrow = kRight;
-  } else if (joy.y < -static_cast<int64_t>(bindings_.JoyMinusY)) {
-    arrow = kUp;
-  } else if (joy.y > bindings_.JoyPlusY) {
-    arrow = kDown;
-  }
+  const int arrow = StickArrowKey(joy, bindings_);
   if (!confirm && !escape && arrow == 0) return;
   navigationMode_ = true;
   joyRepeat_ = true;

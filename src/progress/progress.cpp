@@ -52,6 +52,8 @@ Progress::Progress(ProgressOptions options)
     ReadRunStr(runStr);
     FindPacks(kKidsCategory, kKidsFolder);
     FindPacks(kStandardCategory, kStandardFolder);
+    firstOwnPack_ = packNames_[kStandardCategory].size();
+    FindPacks(kStandardCategory, kOwnPacksFolder);
     playlist_ = BuildPlaylist();
     ReadPacks(kKidsCategory);
     ReadPacks(kStandardCategory);
@@ -107,20 +109,68 @@ void Progress::ReadPacks(int category) {
   const std::vector<std::string>& names = packNames_[category];
   std::vector<Pack>& packs = packs_[category];
   packs.assign(names.size(), Pack{});
+  packProblems_[category].assign(names.size(), std::string());
   std::size_t first = 0;
   if (category == kStandardCategory && runStr_) {
     packs[0] = std::move(runStrPack_);
     first = 1;
   }
+  ReadPacksFrom(category, first);
+}
+
+void Progress::ReadPacksFrom(int category, std::size_t first) {
+  const std::vector<std::string>& names = packNames_[category];
+  std::vector<Pack>& packs = packs_[category];
   for (std::size_t i = first; i < names.size(); ++i) {
     const PackStatus status = ReadPack(names[i], packs[i]);
     if (status == PackStatus::kTruncated) {
       Note("Pack '" + names[i] + "' is cut short: keeping its " + std::to_string(packs[i].size()) +
            " whole levels");
     } else if (status != PackStatus::kOk) {
-      Note("Pack '" + names[i] + "' " + std::string(DescribePackStatus(status)) +
-           " - listed without levels");
+      packProblems_[category][i] = std::string(DescribePackStatus(status));
+      Note("Pack '" + names[i] + "' " + packProblems_[category][i] + " - listed without levels");
+    } else if (packs[i].empty()) {
+      packProblems_[category][i] = "it has no levels";
     }
+  }
+}
+
+bool Progress::IsOwnPack(int pack) const {
+  return category_ == kStandardCategory && pack >= 0 &&
+         static_cast<std::size_t>(pack) >= firstOwnPack_ && pack < PackCount();
+}
+
+std::string Progress::PackProblem(int pack) const {
+  if (pack < 0 || pack >= PackCount()) return {};
+  return packProblems_[category_][static_cast<std::size_t>(pack)];
+}
+
+void Progress::PlayAlone(const LevelRecord& record) {
+  alonePack_.assign(1, record);
+  playingAlone_ = true;
+}
+
+void Progress::StopPlayingAlone() {
+  playingAlone_ = false;
+  alonePack_.clear();
+}
+
+void Progress::ReloadOwnPacks() {
+  if (!options_.useFiles) return;
+  std::vector<std::string>& names = packNames_[kStandardCategory];
+  names.resize(firstOwnPack_);
+  FindPacks(kStandardCategory, kOwnPacksFolder);
+  packs_[kStandardCategory].resize(firstOwnPack_);
+  packs_[kStandardCategory].resize(names.size());
+  packProblems_[kStandardCategory].resize(names.size());
+  for (std::size_t i = firstOwnPack_; i < names.size(); ++i) {
+    packs_[kStandardCategory][i].clear();
+    packProblems_[kStandardCategory][i].clear();
+  }
+  ReadPacksFrom(kStandardCategory, firstOwnPack_);
+  if (category_ == kStandardCategory && static_cast<std::size_t>(currentPack_) >= firstOwnPack_) {
+    currentPack_ = 0;
+    currentLevel_ = 0;
   }
 }
 
@@ -208,6 +258,7 @@ const std::vector<std::string>& Progress::PackNames(int category) const {
 }
 
 bool Progress::SelectLevel(int pack, int level) {
+  if (playingAlone_) return false;
   if (pack < 0 || pack >= PackCount() || level < 0 || level >= LevelCount(pack)) return false;
   currentPack_ = pack;
   currentLevel_ = level;
@@ -215,7 +266,7 @@ bool Progress::SelectLevel(int pack, int level) {
 }
 
 bool Progress::StepLevel(bool apply, bool backwards) {
-  if (!apply) return true;
+  if (!apply || playingAlone_) return true;
   if (backwards) {
     if (currentLevel_ > 0) --currentLevel_;
   } else if (currentLevel_ < LevelCount(currentPack_) - 1) {
@@ -229,21 +280,24 @@ void Progress::SetLevelIndex(int level) {
 }
 
 bool Progress::IsLastLevel() const {
+  if (playingAlone_) return true;
   const int count = LevelCount(currentPack_);
   return count > 0 && currentLevel_ >= count - 1;
 }
 
 bool Progress::IsIntroPack() const {
-  return !runStr_ && currentPack_ == 0;
+  return !runStr_ && !playingAlone_ && currentPack_ == 0;
 }
 
 const Pack* Progress::CurrentPackLevels() const {
+  if (playingAlone_) return &alonePack_;
   if (currentPack_ < 0 || currentPack_ >= PackCount()) return nullptr;
   return &packs_[category_][static_cast<std::size_t>(currentPack_)];
 }
 
 const LevelRecord* Progress::CurrentRecord() const {
   const Pack* pack = CurrentPackLevels();
+  if (playingAlone_) return &alonePack_.front();
   if (pack == nullptr || currentLevel_ < 0 || currentLevel_ >= static_cast<int>(pack->size())) {
     return nullptr;
   }
@@ -256,7 +310,7 @@ int Progress::WorldIndex() const {
 }
 
 int Progress::LevelIndex() const {
-  return currentLevel_;
+  return playingAlone_ ? 0 : currentLevel_;
 }
 
 LayerGrid Progress::TileLayer() const {
@@ -284,6 +338,7 @@ std::u16string Progress::PlayerName(int index) const {
 }
 
 void Progress::RecordReachedLevel() {
+  if (playingAlone_) return;  // a level being made is no progress in any pack
   PlayerRecord& player = CurrentRecordOfPlayer();
   bool changed = false;
   // Only the first kTrackedPacks packs of a category have a reached level in the save file.

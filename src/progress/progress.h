@@ -20,6 +20,9 @@ namespace vantrel {
 
 constexpr int kKidsCategory = 0;
 constexpr int kStandardCategory = 1;
+// The player's own packs (made in the editor, or dropped in): listed with the standard packs,
+// after the shipped ones, so the shipped packs keep their places in the save file.
+inline constexpr char kOwnPacksFolder[] = "Data\\MyPacks";
 
 struct ProgressOptions {
   // A pack file (the command line's --pack) that replaces the configuration's RunStr for this
@@ -91,6 +94,21 @@ class Progress {
   int LevelCount(int pack) const;
   // "packs\kids\name.lpk"-style relative paths (or the RunStr path) in pack order.
   const std::vector<std::string>& PackNames(int category) const;
+  // True for a pack of the player's own folder (kOwnPacksFolder).
+  bool IsOwnPack(int pack) const;
+  // Why a pack of the current category has no levels to play ("not a level pack (bad magic)");
+  // empty for a pack that read whole.
+  std::string PackProblem(int pack) const;
+  // Finds and reads the player's own packs again (after the editor saved one). The current pack
+  // goes back to the first when it was one of them.
+  void ReloadOwnPacks();
+
+  // Test-play from the editor: until StopPlayingAlone the current level is `record`, alone in a
+  // pack of its own; nothing is recorded as reached and no level follows it.
+  void PlayAlone(const LevelRecord& record);
+  void StopPlayingAlone();
+  bool PlayingAlone() const { return playingAlone_; }
+
   // The menu's own moves of the current level (a new player starts at level 0). Out of range
   // levels are ignored.
   void SetLevelIndex(int level);
@@ -149,6 +167,8 @@ class Progress {
   void ReadRunStr(const std::string& runStr);
   void FindPacks(int category, const char* folder);
   void ReadPacks(int category);
+  // Reads the packs of `category` from index `first` on.
+  void ReadPacksFrom(int category, std::size_t first);
   void LoadSave();
   const Pack* CurrentPackLevels() const;
   const LevelRecord* CurrentRecord() const;
@@ -170,6 +190,10 @@ class Progress {
   int currentPack_ = 0;
   std::array<std::vector<Pack>, kCategories> packs_;
   std::array<std::vector<std::string>, kCategories> packNames_;
+  std::array<std::vector<std::string>, kCategories> packProblems_;
+  std::size_t firstOwnPack_ = 0;
+  bool playingAlone_ = false;
+  Pack alonePack_;  // standard packs from this index on are the player's own
   std::vector<std::string> playlist_;
 
   SaveFile saveFile_;

@@ -28,6 +28,13 @@ TEST(CommandLineTest, LevelAndSeedAreTaken) {
   EXPECT_EQ(ParseCommandLine({}, "/tmp").seed, -1);
 }
 
+TEST(CommandLineTest, TheEditorOpensAFileFromTheStartingFolderAtALevel) {
+  const CommandLine c = ParseCommandLine({"--edit", "mine/../made.lpk", "--level", "3"}, "/tmp");
+  EXPECT_TRUE(c.error.empty()) << c.error;
+  EXPECT_EQ(c.edit, "/tmp/made.lpk");
+  EXPECT_EQ(c.level, 3);
+}
+
 TEST(CommandLineTest, DefaultsWithoutOptions) {
   const CommandLine c = ParseCommandLine({}, "/tmp");
   EXPECT_TRUE(c.error.empty());
@@ -74,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Levels count from 1, as the game shows them.
                       std::vector<std::string>{"--pack", "p", "--level", "0"},
                       std::vector<std::string>{"--seed", "4294967296"},
-                      std::vector<std::string>{"--seed", "1", "--replay", "a"}));
+                      std::vector<std::string>{"--seed", "1", "--replay", "a"},
+                      // The editor edits a pack; it does not play one or a replay.
+                      std::vector<std::string>{"--edit"},
+                      std::vector<std::string>{"--edit", "a", "--pack", "p"},
+                      std::vector<std::string>{"--edit", "a", "--replay", "r"}));
 
 }  // namespace
 }  // namespace vantrel

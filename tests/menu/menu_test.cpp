@@ -230,9 +230,10 @@ TEST_F(MenuTest, TheKeysWalkTheMainButtonsAndEnterClicks) {
   };
   for (const Step& s :
        {Step{kDown, Menu::kMainHighscore}, Step{kDown, Menu::kMainOptions},
-        Step{kDown, Menu::kMainHelp}, Step{kDown, Menu::kMainExit}, Step{kDown, Menu::kMainExit},
-        Step{kUp, Menu::kMainHelp}, Step{kUp, Menu::kMainOptions}, Step{kUp, Menu::kMainHighscore},
-        Step{kUp, Menu::kMainPlay}, Step{kUp, Menu::kMainPlay}}) {
+        Step{kDown, Menu::kMainHelp}, Step{kDown, Menu::kMainEditor}, Step{kDown, Menu::kMainExit},
+        Step{kDown, Menu::kMainExit}, Step{kUp, Menu::kMainEditor}, Step{kUp, Menu::kMainHelp},
+        Step{kUp, Menu::kMainOptions}, Step{kUp, Menu::kMainHighscore}, Step{kUp, Menu::kMainPlay},
+        Step{kUp, Menu::kMainPlay}}) {
     menu().OnKeyDown(s.key, 1);
     EXPECT_EQ(std::make_pair(h.input.CursorX(), h.input.CursorY()), CentreOf(s.lands));
   }

@@ -84,6 +84,35 @@ TEST_F(ProgressTest, AForeignPackIsListedWithoutLevelsAndLogged) {
             "Pack 'packs\\standard\\b.lpk' not a level pack (bad magic) - listed without levels");
 }
 
+// The player's own packs follow the shipped standard packs, so a new one never moves a shipped
+// pack's place in the save; a damaged one is listed with its reason.
+TEST_F(ProgressTest, OwnPacksFollowTheShippedOnesAndAreFoundAgainAfterASave) {
+  AddPack("packs/standard/b.lpk", 1);
+  AddPack("Data/MyPacks/mine.lpk", 2);
+  WriteBytes("Data/MyPacks/broken.lpk", "this is no pack at all");
+  AddPack("packs/standard/a.lpk", 1);
+  Progress progress;
+  EXPECT_EQ(progress.PackNames(kStandardCategory),
+            (std::vector<std::string>{"packs\\standard\\a.lpk", "packs\\standard\\b.lpk",
+                                      "Data\\MyPacks\\broken.lpk", "Data\\MyPacks\\mine.lpk"}));
+  EXPECT_FALSE(progress.IsOwnPack(1));
+  EXPECT_TRUE(progress.IsOwnPack(2));
+  EXPECT_EQ(progress.PackProblem(1), "");
+  EXPECT_EQ(progress.PackProblem(2), "not a level pack (bad magic)");
+  EXPECT_EQ(progress.LevelCount(3), 2);
+  ASSERT_TRUE(progress.SelectLevel(3, 1));
+
+  AddPack("Data/MyPacks/another.lpk", 3);
+  progress.ReloadOwnPacks();
+  EXPECT_EQ(progress.PackCount(), 5);
+  EXPECT_EQ(progress.PackNames(kStandardCategory)[2], "Data\\MyPacks\\another.lpk");
+  EXPECT_EQ(progress.LevelCount(2), 3);
+  EXPECT_EQ(progress.PackProblem(3), "not a level pack (bad magic)");
+  EXPECT_EQ(progress.CurrentPack(), 0);  // its place was an own pack's, which may have moved
+  progress.SetCategory(kKidsCategory);
+  EXPECT_FALSE(progress.IsOwnPack(2));
+}
+
 TEST_F(ProgressTest, TheRunStrPackComesFirstAndIsNeverAnIntroPack) {
   AddPack("packs/standard/a.lpk", 1);
   AddPack("packs/standard/b.lpk", 1);

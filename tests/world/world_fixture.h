@@ -13,7 +13,7 @@
 
 #include "effects/effects_manager.h"
 #include "level/level_grids.h"
-#include "level_source.h"
+#include "levelsource/level_source.h"
 #include "world/recording_context.h"
 #include "world/world.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pack_source.h"
+#include "levelsource/pack_source.h"
 #include "platform/file_read.h"
 
 namespace fs = std::filesystem;

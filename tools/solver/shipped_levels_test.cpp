@@ -20,7 +20,7 @@
 #include "level/shell_state.h"
 #include "level/tile_codes.h"
 #include "level/world_context.h"
-#include "level_source.h"
+#include "levelsource/level_source.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "progress/level_record.h"

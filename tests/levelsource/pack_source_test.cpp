@@ -1,6 +1,6 @@
 // Pack folders compiled and decompiled: exact round trips, the shipped packs, and packs the game
 // reads.
-#include "pack_source.h"
+#include "levelsource/pack_source.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

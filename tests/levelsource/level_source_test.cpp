@@ -1,5 +1,5 @@
 // The level source format: what it compiles to, what it refuses and where, and its canonical text.
-#include "level_source.h"
+#include "levelsource/level_source.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "level_source.h"
+#include "levelsource/level_source.h"
 
 namespace lpkc {
 

@@ -1,5 +1,5 @@
 // Parsing, checking and writing the text of one level.
-#include "level_source.h"
+#include "levelsource/level_source.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Pack folders to pack bytes and back.
-#include "pack_source.h"
+#include "levelsource/pack_source.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,0 +1,774 @@
+// The editor's states, keys and edits.
+#include "editor/editor_screen.h"
+
+#include <algorithm>
+
+#include "editor/palette.h"
+#include "hud/hud.h"
+#include "input/input_device.h"
+#include "input/input_source.h"
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "progress/progress.h"
+#include "render/renderer.h"
+#include "world/level_map.h"
+#include "world/world.h"
+
+namespace vantrel::editor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Windows virtual-key codes the editor answers to.
+constexpr int kBackspace = 0x08, kTab = 0x09, kEnter = 0x0D, kShiftKey = 0x10, kCtrlKey = 0x11,
+              kEscape = 0x1B, kSpace = 0x20, kPageUp = 0x21, kPageDown = 0x22, kLeft = 0x25,
+              kUp = 0x26, kRight = 0x27, kDown = 0x28, kDelete = 0x2E, kF1 = 0x70, kF2 = 0x71,
+              kF5 = 0x74;
+constexpr int kMouseScale = 2;  // cursor pixels per mouse count, as in the menus
+constexpr std::size_t kMaxNameChars = 40;
+constexpr int kStartingLives = 5;
+
+fs::path OwnFolder() {
+  return platform::ResolvePath(kOwnPacksFolder);
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '_';
+  return out;
+}
+
+}  // namespace
+
+EditorScreen::EditorScreen(const EditorParts& parts) : parts_(parts) {}
+
+EditorScreen::~EditorScreen() = default;
+
+void EditorScreen::OpenAtStart(const fs::path& file, int level) {
+  openAtStart_ = file;
+  openAtLevel_ = level;
+}
+
+void EditorScreen::Enter() {
+  entered_ = true;
+  bindings_ = LoadBindings();
+  LoadResources();
+  RefreshPackList();
+  mode_ = Mode::kPackList;
+  if (!openAtStart_) return;
+  const fs::path file = *openAtStart_;
+  openAtStart_.reset();
+  PackDocument pack;
+  std::string error;
+  std::error_code ec;
+  const bool folder = fs::is_directory(file, ec);
+  const bool read = folder ? ImportPackFolder(file, pack, error) : LoadPack(file, pack, error);
+  if (!read) {
+    message_ = "Cannot open " + file.filename().string() + ": " + error;
+    parts_.log.Write("Editor: %s\n", message_.c_str());
+    return;
+  }
+  // Only a pack that already lies in the player's folder is saved back where it came from.
+  const bool own = !folder && fs::equivalent(file.parent_path(), OwnFolder(), ec);
+  if (!own && !folder) {
+    // A pack from elsewhere (a shipped one) is never changed in place.
+    pack.fileStem = SafePackStem(pack.fileStem + " copy");
+    pack.modified = true;
+  }
+  StartEditing(std::move(pack), own ? file : fs::path());
+  SelectLevel(openAtLevel_);
+}
+
+void EditorScreen::LeaveToMenu() {
+  ReleaseView();
+  ReleaseResources();
+  pack_.reset();
+  entered_ = false;
+  parts_.progress.ReloadOwnPacks();
+  parts_.state.GameMode = 0;
+  parts_.state.MenuReloadPending = true;
+  parts_.renderer.Clear(0xFF000000);
+}
+
+void EditorScreen::LoadResources() {
+  if (resourcesLoaded_) return;
+  font_.LoadFont(parts_.renderer, "data\\menu\\fonts\\highscorefont.dds",
+                 "data\\menu\\fonts\\highscorefont.ufpt");
+  const uint32_t pixels[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+  white_ = Texture{};
+  white_.texture = parts_.renderer.CreateTexture(2, 2, pixels);
+  white_.width = white_.height = 2;
+  white_.extentU = white_.extentV = 1;
+  white_.bounds[2] = white_.bounds[3] = 2;
+  resourcesLoaded_ = true;
+}
+
+void EditorScreen::ReleaseResources() {
+  if (!resourcesLoaded_) return;
+  font_.Release();
+  parts_.renderer.ReleaseTexture(white_.texture);
+  resourcesLoaded_ = false;
+}
+
+// ---- The pack list ----
+
+void EditorScreen::RefreshPackList() {
+  ownPacks_ = ListMyPacks(OwnFolder());
+  shippedPacks_.clear();
+  for (const char* folder : {"packs\\kids", "packs\\standard"}) {
+    for (const std::string& file : platform::FindFiles(folder, "*.lpk")) {
+      shippedPacks_.push_back(std::string(folder) + "\\" + file);
+    }
+  }
+  listRow_ = std::clamp(listRow_, 0, std::max(0, PackListRows() - 1));
+}
+
+int EditorScreen::PackListRows() const {
+  return static_cast<int>(ownPacks_.size() + shippedPacks_.size());
+}
+
+void EditorScreen::PackListKey(int key) {
+  const bool onOwn = listRow_ < static_cast<int>(ownPacks_.size());
+  switch (key) {
+    case kUp:
+      listRow_ = std::max(0, listRow_ - 1);
+      break;
+    case kDown:
+      listRow_ = std::min(std::max(0, PackListRows() - 1), listRow_ + 1);
+      break;
+    case kEnter:
+      if (PackListRows() > 0) OpenSelected(!onOwn);
+      break;
+    case 'C':
+      if (PackListRows() > 0) OpenSelected(true);
+      break;
+    case 'N':
+      StartTyping(Typing::kNewPack, "");
+      break;
+    case 'R':
+      if (onOwn) StartTyping(Typing::kRenamePack, ownPacks_[listRow_].stem);
+      break;
+    case kDelete:
+      if (onOwn) Ask(Question::kDeletePack, "Delete the pack " + ownPacks_[listRow_].stem + "?");
+      break;
+    case kF1:
+      ShowHelp();
+      break;
+    case kEscape:
+      LeaveToMenu();
+      break;
+    default:
+      break;
+  }
+}
+
+void EditorScreen::OpenSelected(bool asCopy) {
+  const bool onOwn = listRow_ < static_cast<int>(ownPacks_.size());
+  const fs::path file = onOwn ? ownPacks_[listRow_].file
+                              : platform::ResolvePath(shippedPacks_[listRow_ - ownPacks_.size()]);
+  PackDocument pack;
+  std::string error;
+  if (!LoadPack(file, pack, error)) {
+    message_ = "Cannot open " + file.filename().string() + ": " + error;
+    return;
+  }
+  if (asCopy) {
+    // A shipped pack is never changed in place: the copy gets a name of its own.
+    pack.fileStem = SafePackStem(pack.fileStem + " copy");
+    pack.modified = true;
+  }
+  StartEditing(std::move(pack), asCopy ? fs::path() : file);
+}
+
+void EditorScreen::StartEditing(PackDocument pack, fs::path savedAs) {
+  pack_ = std::move(pack);
+  savedAs_ = std::move(savedAs);
+  mode_ = Mode::kEditing;
+  level_ = 0;
+  cursorColumn_ = 2;
+  cursorRow_ = kRows - 2;
+  KeepCursorInView();
+  message_ = "Editing " + pack_->fileStem + ". F1 shows the keys.";
+  RebuildView();
+}
+
+// ---- Editing ----
+
+LevelDocument& EditorScreen::Level() {
+  return pack_->levels[static_cast<std::size_t>(level_)].level;
+}
+
+EditedLevel& EditorScreen::Edited() {
+  return pack_->levels[static_cast<std::size_t>(level_)];
+}
+
+template <class Edit>
+void EditorScreen::Change(Edit edit) {
+  const LevelDocument before = Level();
+  if (!edit(Level())) return;
+  Edited().history.Record(before, Level());
+  pack_->modified = true;
+  problems_.clear();
+  RebuildView();
+}
+
+void EditorScreen::MoveCursor(int dx, int dy) {
+  cursorColumn_ = std::clamp(cursorColumn_ + dx, 0, kColumns - 1);
+  cursorRow_ = std::clamp(cursorRow_ + dy, 0, kRows - 1);
+  KeepCursorInView();
+}
+
+void EditorScreen::KeepCursorInView() {
+  cameraColumn_ = std::clamp(cameraColumn_, cursorColumn_ - kViewColumns + 1, cursorColumn_);
+  cameraRow_ = std::clamp(cameraRow_, cursorRow_ - kViewRows + 1, cursorRow_);
+  cameraColumn_ = std::clamp(cameraColumn_, 0, kColumns - kViewColumns);
+  cameraRow_ = std::clamp(cameraRow_, 0, kRows - kViewRows);
+}
+
+void EditorScreen::StepPalette(int step) {
+  const int count = static_cast<int>(Palette().size());
+  paletteIndex_ = ((paletteIndex_ + step) % count + count) % count;
+}
+
+int EditorScreen::PaletteFirstShown() const {
+  const int count = static_cast<int>(Palette().size());
+  return std::clamp(paletteIndex_ - kPaletteLines / 2, 0, std::max(0, count - kPaletteLines));
+}
+
+void EditorScreen::SelectLevel(int index) {
+  if (index < 0 || index >= static_cast<int>(pack_->levels.size())) return;
+  level_ = index;
+  problems_.clear();
+  RebuildView();
+}
+
+void EditorScreen::SetWorld(int world) {
+  Change([world](LevelDocument& level) {
+    if (level.world == world) return false;
+    level.world = world;
+    return true;
+  });
+}
+
+void EditorScreen::ShowProblems(const std::vector<LevelProblem>& problems) {
+  problems_ = problems;
+  if (problems.empty()) return;
+  message_ = problems.front().message;
+  if (problems.size() > 1) message_ += " (and " + std::to_string(problems.size() - 1) + " more)";
+  if (problems.front().column >= 0) {
+    cursorColumn_ = problems.front().column;
+    cursorRow_ = problems.front().row;
+    KeepCursorInView();
+  }
+}
+
+void EditorScreen::Save(bool evenWithProblems) {
+  if (!evenWithProblems) {
+    for (std::size_t i = 0; i < pack_->levels.size(); ++i) {
+      const std::vector<LevelProblem> problems = CheckLevel(pack_->levels[i].level);
+      if (problems.empty()) continue;
+      SelectLevel(static_cast<int>(i));
+      ShowProblems(problems);
+      Ask(Question::kSaveWithProblems,
+          "Level " + std::to_string(i + 1) + ": " + problems.front().message + ". Save anyway?");
+      return;
+    }
+  }
+  std::string error;
+  const std::string stem = pack_->fileStem;
+  if (!SavePack(OwnFolder(), *pack_, error)) {
+    message_ = "Not saved: " + error;
+    parts_.log.Write("Editor: %s\n", message_.c_str());
+    return;
+  }
+  savedAs_ = OwnFolder() / (SafePackStem(stem) + ".lpk");
+  message_ = "Saved as " + savedAs_.filename().string() + " in My packs";
+  parts_.log.Write("Editor: saved %s\n", savedAs_.string().c_str());
+}
+
+void EditorScreen::Export() {
+  // An earlier export is never written over: the next free name is taken.
+  const std::string base = SafePackStem(pack_->fileStem) + " source";
+  fs::path folder = OwnFolder() / base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(folder, ec) && n < 1000; ++n) {
+    folder = OwnFolder() / (base + " " + std::to_string(n));
+  }
+  std::string error;
+  if (!ExportPack(*pack_, folder, error)) {
+    message_ = "Not exported: " + error;
+    return;
+  }
+  message_ = "Exported the level sources to My packs/" + folder.filename().string();
+}
+
+void EditorScreen::StartTestPlay() {
+  const std::vector<LevelProblem> problems = CheckLevel(Level());
+  if (!problems.empty()) {
+    ShowProblems(problems);
+    return;
+  }
+  ReleaseView();
+  parts_.progress.PlayAlone(SourceFromDocument(Level()).record);
+  testPlaying_ = true;
+  parts_.state.PackAdvanced = false;
+  parts_.state.LevelStartPending = true;
+  parts_.state.Lives = kStartingLives;
+  parts_.game.Score = 0;
+  parts_.state.GameMode = 1;
+  parts_.log.Write("Editor: test-playing level %d of %s\n", level_ + 1, pack_->fileStem.c_str());
+}
+
+void EditorScreen::EndTestPlay(bool won) {
+  if (!testPlaying_) return;
+  testPlaying_ = false;
+  lastRunWon_ = won;
+  parts_.progress.StopPlayingAlone();
+  parts_.hud.Release();
+  parts_.levelMap.Release();
+  parts_.world.Release();
+  parts_.state.LevelCompleted = false;
+  parts_.state.ReturnToMenuRequested = false;
+  parts_.state.RestartState = 0;
+  parts_.state.GameMode = kEditorMode;
+  parts_.renderer.SetBrightness(100);
+  viewLoaded_ = false;
+  message_ = won ? "Won! The level can be beaten." : "Back from test-play.";
+  RebuildView();
+}
+
+void EditorScreen::EditKey(int key) {
+  const Brush& brush = Palette()[static_cast<std::size_t>(paletteIndex_)].brush;
+  if (ctrl_) {
+    switch (key) {
+      case 'Z':
+        if (Edited().history.Undo(Level())) {
+          pack_->modified = true;
+          RebuildView();
+        }
+        return;
+      case 'Y':
+        if (Edited().history.Redo(Level())) {
+          pack_->modified = true;
+          RebuildView();
+        }
+        return;
+      case 'C':
+        clip_ = Copy(Level(), {mark_ ? mark_->first : cursorColumn_,
+                               mark_ ? mark_->second : cursorRow_, cursorColumn_, cursorRow_});
+        message_ = "Copied " + std::to_string(clip_.width) + " x " + std::to_string(clip_.height);
+        return;
+      case 'V':
+        Change([this](LevelDocument& l) { return Paste(l, cursorColumn_, cursorRow_, clip_); });
+        return;
+      case 'S':
+        Save(false);
+        return;
+      case 'E':
+        Export();
+        return;
+      case kLeft:
+      case kRight:
+      case kUp:
+      case kDown: {
+        const int dx = key == kLeft ? -1 : key == kRight ? 1 : 0;
+        const int dy = key == kUp ? -1 : key == kDown ? 1 : 0;
+        Change([dx, dy](LevelDocument& l) { return Shift(l, dx, dy); });
+        return;
+      }
+      case kPageUp:
+      case kPageDown:
+      case 'D':
+      case kDelete:
+        LevelOrderKey(key);
+        return;
+      default:
+        return;
+    }
+  }
+  switch (key) {
+    case kLeft:
+      MoveCursor(-1, 0);
+      break;
+    case kRight:
+      MoveCursor(1, 0);
+      break;
+    case kUp:
+      MoveCursor(0, -1);
+      break;
+    case kDown:
+      MoveCursor(0, 1);
+      break;
+    case kSpace:
+    case kEnter:
+      Change([&](LevelDocument& l) { return Paint(l, cursorColumn_, cursorRow_, brush); });
+      break;
+    case kBackspace:
+    case kDelete:
+      Change([this](LevelDocument& l) { return Erase(l, cursorColumn_, cursorRow_); });
+      break;
+    case kTab:
+      StepPalette(shift_ ? -1 : 1);
+      break;
+    case 0xDB:
+      StepPalette(-1);
+      break;  // [
+    case 0xDD:
+      StepPalette(1);
+      break;  // ]
+    case 'Q':
+      paletteIndex_ = PaletteIndexOf(Pick(Level(), cursorColumn_, cursorRow_));
+      break;
+    case 'M':
+      mark_ = mark_ ? std::nullopt : std::optional(std::pair(cursorColumn_, cursorRow_));
+      break;
+    case 'F':
+      if (mark_) {
+        const CellRect rect{mark_->first, mark_->second, cursorColumn_, cursorRow_};
+        Change([&](LevelDocument& l) { return FillRect(l, rect, &brush); });
+        mark_.reset();
+      }
+      break;
+    case 'G':
+      grid_ = !grid_;
+      break;
+    case 'W':
+      SetWorld((Level().world + 1) % 3);
+      break;
+    case 'T':
+    case kF5:
+      StartTestPlay();
+      break;
+    case 'C':
+      ShowProblems(CheckLevel(Level()));
+      if (problems_.empty()) message_ = "No problems found.";
+      break;
+    case kF2:
+      StartTyping(Typing::kLevelName, Level().name);
+      break;
+    case kPageUp:
+      SelectLevel(level_ - 1);
+      break;
+    case kPageDown:
+      SelectLevel(level_ + 1);
+      break;
+    case 'N':
+      pack_->levels.insert(pack_->levels.begin() + level_ + 1,
+                           EditedLevel{NewLevel(Level().world), {}, std::nullopt});
+      pack_->modified = true;
+      SelectLevel(level_ + 1);
+      Level().name = "Level " + std::to_string(level_ + 1);
+      break;
+    case kF1:
+      ShowHelp();
+      break;
+    case kEscape:
+      if (mark_) {
+        mark_.reset();
+      } else if (pack_->modified) {
+        Ask(Question::kLeaveUnsaved, "The pack has changes that are not saved. Leave anyway?");
+      } else {
+        pack_.reset();
+        ReleaseView();
+        RefreshPackList();
+        mode_ = Mode::kPackList;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Ctrl+PageUp / PageDown move the level in the pack's order, Ctrl+D duplicates it, Ctrl+Delete
+// deletes it after a question.
+void EditorScreen::LevelOrderKey(int key) {
+  auto& levels = pack_->levels;
+  const std::size_t at = static_cast<std::size_t>(level_);
+  if (key == kPageUp && level_ > 0) {
+    std::swap(levels[at], levels[at - 1]);
+    pack_->modified = true;
+    SelectLevel(level_ - 1);
+  } else if (key == kPageDown && at + 1 < levels.size()) {
+    std::swap(levels[at], levels[at + 1]);
+    pack_->modified = true;
+    SelectLevel(level_ + 1);
+  } else if (key == 'D') {
+    EditedLevel copy{levels[at].level, {}, levels[at].proof};
+    levels.insert(levels.begin() + level_ + 1, std::move(copy));
+    pack_->modified = true;
+    SelectLevel(level_ + 1);
+  } else if (key == kDelete) {
+    if (levels.size() == 1) {
+      message_ = "A pack keeps at least one level.";
+    } else {
+      Ask(Question::kDeleteLevel, "Delete level " + std::to_string(level_ + 1) + "?");
+    }
+  }
+}
+
+// ---- Typing and questions ----
+
+void EditorScreen::ShowHelp() {
+  modeBeforeOverlay_ = mode_;
+  mode_ = Mode::kHelp;
+}
+
+void EditorScreen::StartTyping(Typing what, const std::string& text) {
+  modeBeforeOverlay_ = mode_;
+  mode_ = Mode::kTyping;
+  typing_ = what;
+  typed_.assign(text.begin(), text.end());
+}
+
+void EditorScreen::FinishTyping() {
+  mode_ = modeBeforeOverlay_;
+  const std::string text = Narrow(typed_);
+  if (typing_ == Typing::kLevelName) {
+    Change([&text](LevelDocument& l) {
+      if (l.name == text) return false;
+      l.name = text;
+      return true;
+    });
+    return;
+  }
+  const std::string stem = SafePackStem(text);
+  if (typing_ == Typing::kNewPack) {
+    if (stem != text) message_ = "The pack's file name is " + stem + ".lpk";
+    StartEditing(NewPack(text), fs::path());
+    return;
+  }
+  // Rename: the file and its proofs move; nothing is written over.
+  const MyPackEntry& entry = ownPacks_[static_cast<std::size_t>(listRow_)];
+  const fs::path target = entry.file.parent_path() / (stem + ".lpk");
+  std::error_code ec;
+  if (fs::exists(target, ec)) {
+    message_ = "A pack named " + stem + " is already there.";
+    return;
+  }
+  fs::rename(entry.file, target, ec);
+  if (!ec && fs::exists(ProofFolder(entry.file)))
+    fs::rename(ProofFolder(entry.file), ProofFolder(target), ec);
+  message_ = ec ? "Not renamed: " + ec.message() : "Renamed to " + stem;
+  RefreshPackList();
+}
+
+void EditorScreen::Ask(Question question, const std::string& text) {
+  modeBeforeOverlay_ = mode_;
+  mode_ = Mode::kQuestion;
+  question_ = question;
+  questionText_ = text + "  (Y / N)";
+}
+
+void EditorScreen::Answer(bool yes) {
+  mode_ = modeBeforeOverlay_;
+  const Question question = question_;
+  question_ = Question::kNone;
+  if (!yes) return;
+  std::error_code ec;
+  switch (question) {
+    case Question::kDeletePack: {
+      const MyPackEntry& entry = ownPacks_[static_cast<std::size_t>(listRow_)];
+      fs::remove(entry.file, ec);
+      fs::remove_all(ProofFolder(entry.file), ec);
+      message_ = ec ? "Not deleted: " + ec.message() : "Deleted " + entry.stem;
+      RefreshPackList();
+      break;
+    }
+    case Question::kDeleteLevel:
+      pack_->levels.erase(pack_->levels.begin() + level_);
+      pack_->modified = true;
+      SelectLevel(std::min(level_, static_cast<int>(pack_->levels.size()) - 1));
+      break;
+    case Question::kLeaveUnsaved:
+      pack_.reset();
+      ReleaseView();
+      RefreshPackList();
+      mode_ = Mode::kPackList;
+      break;
+    case Question::kSaveWithProblems:
+      Save(true);
+      break;
+    case Question::kKeepProof:
+    case Question::kNone:
+      break;
+  }
+}
+
+// ---- Keys ----
+
+void EditorScreen::OnKeyDown(int key) {
+  if (key == kCtrlKey) ctrl_ = true;
+  if (key == kShiftKey) shift_ = true;
+  if (!entered_) return;
+  switch (mode_) {
+    case Mode::kPackList:
+      PackListKey(key);
+      break;
+    case Mode::kEditing:
+      EditKey(key);
+      break;
+    case Mode::kTyping:
+      if (key == kEnter) {
+        FinishTyping();
+      } else if (key == kEscape) {
+        mode_ = modeBeforeOverlay_;
+      } else if (key == kBackspace && !typed_.empty()) {
+        typed_.pop_back();
+      }
+      break;
+    case Mode::kQuestion:
+      if (key == 'Y' || key == kEnter) Answer(true);
+      if (key == 'N' || key == kEscape) Answer(false);
+      break;
+    case Mode::kHelp:
+      if (key == kEscape || key == kEnter || key == kF1) mode_ = modeBeforeOverlay_;
+      break;
+  }
+}
+
+void EditorScreen::OnKeyUp(int key) {
+  if (key == kCtrlKey) ctrl_ = false;
+  if (key == kShiftKey) shift_ = false;
+}
+
+void EditorScreen::OnText(char16_t character) {
+  if (mode_ != Mode::kTyping || typed_.size() >= kMaxNameChars) return;
+  if (character < 0x20 || character == 0x7F) return;
+  typed_ += character;
+}
+
+// ---- The view ----
+
+void EditorScreen::RebuildView() {
+  if (!pack_) return;
+  parts_.state.CurrentWorld = Level().world;
+  if (!viewLoaded_ || viewWorld_ != Level().world) {
+    LoadViewWorld();
+    return;
+  }
+  LoadLevelGrids(parts_.grids, Level().tiles, Level().gems);
+  parts_.levelMap.Restart();
+  parts_.world.Restart();
+}
+
+void EditorScreen::LoadViewWorld() {
+  ReleaseView();
+  LoadLevelGrids(parts_.grids, Level().tiles, Level().gems);
+  parts_.levelMap.Init();
+  parts_.world.Init();
+  viewLoaded_ = true;
+  viewWorld_ = Level().world;
+}
+
+void EditorScreen::ReleaseView() {
+  if (!viewLoaded_) return;
+  parts_.levelMap.Release();
+  parts_.world.Release();
+  viewLoaded_ = false;
+  viewWorld_ = -1;
+}
+
+// ---- Mouse ----
+
+bool EditorScreen::CellUnderMouse(int x, int y, int& column, int& row) const {
+  if (x < 0 || y < 0 || x >= kViewColumns * kCell || y >= kViewRows * kCell) return false;
+  column = cameraColumn_ + x / kCell;
+  row = cameraRow_ + y / kCell;
+  return InsideGrid(column, row);
+}
+
+void EditorScreen::HandleMouse() {
+  InputDevice& input = parts_.input;
+  if (!input.HasMouse()) return;
+  input.ReadMouse(kMouseScale);
+  const auto& mouse = input.MouseState();
+  const int x = input.CursorX();
+  const int y = input.CursorY();
+  bool down[3];
+  for (int b = 0; b < 3; ++b) down[b] = IsDown(mouse.buttons[static_cast<std::size_t>(b)]);
+  if (mode_ == Mode::kPackList) {
+    if (down[0] && !buttonsWereDown_[0] && y >= 110) {
+      const int row = PackListTop() + (y - 110) / 26;
+      if (row >= 0 && row < PackListRows()) {
+        if (row == listRow_) OpenSelected(row >= static_cast<int>(ownPacks_.size()));
+        listRow_ = row;
+      }
+    }
+  } else if (mode_ == Mode::kEditing) {
+    int column = 0, row = 0;
+    const bool onCell = CellUnderMouse(x, y, column, row);
+    // The cell cursor follows the mouse whenever the mouse moves; the keys move it otherwise.
+    if (onCell && (x != lastMouseX_ || y != lastMouseY_)) {
+      cursorColumn_ = column;
+      cursorRow_ = row;
+    }
+    if (mouse.z != 0) StepPalette(mouse.z > 0 ? -1 : 1);
+    // The palette: a click picks the entry under the cursor.
+    if (down[0] && !buttonsWereDown_[0] && x >= kViewColumns * kCell && y < kViewRows * kCell) {
+      const int index = PaletteFirstShown() + (y - 4) / 20;
+      if (index >= 0 && index < static_cast<int>(Palette().size())) paletteIndex_ = index;
+    }
+    for (int b = 0; b < 2; ++b) {
+      if (down[b] && !buttonsWereDown_[b] && onCell && dragButton_ < 0) {
+        dragButton_ = b;
+        dragColumn_ = column;
+        dragRow_ = row;
+      }
+    }
+    if (dragButton_ >= 0 && !down[dragButton_]) {
+      // A click paints one cell; a drag fills the rectangle it spans (the right button erases).
+      const CellRect rect{dragColumn_, dragRow_, cursorColumn_, cursorRow_};
+      const Brush brush = Palette()[static_cast<std::size_t>(paletteIndex_)].brush;
+      const bool erase = dragButton_ == 1;
+      Change([&](LevelDocument& l) { return FillRect(l, rect, erase ? nullptr : &brush); });
+      dragButton_ = -1;
+    }
+    if (down[2] && !buttonsWereDown_[2] && onCell) {
+      paletteIndex_ = PaletteIndexOf(Pick(Level(), column, row));
+    }
+  }
+  for (int b = 0; b < 3; ++b) buttonsWereDown_[b] = down[b];
+  lastMouseX_ = x;
+  lastMouseY_ = y;
+}
+
+void EditorScreen::HandleController() {
+  InputDevice& input = parts_.input;
+  if (!input.HasJoystick()) return;
+  JoyState joy;
+  input.ReadJoystick(joy);
+  const int arrow = StickArrowKey(joy, bindings_);
+  constexpr double kFirstRepeat = 25, kRepeat = 8;  // interface ticks
+  if (arrow != joyArrowHeld_) {
+    joyArrowHeld_ = arrow;
+    joyRepeatTicks_ = kFirstRepeat;
+    if (arrow != 0) OnKeyDown(arrow);
+  } else if (arrow != 0 && (joyRepeatTicks_ -= parts_.state.PanelStep) <= 0) {
+    joyRepeatTicks_ = kRepeat;
+    OnKeyDown(arrow);
+  }
+  const bool listLike = mode_ != Mode::kEditing;
+  const std::array<int, 4> buttons = {bindings_.JoyDigLeft, bindings_.JoyDigRight,
+                                      bindings_.JoyUseItem, bindings_.JoyESC};
+  const std::array<int, 4> keys = {listLike ? kEnter : kSpace, kBackspace, 0xDD, kEscape};
+  for (std::size_t b = 0; b < buttons.size(); ++b) {
+    const bool down = ButtonDown(joy, buttons[b]);
+    if (down && !joyButtonsWereDown_[b]) OnKeyDown(keys[b]);
+    joyButtonsWereDown_[b] = down;
+  }
+}
+
+void EditorScreen::Frame() {
+  // Loading a world's pictures draws loading-screen frames of its own: never inside a scene.
+  if (!entered_) Enter();
+  HandleMouse();
+  HandleController();
+  Draw();
+}
+
+}  // namespace vantrel::editor

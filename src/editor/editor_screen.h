@@ -1,0 +1,227 @@
+// The level editor inside the game: the list of the player's own packs, and the editing screen
+// that shows a level exactly as the game draws it, with a palette, a cell cursor, the checks and
+// test-play. The shell runs it while GameMode is kEditorMode.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/level_checks.h"
+#include "editor/pack_document.h"
+#include "input/bindings.h"
+#include "level/shell_state.h"
+#include "render/bitmap_font.h"
+#include "render/texture.h"
+
+namespace platform {
+class Log;
+}
+
+namespace vantrel {
+class Hud;
+class InputDevice;
+class LevelMap;
+class Progress;
+class Renderer;
+class World;
+struct GameState;
+struct LevelGrids;
+struct ShellState;
+}  // namespace vantrel
+
+namespace vantrel::editor {
+
+inline constexpr int kEditorMode = kEditorGameMode;  // GameMode while the editor is up
+
+// What the editor works with; all of it belongs to the application and outlives the editor.
+struct EditorParts {
+  ShellState& state;
+  GameState& game;
+  LevelGrids& grids;
+  Renderer& renderer;
+  InputDevice& input;
+  Progress& progress;
+  LevelMap& levelMap;
+  World& world;
+  Hud& hud;
+  platform::Log& log;
+};
+
+class EditorScreen {
+ public:
+  // The view's size in cells: the rest of the screen holds the palette and the status lines.
+  static constexpr int kViewColumns = 16;
+  static constexpr int kViewRows = 14;
+  static constexpr int kCell = 40;  // pixels
+
+  explicit EditorScreen(const EditorParts& parts);
+  ~EditorScreen();
+
+  // Opens `file` (an ".lpk" or a level-source folder) at once when the editor comes up: a pack
+  // of the player's own folder is edited in place, any other as a copy saved into that folder.
+  // `level` counts from 0; one the pack lacks opens its first level.
+  void OpenAtStart(const std::filesystem::path& file, int level = 0);
+
+  // One frame while GameMode is kEditorMode: loads what the editor needs the first time, then
+  // takes the mouse and draws. Between BeginScene and EndScene.
+  void Frame();
+  // Windows virtual-key codes and typed characters while the editor is up.
+  void OnKeyDown(int key);
+  void OnKeyUp(int key);
+  void OnText(char16_t character);
+
+  // True from the test-play key until the run ends.
+  bool TestPlaying() const { return testPlaying_; }
+  // Called by the shell when the test-played level is won or the player leaves it (Escape):
+  // back to the editing screen where the player was.
+  void EndTestPlay(bool won);
+
+  // For tests and the status line.
+  enum class Mode { kPackList, kEditing, kTyping, kQuestion, kHelp };
+  Mode CurrentMode() const { return mode_; }
+  const PackDocument* Pack() const { return pack_ ? &*pack_ : nullptr; }
+  int LevelIndex() const { return level_; }
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+  int PaletteIndex() const { return paletteIndex_; }
+  // The level's cell at the view's top-left corner.
+  int CameraColumn() const { return cameraColumn_; }
+  int CameraRow() const { return cameraRow_; }
+  const std::string& Message() const { return message_; }
+  bool LastRunWon() const { return lastRunWon_; }
+
+ private:
+  enum class Typing { kNewPack, kRenamePack, kLevelName };
+  enum class Question {
+    kNone,
+    kDeletePack,
+    kDeleteLevel,
+    kLeaveUnsaved,
+    kSaveWithProblems,
+    kKeepProof
+  };
+
+  // Coming up and going away.
+  void Enter();
+  void LeaveToMenu();
+  void LoadResources();
+  void ReleaseResources();
+
+  // The pack list.
+  void RefreshPackList();
+  void PackListKey(int key);
+  void OpenSelected(bool asCopy);
+  void StartEditing(PackDocument pack, std::filesystem::path savedAs);
+  int PackListRows() const;
+  // The list shows kPackListLines rows from this one, keeping the chosen row in sight.
+  static constexpr int kPackListLines = 17;
+  int PackListTop() const { return listRow_ < kPackListLines ? 0 : listRow_ - kPackListLines + 1; }
+
+  // Editing.
+  LevelDocument& Level();
+  EditedLevel& Edited();
+  // Applies an edit to the current level as one undo step and refreshes the view.
+  template <class Edit>
+  void Change(Edit edit);
+  void EditKey(int key);
+  void MoveCursor(int dx, int dy);
+  void KeepCursorInView();
+  void StepPalette(int step);
+  // The palette shows kPaletteLines entries from this one, keeping the selected one in sight.
+  static constexpr int kPaletteLines = 27;
+  int PaletteFirstShown() const;
+  void SelectLevel(int index);
+  void SetWorld(int world);
+  void Save(bool evenWithProblems);
+  void Export();
+  void StartTestPlay();
+  void ShowProblems(const std::vector<LevelProblem>& problems);
+  void LevelOrderKey(int key);
+
+  // The key and mouse page, over the screen it was opened on.
+  void ShowHelp();
+  // Typing and questions.
+  void StartTyping(Typing what, const std::string& text);
+  void FinishTyping();
+  void Ask(Question question, const std::string& text);
+  void Answer(bool yes);
+
+  // The game's view of the level: grids, map and objects rebuilt after each change.
+  void RebuildView();
+  void LoadViewWorld();
+  void ReleaseView();
+
+  // Mouse and controller.
+  void HandleMouse();
+  // The stick moves the cursor (repeating while held); dig left places (or confirms), dig right
+  // erases, use-item steps the palette on, Escape goes back, as the keys do.
+  void HandleController();
+  bool CellUnderMouse(int x, int y, int& column, int& row) const;
+
+  // Drawing (editor_view.cpp).
+  void Draw();
+  void DrawPackList();
+  void DrawEditing();
+  void DrawMarks();
+  void DrawGrid();
+  void DrawCursorAndSelection();
+  void DrawPalette();
+  void DrawStatus();
+  void DrawHelp();
+  void DrawBox(double x, double y, double width, double height, uint32_t colour);
+  void DrawLabel(const std::string& text, double x, double y, double scale, uint32_t colour,
+                 bool centred = false);
+  void DrawMouseCursor();
+
+  EditorParts parts_;
+  bool entered_ = false;
+  bool resourcesLoaded_ = false;
+  Mode mode_ = Mode::kPackList;
+  Mode modeBeforeOverlay_ = Mode::kPackList;
+  std::optional<std::filesystem::path> openAtStart_;
+  int openAtLevel_ = 0;
+
+  BitmapFont font_;
+  Texture white_;  // one white texel, stretched into boxes
+  std::vector<MyPackEntry> ownPacks_;
+  std::vector<std::string> shippedPacks_;  // game paths of the packs that come with the game
+  int listRow_ = 0;
+
+  std::optional<PackDocument> pack_;
+  std::filesystem::path savedAs_;  // the pack file in the player's folder; empty until saved
+  int level_ = 0;
+  int cursorColumn_ = 2, cursorRow_ = 27;
+  int cameraColumn_ = 0, cameraRow_ = 16;  // the top-left cell of the view
+  int paletteIndex_ = 1;
+  bool grid_ = true;
+  std::optional<std::pair<int, int>> mark_;  // the other corner of the keyboard's rectangle
+  Clip clip_;
+  bool viewLoaded_ = false;
+  int viewWorld_ = -1;
+
+  bool ctrl_ = false;
+  bool shift_ = false;
+  int dragButton_ = -1;  // mouse button held over the view, -1 for none
+  int dragColumn_ = 0, dragRow_ = 0;
+  bool buttonsWereDown_[3] = {false, false, false};
+  GameBindings bindings_;
+  int joyArrowHeld_ = 0;       // the arrow the stick holds, 0 for none
+  double joyRepeatTicks_ = 0;  // interface ticks until the held arrow repeats
+  std::array<bool, 4> joyButtonsWereDown_{};
+  int lastMouseX_ = -1, lastMouseY_ = -1;
+
+  Typing typing_ = Typing::kNewPack;
+  std::u16string typed_;
+  Question question_ = Question::kNone;
+  std::string questionText_;
+
+  bool testPlaying_ = false;
+  bool lastRunWon_ = false;
+  std::string message_;  // the last thing the editor has to tell the player
+  std::vector<LevelProblem> problems_;
+};
+
+}  // namespace vantrel::editor

@@ -1,0 +1,273 @@
+// Drawing the editor: the level through the game's own map and objects, then the editor's marks,
+// palette and status lines over it.
+#include <algorithm>
+
+#include "editor/editor_screen.h"
+#include "editor/palette.h"
+#include "input/input_device.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
+#include "render/renderer.h"
+#include "world/level_map.h"
+#include "world/world.h"
+
+namespace vantrel::editor {
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kYellow = 0xFFFFE060;
+constexpr uint32_t kGrey = 0xFFB0B0B0;
+constexpr uint32_t kRed = 0xFFFF6060;
+constexpr uint32_t kPanel = 0xE0182030;
+constexpr int kViewWidth = EditorScreen::kViewColumns * EditorScreen::kCell;  // 640
+constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    // 560
+constexpr double kSmall = 0.55;  // text scale of the palette and status lines
+constexpr const char* kWorldNames[3] = {"Desert temple", "Ruins by the sea", "Ice cave"};
+
+// The cells whose content the game does not draw before play, or draws alike for different
+// codes: the editor marks them so the player sees what is there.
+bool NeedsMark(uint16_t tile) {
+  return tile == kTileHiddenLadder || tile == kTileFalseBlock || IsRespawnPoint(tile) ||
+         tile == kBonusDropMarker || IsTeleportIn(tile) || IsTeleportOut(tile) ||
+         IsChaserSpawn(tile) || tile == kTileHeroStart;
+}
+
+}  // namespace
+
+void EditorScreen::DrawBox(double x, double y, double width, double height, uint32_t colour) {
+  // A scaled sprite grows about its centre: the 2 x 2 texel's centre goes to the box's.
+  const float scale[2] = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
+  parts_.renderer.DrawSprite(white_, x + width / 2 - 1, y + height / 2 - 1, 0, 0, colour, nullptr,
+                             nullptr, scale);
+}
+
+void EditorScreen::DrawLabel(const std::string& text, double x, double y, double scale,
+                             uint32_t colour, bool centred) {
+  font_.DrawText(text, x, y, scale, 1, centred ? 1 : 0, colour);
+}
+
+void EditorScreen::Draw() {
+  Renderer& renderer = parts_.renderer;
+  renderer.Clear(0xFF000000);
+  renderer.BeginScene();
+  if (mode_ == Mode::kPackList ||
+      ((mode_ == Mode::kTyping || mode_ == Mode::kQuestion || mode_ == Mode::kHelp) &&
+       modeBeforeOverlay_ == Mode::kPackList)) {
+    DrawPackList();
+  } else if (pack_) {
+    DrawEditing();
+  }
+  if (mode_ == Mode::kTyping) {
+    DrawBox(100, 240, 600, 110, 0xF0101828);
+    const char* what = typing_ == Typing::kLevelName ? "Name of the level:"
+                       : typing_ == Typing::kNewPack ? "Name of the new pack:"
+                                                     : "New name of the pack:";
+    DrawLabel(what, 120, 265, 0.7, kYellow);
+    std::string typed;
+    for (char16_t c : typed_) typed += c < 0x80 ? static_cast<char>(c) : '?';
+    DrawLabel(typed + "_", 120, 300, 0.8, kWhite);
+    DrawLabel("Enter: done   Escape: cancel", 120, 333, kSmall, kGrey);
+  } else if (mode_ == Mode::kQuestion) {
+    DrawBox(60, 250, 680, 80, 0xF0281010);
+    DrawLabel(questionText_, 400, 290, 0.6, kWhite, true);
+  } else if (mode_ == Mode::kHelp) {
+    DrawHelp();
+  }
+  DrawMouseCursor();
+  renderer.EndScene();
+}
+
+void EditorScreen::DrawPackList() {
+  DrawBox(0, 0, 800, 600, 0xFF101820);
+  DrawLabel("Level editor: your packs", 400, 40, 1.0, kYellow, true);
+  DrawLabel(
+      "Up/Down choose   Enter open   N new   R rename   Del delete   C edit a copy   "
+      "Esc back",
+      400, 80, 0.5, kGrey, true);
+  int row = 0;
+  const int top = PackListTop();
+  auto line = [&](const std::string& text, uint32_t colour) {
+    const double y = 110 + (row - top) * 26;
+    if (row >= top && row < top + kPackListLines) {
+      if (row == listRow_) DrawBox(40, y, 720, 24, 0x80406080);
+      DrawLabel(text, 56, y + 12, 0.6, colour);
+    }
+    ++row;
+  };
+  for (const MyPackEntry& entry : ownPacks_) {
+    if (!entry.damage.empty()) {
+      line(entry.stem + "  -  damaged: " + entry.damage, kRed);
+    } else {
+      line(entry.stem + "  -  " + std::to_string(entry.levels) + " level(s), " +
+               std::to_string(entry.proven) + " proven",
+           kWhite);
+    }
+  }
+  if (ownPacks_.empty()) {
+    DrawLabel(
+        "No packs of your own yet: press N to make one, or open a pack that comes with "
+        "the game to edit a copy.",
+        400, 550, 0.5, kWhite, true);
+  }
+  for (const std::string& shipped : shippedPacks_) {
+    line(shipped + "  (comes with the game: Enter edits a copy)", kGrey);
+  }
+  if (!message_.empty()) DrawLabel(message_, 400, 580, 0.5, kYellow, true);
+}
+
+void EditorScreen::DrawEditing() {
+  GameState& game = parts_.game;
+  game.CameraX = cameraColumn_ * kCell;
+  game.CameraY = cameraRow_ * kCell;
+  if (viewLoaded_) {
+    parts_.levelMap.RenderLayer(0);
+    parts_.levelMap.RenderLayer(1);
+    parts_.world.RenderLayer(1);
+    parts_.levelMap.RenderLayer(2);
+    parts_.world.RenderLayer(0);
+  }
+  DrawMarks();
+  if (grid_) DrawGrid();
+  DrawCursorAndSelection();
+  DrawPalette();
+  DrawStatus();
+}
+
+void EditorScreen::DrawMarks() {
+  const LevelDocument& level = Level();
+  for (int c = 0; c < kViewColumns; ++c) {
+    for (int r = 0; r < kViewRows; ++r) {
+      const int column = cameraColumn_ + c;
+      const int row = cameraRow_ + r;
+      const uint16_t tile = TileAt(level, column, row);
+      const double x = c * kCell;
+      const double y = r * kCell;
+      if (NeedsMark(tile)) {
+        const PaletteEntry* entry = EntryForTile(tile);
+        if (entry != nullptr) {
+          DrawBox(x + 2, y + 2, 24, 16, entry->colour);
+          DrawLabel(entry->mark, x + 14, y + 10, 0.45, 0xFF000000, true);
+        }
+      }
+      const uint16_t gem = GemAt(level, column, row);
+      if (gem != 0 && tile != kTileEmpty) {
+        // A gem inside a block is hidden in play: the editor shows it is there.
+        DrawBox(x + 26, y + 26, 12, 12, 0xC0000000);
+        DrawLabel(std::to_string(gem - kGemFirst + 1), x + 32, y + 32, 0.4, kYellow, true);
+      }
+    }
+  }
+}
+
+void EditorScreen::DrawGrid() {
+  for (int c = 0; c <= kViewColumns; ++c) DrawBox(c * kCell, 0, 1, kViewHeight, 0x50FFFFFF);
+  for (int r = 0; r <= kViewRows; ++r) DrawBox(0, r * kCell, kViewWidth, 1, 0x50FFFFFF);
+}
+
+void EditorScreen::DrawCursorAndSelection() {
+  auto outline = [this](int c0, int r0, int c1, int r1, uint32_t colour) {
+    const double x0 = (std::min(c0, c1) - cameraColumn_) * kCell;
+    const double y0 = (std::min(r0, r1) - cameraRow_) * kCell;
+    const double w = (std::abs(c1 - c0) + 1) * kCell;
+    const double h = (std::abs(r1 - r0) + 1) * kCell;
+    DrawBox(x0, y0, w, 3, colour);
+    DrawBox(x0, y0 + h - 3, w, 3, colour);
+    DrawBox(x0, y0, 3, h, colour);
+    DrawBox(x0 + w - 3, y0, 3, h, colour);
+  };
+  if (dragButton_ >= 0) {
+    outline(dragColumn_, dragRow_, cursorColumn_, cursorRow_, dragButton_ == 1 ? kRed : kYellow);
+  } else if (mark_) {
+    outline(mark_->first, mark_->second, cursorColumn_, cursorRow_, 0xFF60FF60);
+  }
+  outline(cursorColumn_, cursorRow_, cursorColumn_, cursorRow_, kWhite);
+  // A teleport's partner is shown with it.
+  const uint16_t tile = TileAt(Level(), cursorColumn_, cursorRow_);
+  if (IsTeleportIn(tile) || IsTeleportOut(tile)) {
+    const uint16_t partner =
+        IsTeleportIn(tile) ? tile + kTeleportPairOffset : tile - kTeleportPairOffset;
+    for (int column = 0; column < kColumns; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (TileAt(Level(), column, row) == partner) outline(column, row, column, row, 0xFFC060FF);
+      }
+    }
+  }
+}
+
+void EditorScreen::DrawPalette() {
+  DrawBox(kViewWidth, 0, 800 - kViewWidth, kViewHeight, kPanel);
+  const std::vector<PaletteEntry>& palette = Palette();
+  const int count = static_cast<int>(palette.size());
+  const int first = PaletteFirstShown();
+  for (int line = 0; line < kPaletteLines; ++line) {
+    const int index = first + line;
+    if (index < 0 || index >= count) continue;
+    const PaletteEntry& entry = palette[static_cast<std::size_t>(index)];
+    const double y = 4 + line * 20;
+    if (index == paletteIndex_) DrawBox(kViewWidth + 2, y - 1, 156, 20, 0xFF406080);
+    DrawBox(kViewWidth + 6, y + 2, 16, 14, entry.colour);
+    if (!entry.mark.empty()) DrawLabel(entry.mark, kViewWidth + 14, y + 9, 0.35, 0xFF000000, true);
+    DrawLabel(entry.label, kViewWidth + 26, y + 9, index == paletteIndex_ ? 0.42 : 0.38,
+              index == paletteIndex_ ? kYellow : kWhite);
+  }
+}
+
+void EditorScreen::DrawStatus() {
+  DrawBox(0, kViewHeight, 800, 600 - kViewHeight, 0xF0101010);
+  const LevelDocument& level = Level();
+  const EditedLevel& edited = Edited();
+  const std::string proof = Proven(edited) ? "proven"
+                            : edited.proof ? "UNPROVEN (changed)"
+                                           : "not proven";
+  std::string line = pack_->fileStem + (pack_->modified ? "*" : "") + "  |  Level " +
+                     std::to_string(level_ + 1) + "/" + std::to_string(pack_->levels.size()) +
+                     " \"" + level.name + "\"  |  " + kWorldNames[std::clamp(level.world, 0, 2)] +
+                     "  |  " + proof + "  |  col " + std::to_string(cursorColumn_ + 1) + ", row " +
+                     std::to_string(cursorRow_ + 1);
+  DrawLabel(line, 6, kViewHeight + 11, 0.45, kWhite);
+  const std::string tool = "Tool: " + Palette()[static_cast<std::size_t>(paletteIndex_)].label;
+  DrawLabel(tool, 6, kViewHeight + 29, 0.45, kYellow);
+  DrawLabel(message_.empty() ? "F1 keys and mouse   T test-play   Ctrl+S save" : message_, 230,
+            kViewHeight + 29, 0.45, problems_.empty() ? kGrey : kRed);
+}
+
+void EditorScreen::DrawHelp() {
+  DrawBox(30, 20, 740, 560, 0xF4101828);
+  DrawLabel("Editor keys and mouse", 400, 45, 0.9, kYellow, true);
+  static const char* const kLines[] = {
+      "Mouse: left paints, right erases, drag a rectangle to fill it,",
+      "  middle picks the tile under the cursor, the wheel or a click chooses in the palette.",
+      "Arrows move the cursor; Space or Enter places, Backspace or Delete erases.",
+      "Tab / Shift+Tab, [ and ]: the next or previous palette entry.   Q: pick under the cursor.",
+      "M marks a corner: then F fills the rectangle, Ctrl+C copies it.   Ctrl+V pastes.",
+      "Ctrl+Z undo, Ctrl+Y redo.   Ctrl+arrows shift the whole level one cell.",
+      "G grid on/off.   W changes the world.   F2 names the level.   C checks the level.",
+      "PageUp / PageDown: previous / next level.   N adds a level after this one.",
+      "Ctrl+PageUp / Ctrl+PageDown move the level in the pack; Ctrl+D duplicates it;",
+      "  Ctrl+Delete deletes it.",
+      "T or F5: test-play (Escape comes back; lives are not counted).",
+      "Ctrl+S saves into My packs (the Play menu lists it under Normal).",
+      "Ctrl+E exports the level sources (lpkc compiles them to the same pack).",
+      "Controller: the stick moves the cursor, dig left places, dig right erases, use-item",
+      "  steps the palette, Escape goes back.",
+      "Escape: back to your packs.                F1, Enter or Escape closes this page.",
+  };
+  double y = 88;
+  for (const char* line : kLines) {
+    DrawLabel(line, 50, y, 0.5, kWhite);
+    y += 29;
+  }
+}
+
+void EditorScreen::DrawMouseCursor() {
+  if (!parts_.input.HasMouse()) return;
+  const int x = parts_.input.CursorX();
+  const int y = parts_.input.CursorY();
+  DrawBox(x - 1, y - 8, 3, 17, 0xFF000000);
+  DrawBox(x - 8, y - 1, 17, 3, 0xFF000000);
+  DrawBox(x, y - 7, 1, 15, kWhite);
+  DrawBox(x - 7, y, 15, 1, kWhite);
+}
+
+}  // namespace vantrel::editor

@@ -1,0 +1,380 @@
+// The real program, headless, in a copy of the program folder: a player who has never seen the
+// level text makes a level in the editor with the keys alone, test-plays it to a win, saves it,
+// and finds it in the Play menu.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "app/application.h"
+#include "app/shell.h"
+#include "editor/editor_screen.h"
+#include "editor/palette.h"
+#include "input/bindings.h"
+#include "input/input_device.h"
+#include "input/scripted_input_source.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "progress/progress.h"
+#include "world/recording_context.h"
+#include "world/world.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using editor::Brush;
+using editor::EditorScreen;
+using platform::WindowEvent;
+using platform::WindowMessage;
+
+constexpr int kDown = 0x28, kRight = 0x27, kLeft = 0x25, kEnter = 0x0D, kTab = 0x09, kSpace = 0x20,
+              kCtrl = 0x11, kEscape = 0x1B;
+constexpr int kScanRight = 0xCD, kScanReturn = 0x1C;
+
+// The real program, headless, in the program folder copy made by the test (with the game's packs),
+// on a hand-driven clock and scripted devices, for `frames` frames.
+ApplicationSetup HeadlessRun(platform::ManualClock& clock, ScriptedInputSource& devices,
+                             long frames) {
+  fs::create_directory_symlink(fs::path(VANTREL_GAME_DIR) / "packs", "packs");
+  ApplicationSetup setup;
+  setup.commandLine.headless = true;
+  setup.commandLine.frames = frames;
+  setup.clock = &clock;
+  setup.input = &devices;
+  return setup;
+}
+
+int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
+  return editor::PaletteIndexOf({kind, code});
+}
+
+TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
+
+  // One key message a frame, queued by the steps below.
+  std::deque<WindowEvent> keys;
+  auto key = [&](int k) {
+    keys.push_back({WindowMessage::kKeyDown, k});
+    keys.push_back({WindowMessage::kKeyUp, k});
+  };
+  auto ctrlKey = [&](int k) {
+    keys.push_back({WindowMessage::kKeyDown, kCtrl});
+    key(k);
+    keys.push_back({WindowMessage::kKeyUp, kCtrl});
+  };
+  auto type = [&](const std::u16string& text) {
+    for (char16_t c : text) keys.push_back({WindowMessage::kText, c});
+  };
+
+  // Each step runs once its condition holds, then the next one waits.
+  struct Step {
+    std::function<bool(Shell&)> ready;
+    std::function<void(Shell&)> act;
+  };
+  EditorScreen* editorScreen = nullptr;
+  auto editing = [&](Shell& s) {
+    return s.State().GameMode == editor::kEditorMode &&
+           editorScreen->CurrentMode() == EditorScreen::Mode::kEditing;
+  };
+  auto toPalette = [&](int target) {
+    // Tab walks the palette one entry on.
+    const int count = static_cast<int>(editor::Palette().size());
+    const int steps = ((target - editorScreen->PaletteIndex()) % count + count) % count;
+    for (int i = 0; i < steps; ++i) key(kTab);
+  };
+  bool wonInEditor = false;
+  bool tapped = false;
+  int ownPack = -1;
+  bool startedOwnPack = false;
+  std::vector<Step> steps = {
+      // The main menu's Editor button, with the arrow keys and Enter.
+      {[](Shell& s) {
+         const Menu& menu = s.Parts().menu;
+         return menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400;
+       },
+       [&](Shell&) {
+         for (int i = 0; i < 4; ++i) key(kDown);
+         key(kEnter);
+       }},
+      {[&](Shell& s) {
+         editorScreen = s.Parts().editor;
+         return s.State().GameMode == editor::kEditorMode &&
+                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList;
+       },
+       [&](Shell&) {
+         key('N');
+         type(u"Keys test");
+         key(kEnter);
+       }},
+      // Hero on the new level's floor, an exit four cells on, a gem between them.
+      {editing,
+       [&](Shell&) {
+         toPalette(PaletteIndex(kTileHeroStart));
+         key(kSpace);
+       }},
+      {[&](Shell& s) { return editing(s) && keys.empty(); },
+       [&](Shell&) {
+         for (int i = 0; i < 4; ++i) key(kRight);
+         toPalette(PaletteIndex(kTileExit));
+         key(kSpace);
+       }},
+      {[&](Shell& s) { return editing(s) && keys.empty(); },
+       [&](Shell&) {
+         key(kLeft);
+         key(kLeft);
+         toPalette(PaletteIndex(kGemFirst, Brush::Kind::kGem));
+         key(kSpace);
+         key('T');
+       }},
+      // Test-play: run right until the level is won and its panel is sent away.
+      {[&](Shell& s) { return s.State().GameMode == 1 && keys.empty(); },
+       [&](Shell&) { devices.PressKey(kScanRight); }},
+      {[&](Shell& s) {
+         // The won panel waits for a key: Return is tapped, down one frame and up the next.
+         if (s.State().GameMode == 1 && s.Parts().world.Game().LevelWon) {
+           devices.ReleaseKey(kScanRight);
+           tapped = !tapped;
+           if (tapped) {
+             devices.PressKey(kScanReturn);
+           } else {
+             devices.ReleaseKey(kScanReturn);
+           }
+         }
+         return s.State().GameMode == editor::kEditorMode;
+       },
+       [&](Shell&) {
+         devices.ReleaseAllKeys();
+         wonInEditor = editorScreen->LastRunWon();
+         ctrlKey('S');
+         key(kEscape);
+         key(kEscape);
+       }},
+      // Back in the menu: the pack is among the Normal packs and plays from there.
+      {[&](Shell& s) {
+         const Menu& menu = s.Parts().menu;
+         return s.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 &&
+                menu.PanelX() == 400 && keys.empty();
+       },
+       [&](Shell& s) {
+         Progress& progress = s.Parts().progress;
+         progress.SetCategory(kStandardCategory);
+         const auto& names = progress.PackNames(kStandardCategory);
+         for (std::size_t i = 0; i < names.size(); ++i) {
+           if (names[i] == "Data\\MyPacks\\Keys test.lpk") ownPack = static_cast<int>(i);
+         }
+         if (ownPack < 0) return;
+         s.Parts().menu.DoAction(0);  // Play
+       }},
+      // Normal, then the next-pack arrow until the level selection shows the new pack, then Go!
+      {[&](Shell& s) { return s.Parts().menu.CurrentScreen() == Menu::kPacksScreen; },
+       [&](Shell& s) { s.Parts().menu.DoAction(40); }},
+      {[&](Shell& s) {
+         Menu& menu = s.Parts().menu;
+         if (menu.CurrentScreen() != Menu::kLevelScreen) return false;
+         if (s.Parts().progress.CurrentPack() < ownPack) menu.DoAction(51);
+         return s.Parts().progress.CurrentPack() == ownPack;
+       },
+       [&](Shell& s) {
+         EXPECT_EQ(s.Parts().progress.LevelCount(ownPack), 1);
+         s.Parts().menu.DoAction(10);
+       }},
+  };
+  std::size_t next = 0;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    if (!keys.empty()) {
+      shell.Parts().window.Post(keys.front());
+      keys.pop_front();
+    }
+    if (next < steps.size() && steps[next].ready(shell)) {
+      steps[next].act(shell);
+      ++next;
+    }
+    if (shell.State().GameMode == 1 && ownPack >= 0 &&
+        shell.Parts().progress.CurrentPack() == ownPack && !shell.State().LevelStartPending) {
+      startedOwnPack = true;
+      shell.Parts().window.Post({WindowMessage::kClose});
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_GE(next, 7u) << "stopped at step " << next;
+  EXPECT_TRUE(wonInEditor);
+  EXPECT_TRUE(fs::exists("Data/MyPacks/Keys test.lpk"));
+  EXPECT_GE(ownPack, 0);
+  EXPECT_TRUE(startedOwnPack);
+}
+
+// The mouse on the editing screen of the real program: a click on a palette entry chooses it, a
+// click on a cell paints it, a drag fills the rectangle it spans, the right button erases and the
+// middle button picks.
+TEST(EditorPlayTest, TheMousePaintsFillsErasesAndPicks) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  constexpr int kCell = EditorScreen::kCell;
+  const int ladder = editor::PaletteIndexOf({Brush::Kind::kTile, kTileLadder});
+  // One line per frame: where the cursor is and which buttons are down (left, right, middle).
+  struct Frame {
+    int x, y;
+    bool left, right, middle;
+  };
+  auto at = [](int column, int row) { return std::pair(column * kCell + 5, row * kCell + 5); };
+  const auto [c2x, r2y] = at(2, 2);
+  const auto [c4x, r1y] = at(4, 1);
+  const auto [c6x, r3y] = at(6, 3);
+  const auto [c5x, r2y5] = at(5, 2);
+  const std::vector<Frame> script = {
+      {700, 4 + ladder * 20 + 9, true, false, false},  // the ladder's palette line
+      {700, 4 + ladder * 20 + 9, false, false, false},
+      {c2x, r2y, false, false, false},  // a click on one cell
+      {c2x, r2y, true, false, false},
+      {c2x, r2y, false, false, false},
+      {c4x, r1y, false, false, false},  // a drag from (4, 1) to (6, 3)
+      {c4x, r1y, true, false, false},
+      {c6x, r3y, true, false, false},
+      {c6x, r3y, false, false, false},
+      {c5x, r2y5, false, false, false},  // the right button on (5, 2)
+      {c5x, r2y5, false, true, false},
+      {c5x, r2y5, false, false, false},
+      {0, 0, false, false, false},  // the palette moves off the ladder ...
+  };
+  std::size_t next = 0;
+  int settle = 0;
+  EditorScreen* screen = nullptr;
+  int camC = -1, camR = -1;
+  editor::LevelDocument before, after;
+  int paletteAfterPick = -1;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode ||
+        screen->CurrentMode() != EditorScreen::Mode::kEditing || ++settle < 3) {
+      return;
+    }
+    if (next == 0) {
+      before = screen->Pack()->levels[0].level;
+      camC = screen->CameraColumn();
+      camR = screen->CameraRow();
+    }
+    if (next < script.size()) {
+      const Frame& f = script[next++];
+      shell.Parts().input.SetCursor(f.x, f.y);
+      devices.SetMouseButton(0, f.left);
+      devices.SetMouseButton(1, f.right);
+      devices.SetMouseButton(2, f.middle);
+      if (next == script.size()) {
+        // ... and the middle button on the painted cell picks the ladder again.
+        shell.Parts().window.Post({WindowMessage::kKeyDown, kTab});
+      }
+      return;
+    }
+    if (next == script.size()) {
+      shell.Parts().input.SetCursor(c2x, r2y);
+      devices.SetMouseButton(2, true);
+      ++next;
+      return;
+    }
+    devices.SetMouseButton(2, false);
+    after = screen->Pack()->levels[0].level;
+    paletteAfterPick = screen->PaletteIndex();
+    shell.Parts().window.Post({WindowMessage::kClose});
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  ASSERT_GT(next, script.size());
+  auto tile = [&](int column, int row) { return editor::TileAt(after, camC + column, camR + row); };
+  EXPECT_EQ(tile(2, 2), kTileLadder);
+  for (int c = 4; c <= 6; ++c) {
+    for (int r = 1; r <= 3; ++r) {
+      EXPECT_EQ(tile(c, r), c == 5 && r == 2 ? kTileEmpty : kTileLadder) << c << "," << r;
+    }
+  }
+  EXPECT_EQ(tile(3, 2), editor::TileAt(before, camC + 3, camR + 2));  // between them: untouched
+  EXPECT_EQ(paletteAfterPick, ladder);
+}
+
+// The controller alone: the stick moves the cell cursor, dig left places the chosen tile, dig
+// right erases, use-item steps the palette.
+TEST(EditorPlayTest, TheControllerMovesPlacesAndErases) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  devices.PlugJoystick(true);
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  const GameBindings bindings = LoadBindings();
+  ASSERT_GE(bindings.JoyDigLeft, 0);
+  ASSERT_GE(bindings.JoyUseItem, 0);
+  int frame = 0;
+  int startColumn = -1, startRow = -1, startPalette = -1;
+  int movedColumn = -1, palette = -1;
+  uint16_t placed = 0, erased = 1;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode ||
+        screen->CurrentMode() != EditorScreen::Mode::kEditing) {
+      return;
+    }
+    const auto tileAtCursor = [&] {
+      return editor::TileAt(screen->Pack()->levels[0].level, screen->CursorColumn(),
+                            screen->CursorRow());
+    };
+    switch (++frame) {
+      case 3:
+        startColumn = screen->CursorColumn();
+        startRow = screen->CursorRow();
+        startPalette = screen->PaletteIndex();
+        devices.SetJoystickAxes(1000, 0);
+        break;
+      case 4:
+        devices.SetJoystickAxes(0, 0);
+        break;
+      case 5:
+        movedColumn = screen->CursorColumn();
+        devices.SetJoystickButton(bindings.JoyUseItem, true);
+        break;
+      case 6:
+        devices.SetJoystickButton(bindings.JoyUseItem, false);
+        break;
+      case 7:
+        palette = screen->PaletteIndex();
+        devices.SetJoystickButton(bindings.JoyDigLeft, true);
+        break;
+      case 8:
+        devices.SetJoystickButton(bindings.JoyDigLeft, false);
+        break;
+      case 9:
+        placed = tileAtCursor();
+        devices.SetJoystickButton(bindings.JoyDigRight, true);
+        break;
+      case 10:
+        devices.SetJoystickButton(bindings.JoyDigRight, false);
+        break;
+      case 11:
+        erased = tileAtCursor();
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      default:
+        break;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(movedColumn, startColumn + 1);
+  EXPECT_EQ(palette, startPalette + 1);
+  EXPECT_EQ(placed, editor::Palette()[static_cast<std::size_t>(palette)].brush.code);
+  EXPECT_EQ(erased, kTileEmpty);
+  EXPECT_GE(startRow, 0);
+}
+
+}  // namespace
+}  // namespace vantrel
