@@ -20,7 +20,9 @@ std::string UsageText() {
          "  --seed N          seed the game's random numbers with N (0..4294967295)\n"
          "  --record FILE     write this run to FILE as a replay\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
-         "                    as fast as it can and exits 0 only if it ends as it was recorded\n";
+         "                    as fast as it can and exits 0 only if it ends as it was recorded\n"
+         "  --check           with --replay: check the replay headless at full speed, every rule\n"
+         "                    and animation run but nothing drawn on a screen\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& startFolder) {
@@ -31,6 +33,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     if (arg == "--help" || arg == "-h") {
       result.help = true;
     } else if (arg == "--headless") {
+      result.headless = true;
+    } else if (arg == "--check") {
+      result.check = true;
       result.headless = true;
     } else if (arg == "--windowed") {
       result.fullScreen = 0;
@@ -73,6 +78,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     // The replay names the pack it was made in.
     if (!result.pack.empty()) result.error = "--pack cannot be used with --replay";
     if (result.seed >= 0) result.error = "--seed cannot be used with --replay";
+  }
+  if (result.error.empty() && result.check) {
+    if (result.replay.empty()) result.error = "--check needs --replay";
+    // Nothing is drawn that a picture could be taken of.
+    if (!result.screenshot.empty()) result.error = "--screenshot cannot be used with --check";
   }
   if (result.error.empty() && result.level > 0 && (result.pack.empty() || !result.replay.empty())) {
     result.error = "--level needs --pack";

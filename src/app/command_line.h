@@ -17,6 +17,7 @@ struct CommandLine {
   std::string screenshot;  // --screenshot FILE, absolute: the last frame as a PNG at the end
   std::string record;      // --record FILE, absolute: this run is written down as a replay
   std::string replay;      // --replay FILE, absolute: the run is a replay played back
+  bool check = false;      // --check: with --replay, played through without drawing on a screen
   std::string error;       // set when the arguments cannot be used
 };
 

@@ -48,6 +48,14 @@ TEST(CommandLineTest, AbsolutePackStaysAsGiven) {
   EXPECT_TRUE(ParseCommandLine({"--help"}, "/tmp").help);
 }
 
+TEST(CommandLineTest, ACheckedReplayRunsHeadless) {
+  const CommandLine c = ParseCommandLine({"--check", "--replay", "a.vrp"}, "/tmp");
+  EXPECT_TRUE(c.error.empty()) << c.error;
+  EXPECT_TRUE(c.check);
+  EXPECT_TRUE(c.headless);
+  EXPECT_FALSE(ParseCommandLine({"--replay", "a.vrp"}, "/tmp").check);
+}
+
 class CommandLineErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CommandLineErrorTest, MistakesAreRefused) {
@@ -72,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Levels count from 1, as the game shows them.
                       std::vector<std::string>{"--pack", "p", "--level", "0"},
                       std::vector<std::string>{"--seed", "4294967296"},
-                      std::vector<std::string>{"--seed", "1", "--replay", "a"}));
+                      std::vector<std::string>{"--seed", "1", "--replay", "a"},
+                      // Only a replay is checked, and a check draws nothing to take a picture of.
+                      std::vector<std::string>{"--check"},
+                      std::vector<std::string>{"--check", "--replay", "a", "--screenshot", "s"}));
 
 }  // namespace
 }  // namespace vantrel
