@@ -58,9 +58,13 @@ void SpacingIndex::Unfile(std::size_t index, Place place) {
 void SpacingIndex::Rebuild(const ObjectList<Monster>& monsters) {
   body_.resize(kCells);
   top_.resize(kCells);
-  // The cells keep their room from level to level: filing costs no allocation once warm.
-  for (std::vector<uint32_t>& cell : body_) cell.clear();
-  for (std::vector<uint32_t>& cell : top_) cell.clear();
+  // Only the cells in use are emptied, and they keep their room: filing once a step costs
+  // neither a walk over the grid nor an allocation once warm.
+  for (const Place& place : places_) {
+    if (place.body == kElsewhere) continue;
+    body_[place.body].clear();
+    top_[place.top].clear();
+  }
   elsewhere_.clear();
   places_.resize(monsters.size());
   for (std::size_t i = 0; i < monsters.size(); ++i) {
