@@ -58,6 +58,13 @@ struct CrowdRun {
     rec.game.HeroNotMoved = false;
     rec.game.Invulnerable = true;
     rec.shell.FrameStep = 1;
+    // Holes in the floors: chasers fall in and climb out, lifted above their feet's row.
+    platform::GameRandom pick(seed + 1);
+    for (int hole = 0; hole < 40; ++hole) {
+      const int column = pick.Next() % kColumns;
+      const int row = 3 * (pick.Next() % (kRows / 3)) + 2;
+      if (LevelAt(rec.grids, column, row) == kTileBlock) world.MakeHole(column, row, 5, 150, false);
+    }
   }
   // Everything the rule can change, and what it leads to: every monster's place, way and
   // blocked ways, and the generator.
