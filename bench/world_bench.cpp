@@ -1,9 +1,10 @@
 // The cost of the world's step on a crowded level: every row of the grid in use, chasers and
 // walkers on every floor, dozens of holes standing open. Run with the monster count as given and
-// doubled, to show how the cost grows with the monsters. The effects run adds a bomb chain and a
+// multiplied, to show how the cost grows with the monsters. The effects run adds a bomb chain and a
 // shower of bonus leaves with the effect pictures loaded, and draws each frame with batching.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -57,16 +58,19 @@ void BuildCrowdedLevel(LevelGrids& grids, int scale) {
   tiles[CellIndex(0, 0)] = kTileHeroStart;
   int chasers = kChasers * scale;
   int walkers = kWalkers * scale;
-  for (int row = 0; row < kRows && (chasers > 0 || walkers > 0); row += 2) {
-    for (int column = 1; column < kColumns; column += 2) {
-      uint16_t& cell = tiles[CellIndex(column, row)];
-      if (cell != kTileEmpty) continue;
-      if (chasers > 0) {
-        cell = kSpawnChaserFirst + chasers % kRespawnGroups;
-        --chasers;
-      } else if (walkers > 0) {
-        cell = kSpawnWalkerLeft + walkers % 4;
-        --walkers;
+  // Every other column of the floors first; the largest crowds fill the columns between.
+  for (int first : {1, 0}) {
+    for (int row = 0; row < kRows && (chasers > 0 || walkers > 0); row += 2) {
+      for (int column = first; column < kColumns; column += 2) {
+        uint16_t& cell = tiles[CellIndex(column, row)];
+        if (cell != kTileEmpty) continue;
+        if (chasers > 0) {
+          cell = kSpawnChaserFirst + chasers % kRespawnGroups;
+          --chasers;
+        } else if (walkers > 0) {
+          cell = kSpawnWalkerLeft + walkers % 4;
+          --walkers;
+        }
       }
     }
   }
@@ -75,7 +79,22 @@ void BuildCrowdedLevel(LevelGrids& grids, int scale) {
   PrepareLevel(grids, random);
 }
 
-struct CrowdedWorld {
+// A world on the recording renderer, with everything it refers to.
+struct BenchWorld {
+  platform::Log log;
+  RecordingRenderer renderer{log};
+  ShellState shell;
+  GameState game;
+  LevelGrids grids;
+  InputDevice input;
+  SoundSystem sound;
+  platform::GameRandom random{7};
+  NoLoadingScreen loading;
+  WorldContext context{shell, game, grids, renderer, input, sound, random, log, loading};
+  World world{context};
+};
+
+struct CrowdedWorld : BenchWorld {
   explicit CrowdedWorld(int scale) {
     BuildCrowdedLevel(grids, scale);
     shell.GameMode = 1;
@@ -91,18 +110,6 @@ struct CrowdedWorld {
       }
     }
   }
-
-  platform::Log log;
-  RecordingRenderer renderer{log};
-  ShellState shell;
-  GameState game;
-  LevelGrids grids;
-  InputDevice input;
-  SoundSystem sound;
-  platform::GameRandom random{7};
-  NoLoadingScreen loading;
-  WorldContext context{shell, game, grids, renderer, input, sound, random, log, loading};
-  World world{context};
 };
 
 void RunFrames(benchmark::State& state, double frameStep) {
@@ -199,32 +206,91 @@ void BM_WorldFrameWithEffects(benchmark::State& state) {
 // clumped round the hero and the run keeps measuring the chase itself.
 constexpr int kChaseRun = 2000;  // steps
 
-void BM_ChasingStep(benchmark::State& state) {
-  const int scale = static_cast<int>(state.range(0));
-  std::unique_ptr<CrowdedWorld> crowded;
+// Steps `Run` worlds made by `make` with the chase on, a fresh one every kChaseRun steps, and
+// reports the monsters and the step's time per monster, which stays flat as the crowd grows
+// when the step grows linearly. A second argument of 1 finds the spacing rule's pairs by walking
+// the whole monster list, the way the rule did before the neighbour search: side by side, the two
+// show what the search saves.
+template <typename Run, typename Make>
+void Chase(benchmark::State& state, Make make) {
+  std::unique_ptr<Run> run;
   int steps = kChaseRun;
-  int moving = 0;
   for (auto _ : state) {
     if (steps == kChaseRun) {
       state.PauseTiming();
-      crowded = std::make_unique<CrowdedWorld>(scale);
-      crowded->game.HeroNotMoved = false;
-      crowded->game.Invulnerable = true;
-      crowded->shell.FrameStep = 1;
+      run = make();
+      run->world.SetSpacingSearch(state.range(1) == 1 ? SpacingSearch::kEveryMonster
+                                                      : SpacingSearch::kNeighbours);
+      run->game.HeroNotMoved = false;
+      run->game.Invulnerable = true;
+      run->shell.FrameStep = 1;
       steps = 0;
       state.ResumeTiming();
     }
-    crowded->world.Update();
+    run->world.Update();
     ++steps;
     benchmark::ClobberMemory();
   }
-  for (const auto& monster : crowded->world.Lists().monsters) {
+  int chasers = 0;
+  int moving = 0;
+  for (const auto& monster : run->world.Lists().monsters) {
+    chasers += monster->IsChaser();
     moving += monster->IsChaser() && monster->MoveDirection != kMoveNone;
   }
-  int chasers = 0;
-  for (const auto& monster : crowded->world.Lists().monsters) chasers += monster->IsChaser();
+  const auto monsters = static_cast<double>(run->world.Lists().monsters.size());
   state.counters["chasers"] = chasers;
   state.counters["heading_somewhere"] = moving;
+  state.counters["monsters"] = monsters;
+  state.counters["per_monster"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * monsters,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ChasingStep(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  Chase<CrowdedWorld>(state, [scale] { return std::make_unique<CrowdedWorld>(scale); });
+}
+
+// A level flooded with monsters: three long floors joined by ladders, every monster a chaser,
+// dropped in rows above the floors so that they pile up along a few rows and all chase the hero
+// there. This is where the spacing rule's search matters most.
+void BuildFloodedLevel(LevelGrids& grids, int monsters) {
+  LayerGrid tiles{};
+  const LayerGrid gems{};
+  constexpr std::array<int, 3> kFloors = {9, 19, 29};
+  for (int floor : kFloors) {
+    for (int column = 0; column < kColumns; ++column) {
+      tiles[CellIndex(column, floor)] = column % 8 == 4 ? kTileLadder : kTileBlock;
+      for (int row = floor - 9; row < floor && column % 8 == 4; ++row) {
+        tiles[CellIndex(column, row)] = kTileLadder;
+      }
+    }
+  }
+  tiles[CellIndex(1, 18)] = kTileHeroStart;
+  for (int i = 0, cell = 0; i < monsters && cell < kCells; ++cell) {
+    const int column = cell % kColumns;
+    const int row = kFloors[cell / kColumns % 3] - 1 - cell / (3 * kColumns);
+    uint16_t& code = tiles[CellIndex(column, row)];
+    if (code != kTileEmpty) continue;
+    code = kSpawnChaserFirst + i % kRespawnGroups;
+    ++i;
+  }
+  LoadLevelGrids(grids, tiles, gems);
+  platform::GameRandom random(1);
+  PrepareLevel(grids, random);
+}
+
+struct FloodedWorld : BenchWorld {
+  explicit FloodedWorld(int monsters) {
+    BuildFloodedLevel(grids, monsters);
+    shell.GameMode = 1;
+    world.Restart();
+  }
+};
+
+void BM_FloodedStep(benchmark::State& state) {
+  const int monsters = static_cast<int>(state.range(0));
+  Chase<FloodedWorld>(state, [monsters] { return std::make_unique<FloodedWorld>(monsters); });
 }
 
 // One chaser's decision, from every cell of the crowded level a chaser can stand in, toward a
@@ -257,10 +323,17 @@ void BM_ChaserDecision(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WorldStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-// 30 and 60 chasers (with 10 and 20 walkers), as the median of five runs.
+// 40, 80, 160 and 320 monsters (three chasers to a walker), with the neighbour search and with
+// the walk over every monster, as the median of five runs.
 BENCHMARK(BM_ChasingStep)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgsProduct({{1, 2, 4, 8}, {0, 1}})
+    ->ArgNames({"scale", "every_monster"})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloodedStep)
+    ->ArgsProduct({{40, 80, 160, 320}, {0, 1}})
+    ->ArgNames({"monsters", "every_monster"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

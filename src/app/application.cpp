@@ -26,15 +26,28 @@
 #include "platform/shell_open.h"
 #include "platform/window.h"
 #include "progress/progress.h"
+#include "render/gl_render_backend.h"
+#include "render/recording_backend.h"
 #include "render/renderer.h"
 #include "world/level_map.h"
 #include "world/world.h"
+#include "world/world_digest.h"
 
 namespace vantrel {
 
 namespace {
 
 constexpr int kBadStartLevel = 2;  // exit status: --level names a level the pack lacks
+
+// OpenGL on the window; a checked replay draws every pass through the same calls onto a device
+// that only counts them, so the animations and random draws of the drawing passes still happen.
+std::unique_ptr<RenderBackend> DrawingDevice(const CommandLine& commandLine,
+                                             platform::Window& window) {
+  if (!commandLine.check) return std::make_unique<GlRenderBackend>(window);
+  auto counting = std::make_unique<RecordingBackend>();
+  counting->options.keepDrawing = false;
+  return counting;
+}
 
 }  // namespace
 
@@ -62,7 +75,7 @@ int RunApplication(const ApplicationSetup& setup) {
                                                : static_cast<uint32_t>(std::time(nullptr));
   const uint32_t seed = replay.Seed(fresh);
   platform::GameRandom random(seed);
-  Renderer renderer(window, log);
+  Renderer renderer(DrawingDevice(commandLine, window), log);
   renderer.SetRandom(random);
   InputDevice input(replay.Input());
   SoundSystem sound(&log);
@@ -119,7 +132,9 @@ int RunApplication(const ApplicationSetup& setup) {
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
                          [&window] { return window.IsFullScreen(); }});
   const int status = shell.Main();
-  return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
+  const uint64_t digest = WorldDigest(world, grids, state, random);
+  return replay.Finish(status, ReplayEnd{game.LevelWon, state.Lives, game.Score, digest},
+                       setup.replayReport);
 }
 
 }  // namespace vantrel

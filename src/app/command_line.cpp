@@ -25,6 +25,8 @@ std::string UsageText() {
          "folder)\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
          "                    as fast as it can and exits 0 only if it ends as it was recorded\n"
+         "  --check           with --replay: check the replay headless at full speed, every rule\n"
+         "                    and animation run but nothing drawn on a screen\n"
          "Files:\n"
          "  Run from its program folder (a Data folder beside the executable), the game keeps\n"
          "  every file there: Data/data.prf (players, progress, scores), Data/Config/Config.ini\n"
@@ -48,6 +50,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     } else if (arg == "--version") {
       result.version = true;
     } else if (arg == "--headless") {
+      result.headless = true;
+    } else if (arg == "--check") {
+      result.check = true;
       result.headless = true;
     } else if (arg == "--windowed") {
       result.fullScreen = 0;
@@ -96,6 +101,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
   if (result.error.empty() && !result.edit.empty() &&
       (!result.pack.empty() || !result.replay.empty())) {
     result.error = "--edit cannot be used with --pack or --replay";
+  }
+  if (result.error.empty() && result.check) {
+    if (result.replay.empty()) result.error = "--check needs --replay";
+    // Nothing is drawn that a picture could be taken of.
+    if (!result.screenshot.empty()) result.error = "--screenshot cannot be used with --check";
   }
   if (result.error.empty() && result.level > 0 &&
       ((result.pack.empty() && result.edit.empty()) || !result.replay.empty())) {

@@ -19,6 +19,7 @@ struct CommandLine {
   std::string record;      // --record FILE, absolute: this run is written down as a replay
   std::string replay;      // --replay FILE, absolute: the run is a replay played back
   std::string edit;        // --edit FILE, absolute: the editor opens on this pack or folder
+  bool check = false;      // --check: with --replay, played through without drawing on a screen
   std::string error;       // set when the arguments cannot be used
 };
 

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "progress/progress.h"
+#include "world/world_digest.h"
 
 namespace vantrel {
 
@@ -133,19 +134,20 @@ int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
   return refusedStatus_;
 }
 
-int ReplayRun::Finish(int status, bool won, int lives, int score, ReplayReport* report) {
+int ReplayRun::Finish(int status, const ReplayEnd& end, ReplayReport* report) {
   if (recorder_) {
     std::string error;
-    if (!recorder_->Finish(ReplayOutcome{0, won, lives, score}, error)) {
+    if (!recorder_->Finish(ReplayOutcome{0, end.won, end.lives, end.score}, error)) {
       std::fprintf(stderr, "vantrel: %s\n", error.c_str());
       return kRecordingFailed;
     }
     return status;
   }
   if (!player_) return status;
-  const ReplayOutcome played{player_->FramesBegun(), won, lives, score};
+  const ReplayOutcome played{player_->FramesBegun(), end.won, end.lives, end.score};
   const ReplayOutcome& recorded = player_->Recorded();
   std::printf("replay: %s\n", FormatOutcome(played).c_str());
+  std::printf("replay: world=%s\n", FormatDigest(end.worldDigest).c_str());
   std::string message;
   if (player_->ViewerLeft()) {
     std::printf("replay: left at frame %lld of %lld\n", played.frames, recorded.frames);
@@ -160,6 +162,7 @@ int ReplayRun::Finish(int status, bool won, int lives, int score, ReplayReport* 
     report->message = message;
     report->recorded = recorded;
     report->played = played;
+    report->worldDigest = end.worldDigest;
   }
   if (!message.empty()) return kReplayMismatch;
   return status;

@@ -33,6 +33,15 @@ struct ReplayReport {
   std::string message;  // why it was refused or differs; empty when it ended as recorded
   ReplayOutcome recorded;
   ReplayOutcome played;
+  uint64_t worldDigest = 0;  // the world as the replay left it (see WorldDigest)
+};
+
+// How the run left the game.
+struct ReplayEnd {
+  bool won = false;
+  int lives = 0;
+  int score = 0;
+  uint64_t worldDigest = 0;
 };
 
 class ReplayRun {
@@ -58,9 +67,9 @@ class ReplayRun {
   // Tells the player and the log why the run did not start; returns the exit status.
   int Refuse(platform::Log& log, ReplayReport* report) const;
   // After the run: the recording's end line, or the replay's outcome against the recorded one
-  // (printed as one line). Returns the exit status: `status` unless the recording could not be
-  // written or the replay did not end as recorded.
-  int Finish(int status, bool won, int lives, int score, ReplayReport* report);
+  // (printed as one line) and the world's digest (one more line). Returns the exit status:
+  // `status` unless the recording could not be written or the replay did not end as recorded.
+  int Finish(int status, const ReplayEnd& end, ReplayReport* report);
 
  private:
   const CommandLine& commandLine_;

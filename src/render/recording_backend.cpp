@@ -51,13 +51,16 @@ TextureHandle RecordingBackend::CreateTexture(int width, int height, const uint3
   RecordedTexture texture;
   texture.width = width;
   texture.height = height;
-  texture.pixels.assign(argbPixels, argbPixels + static_cast<size_t>(width) * height);
+  if (options.keepDrawing) {
+    texture.pixels.assign(argbPixels, argbPixels + static_cast<size_t>(width) * height);
+  }
   const TextureHandle handle = nextHandle_++;
   textures_[handle] = std::move(texture);
   return handle;
 }
 
 void RecordingBackend::Clear(uint32_t argb) {
+  if (!options.keepDrawing) return;
   RecordedCommand command;
   command.kind = RecordedCommand::Kind::kClear;
   command.colour = argb;
@@ -65,6 +68,10 @@ void RecordingBackend::Clear(uint32_t argb) {
 }
 
 void RecordingBackend::DrawQuads(const DrawState& state, const Quad* quads, int count) {
+  if (!options.keepDrawing) {
+    ++drawCalls_;
+    return;
+  }
   for (int i = 0; i < count; ++i) {
     RecordedCommand command;
     command.kind = RecordedCommand::Kind::kQuad;
@@ -77,6 +84,7 @@ void RecordingBackend::DrawQuads(const DrawState& state, const Quad* quads, int 
 }
 
 void RecordingBackend::Present() {
+  if (!options.keepDrawing) return;
   RecordedCommand command;
   command.kind = RecordedCommand::Kind::kPresent;
   commands_.push_back(command);

@@ -42,6 +42,9 @@ struct RecordingOptions {
   std::deque<DeviceStatus> statuses;
   // (width, height, format) triples SupportsDisplayMode accepts.
   std::vector<std::array<int, 3>> displayModes = {{800, 600, 22}, {800, 600, 23}};
+  // Off, the device only counts: no command and no texture pixel is kept, so a long run (a
+  // replay checked without a screen) stays at the memory of a short one.
+  bool keepDrawing = true;
 };
 
 class RecordingBackend final : public RenderBackend {

@@ -29,6 +29,7 @@
 #include "input/bindings.h"
 #include "level/game_object.h"
 #include "world/holes.h"
+#include "world/spacing_index.h"
 #include "world/world_messages.h"
 #include "world/world_respawns.h"
 
@@ -71,6 +72,11 @@ struct WorldParts {
 // one remains, then the rest; a frame of at most one tick (also a paused frame of 0) is one step.
 std::vector<double> StepLengths(double frameStep);
 
+// How the chasers' spacing rule finds the pairs to check: by the cells around the chaser that
+// moved, or by walking the whole monster list (slow on a crowded level; the neighbour search is
+// checked against it).
+enum class SpacingSearch { kNeighbours, kEveryMonster };
+
 class World : public GameObject, private HoleCrushTarget {
  public:
   // Everything in `context` must outlive the world. The world exists once, for the whole
@@ -107,6 +113,7 @@ class World : public GameObject, private HoleCrushTarget {
   // Called at the very start of every Update, also while paused: the in-game interface's typed
   // cheat codes.
   void SetWorldCodeCheck(std::function<void()> check) { codeCheck_ = std::move(check); }
+  void SetSpacingSearch(SpacingSearch search) { spacingSearch_ = search; }
 
   Hero* GetHero() { return hero_.get(); }
   const WorldLists& Lists() const { return lists_; }
@@ -151,6 +158,8 @@ class World : public GameObject, private HoleCrushTarget {
   void RemarkMonster(std::size_t moved);
   void ClearMonsterMarks();
   void ApplySpacing(std::size_t moved, bool allPairs);
+  // The monsters the spacing rule pairs with `monster`, in list order.
+  const std::vector<std::size_t>& SpacingCandidates(const Monster& monster);
   void BombKills();
   void KillByBlast(Monster& monster);
   void RemoveDeadMonsters();
@@ -199,6 +208,9 @@ class World : public GameObject, private HoleCrushTarget {
   std::vector<MonsterMarks> monsterMarks_;  // per monster of list 1, as last marked
   bool monstersChanged_ = true;  // list 1 has gained or lost monsters since the last pass
   std::size_t spacedCount_ = 0;
+  SpacingSearch spacingSearch_ = SpacingSearch::kNeighbours;
+  SpacingIndex spacing_;
+  std::vector<std::size_t> spacingCandidates_;
   std::vector<int> chaserMarkCounts_ = std::vector<int>(kCells, 0);  // chasers per cell
   std::vector<int> walkerMarkCounts_ = std::vector<int>(kCells, 0);  // walkers per cell
   std::function<void()> codeCheck_;

@@ -23,6 +23,8 @@ void World::MonsterStep() {
   ObjectList<Monster>& monsters = lists_.monsters;
   // Monsters come and go between passes; the first move after that checks every pair again.
   const bool listChanged = monstersChanged_ || monsters.size() != spacedCount_;
+  // Monsters may have been moved or carried off since the last pass: filed afresh.
+  if (spacingSearch_ == SpacingSearch::kNeighbours) spacing_.Rebuild(monsters);
   for (std::size_t i = 0; i < monsters.size(); ++i) {
     Monster& monster = *monsters[i];
     monster.Update();
@@ -136,9 +138,18 @@ void World::ClearMonsterMarks() {
 // The rule runs over every pair of free chasers after each monster's move, and it only ever
 // blocks a way until the blocked chaser's own next move opens all four again. Between two moves
 // only the monster that moved has changed, so only the pairs that hold it can block anything
-// new; every pair is checked when the list itself has changed.
+// new; every pair is checked when the list itself has changed. A pair can only block when the
+// two stand near each other, so the neighbour search hands over the few monsters around, in the
+// list's order: the same pairs, blocked in the same order, as the walk over the whole list.
 void World::ApplySpacing(std::size_t moved, bool allPairs) {
   ObjectList<Monster>& monsters = lists_.monsters;
+  if (spacingSearch_ == SpacingSearch::kNeighbours) {
+    if (spacing_.Covers(monsters.size())) {
+      spacing_.Move(moved, *monsters[moved]);
+    } else {
+      spacing_.Rebuild(monsters);
+    }
+  }
   const auto free = [](const Monster& monster) { return monster.IsChaser() && !monster.Caught; };
   const auto block = [](Monster& chaser, const Monster& other) {
     if (InTheWay(chaser, other)) chaser.MoveAllowed[chaser.MoveDirection] = false;
@@ -146,19 +157,30 @@ void World::ApplySpacing(std::size_t moved, bool allPairs) {
   if (allPairs) {
     for (const auto& chaser : monsters) {
       if (!free(*chaser)) continue;
-      for (const auto& other : monsters) {
-        if (free(*other)) block(*chaser, *other);
+      for (std::size_t other : SpacingCandidates(*chaser)) {
+        if (free(*monsters[other])) block(*chaser, *monsters[other]);
       }
     }
     return;
   }
   Monster& mover = *monsters[moved];
   if (!free(mover)) return;
-  for (const auto& other : monsters) {
-    if (!free(*other)) continue;
-    block(mover, *other);
-    block(*other, mover);
+  for (std::size_t index : SpacingCandidates(mover)) {
+    Monster& other = *monsters[index];
+    if (!free(other)) continue;
+    block(mover, other);
+    block(other, mover);
   }
+}
+
+const std::vector<std::size_t>& World::SpacingCandidates(const Monster& monster) {
+  if (spacingSearch_ == SpacingSearch::kNeighbours) {
+    spacing_.Near(monster, spacingCandidates_);
+    return spacingCandidates_;
+  }
+  spacingCandidates_.resize(lists_.monsters.size());
+  for (std::size_t i = 0; i < spacingCandidates_.size(); ++i) spacingCandidates_[i] = i;
+  return spacingCandidates_;
 }
 
 void World::BombKills() {

@@ -57,6 +57,14 @@ TEST(CommandLineTest, AbsolutePackStaysAsGiven) {
   EXPECT_FALSE(ParseCommandLine({}, "/tmp").version);
 }
 
+TEST(CommandLineTest, ACheckedReplayRunsHeadless) {
+  const CommandLine c = ParseCommandLine({"--check", "--replay", "a.vrp"}, "/tmp");
+  EXPECT_TRUE(c.error.empty()) << c.error;
+  EXPECT_TRUE(c.check);
+  EXPECT_TRUE(c.headless);
+  EXPECT_FALSE(ParseCommandLine({"--replay", "a.vrp"}, "/tmp").check);
+}
+
 class CommandLineErrorTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CommandLineErrorTest, MistakesAreRefused) {
@@ -85,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The editor edits a pack; it does not play one or a replay.
                       std::vector<std::string>{"--edit"},
                       std::vector<std::string>{"--edit", "a", "--pack", "p"},
-                      std::vector<std::string>{"--edit", "a", "--replay", "r"}));
+                      std::vector<std::string>{"--edit", "a", "--replay", "r"},
+                      // Only a replay is checked, and a check draws nothing to take a picture of.
+                      std::vector<std::string>{"--check"},
+                      std::vector<std::string>{"--check", "--replay", "a", "--screenshot", "s"}));
 
 }  // namespace
 }  // namespace vantrel

@@ -6,10 +6,11 @@
 namespace vantrel {
 
 ReplayRunResult RunReplayHeadless(const std::filesystem::path& file,
-                                  const std::function<void(Shell&)>& afterFrame) {
+                                  const std::function<void(Shell&)>& afterFrame, ReplayWay way) {
   ReplayRunResult result;
   ApplicationSetup setup;
   setup.commandLine.headless = true;
+  setup.commandLine.check = way == ReplayWay::kChecked;
   setup.commandLine.replay = std::filesystem::absolute(file).string();
   setup.afterFrame = afterFrame;
   setup.replayReport = &result.report;

@@ -16,9 +16,13 @@ struct ReplayRunResult {
   ReplayReport report;
 };
 
+// Played through OpenGL, or checked without drawing on a screen (--check).
+enum class ReplayWay { kOnOpenGl, kChecked };
+
 // Runs in the current folder as the program folder. `afterFrame` (may be empty) is called after
 // every frame, to look at the game; it must not change what the game is handed.
 ReplayRunResult RunReplayHeadless(const std::filesystem::path& file,
-                                  const std::function<void(Shell&)>& afterFrame = {});
+                                  const std::function<void(Shell&)>& afterFrame = {},
+                                  ReplayWay way = ReplayWay::kOnOpenGl);
 
 }  // namespace vantrel

@@ -77,7 +77,9 @@ done
 output=$("$work/game/vantrel" --headless --replay "$replay" --screenshot "$work/headless.png")
 echo "$output"
 expected="replay: ${end_line#end }"
-[ "$output" = "$expected" ] || { echo "window_replay: the headless run ended otherwise"; exit 1; }
+# The outcome line; the world digest after it is the checked replays' business.
+outcome=$(printf '%s\n' "$output" | grep '^replay: frames=' || true)
+[ "$outcome" = "$expected" ] || { echo "window_replay: the headless run ended otherwise"; exit 1; }
 cmp "$work/window.png" "$work/headless.png" ||
   { echo "window_replay: the last frames differ"; exit 1; }
 echo "window_replay: the window's run played back headless to the same last frame"

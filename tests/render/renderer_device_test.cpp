@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/log.h"
@@ -233,6 +234,45 @@ TEST(RendererErrorBoxTest, CarriesTheGameTitleAndReachesStderrHeadless) {
   ::testing::internal::CaptureStderr();
   renderer.ShowErrorBox("Can't load - Data\\x.dds");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Pelko: Vantrel: Can't load - Data\\x.dds\n");
+}
+
+// The device a checked replay draws on: the same draw calls reach it as a recording's, yet it
+// keeps no command and no picture's pixels, so a long run stays small.
+TEST(CountingDeviceTest, CountsTheDrawCallsAndKeepsNothing) {
+  platform::Log log;
+  const auto drawFrames = [&log](bool keepDrawing) {
+    auto backend = std::make_unique<RecordingBackend>();
+    backend->options.keepDrawing = keepDrawing;
+    RecordingBackend& device = *backend;
+    Renderer renderer(std::move(backend), log);
+    EXPECT_EQ(renderer.InitD3D(800, 600, 32, 0), kOk);
+    const std::vector<uint32_t> pixels(16, 0xFF00FF00u);
+    Texture picture;
+    picture.texture = renderer.CreateTexture(4, 4, pixels.data());
+    picture.width = picture.height = 4;
+    picture.extentU = picture.extentV = 1;
+    picture.bounds[2] = picture.bounds[3] = 4;
+    EXPECT_NE(picture.texture, 0u);
+    for (int frame = 0; frame < 3; ++frame) {
+      renderer.Clear(0xFF000000u);
+      renderer.DrawSprite(picture, 10, 10);
+      renderer.SetBlend(kGlowBlend);
+      renderer.DrawSprite(picture, 20, 10);
+      renderer.SetBlend(kNormalBlend);
+      renderer.Present();
+    }
+    const RecordedTexture* kept = device.FindTexture(picture.texture);
+    return std::make_tuple(device.DrawCalls(), device.Commands().size(),
+                           kept != nullptr ? kept->pixels.size() : 99u);
+  };
+  const auto [recordedCalls, recordedCommands, recordedPixels] = drawFrames(true);
+  const auto [countedCalls, countedCommands, countedPixels] = drawFrames(false);
+  EXPECT_EQ(recordedPixels, 16u);
+  EXPECT_GT(recordedCommands, 0u);
+  EXPECT_EQ(countedCalls, recordedCalls);
+  EXPECT_GE(countedCalls, 6);
+  EXPECT_EQ(countedCommands, 0u);
+  EXPECT_EQ(countedPixels, 0u);
 }
 
 }  // namespace

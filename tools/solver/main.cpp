@@ -1,5 +1,6 @@
 // solver: plays a level's solution script on the real game, headless, and writes the replay
-// that wins the level; then plays the replay back to make sure it does.
+// that wins the level; then plays the replay back, on OpenGL and checked without drawing, to
+// make sure it does, and writes the world both end in beside it (OUT.hash).
 //
 //   solver [--seed N] GAME_DIR SCRIPT OUT.vrp
 //
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "solution_driver.h"
 #include "solution_script.h"
 #include "world/world.h"
+#include "world/world_digest.h"
 
 namespace fs = std::filesystem;
 
@@ -68,7 +71,7 @@ LevelPlace PlaceOf(const fs::path& script) {
 
 // Plays the script and records the run. Returns an empty string on a win, else why not.
 std::string Record(const solver::Script& script, const fs::path& pack, int level, long seed,
-                   const fs::path& out, long long& frames, double& ticks) {
+                   const fs::path& out, long long& frames, double& ticks, int& world) {
   solver::SolutionDriver driver(script.steps);
   vantrel::ScriptedInputSource devices;
   platform::ManualClock clock(1);
@@ -95,6 +98,7 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
       shell.Parts().window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
     }
     frames = shell.FramesRun();
+    world = shell.State().CurrentWorld;
     if (trace && (frames % 25 == 0 || std::getenv("SOLVER_TRACE_ALL") != nullptr)) {
       std::printf("frame %lld (%u ms, %zu keys): %s\n", frames, choice.ms, choice.keys.size(),
                   solver::SolutionDriver::Describe(shell.Parts().world).c_str());
@@ -108,16 +112,40 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
   return {};
 }
 
-// Plays the written replay as the test suite will.
-std::string Verify(const fs::path& replay) {
+// Plays the written replay as the test suite does: on OpenGL, or checked without drawing.
+std::string Verify(const fs::path& replay, bool check, uint64_t& digest) {
   vantrel::ReplayReport report;
   vantrel::ApplicationSetup setup;
   setup.commandLine.headless = true;
+  setup.commandLine.check = check;
   setup.commandLine.replay = replay.string();
   setup.replayReport = &report;
   const int status = vantrel::RunApplication(setup);
-  if (status != 0) return "the replay does not play back as recorded: " + report.message;
-  if (!report.played.won) return "the replay plays back, but does not win";
+  digest = report.worldDigest;
+  const std::string how = check ? " checked without drawing" : "";
+  if (status != 0) return "the replay does not play back as recorded" + how + ": " + report.message;
+  if (!report.played.won) return "the replay plays back" + how + ", but does not win";
+  return {};
+}
+
+// Both ways of playing the replay must end in the same world. The digest file beside the
+// replay keeps that world for the test suite, with the visual world the level is set in.
+std::string VerifyBothWays(const fs::path& replay, int world) {
+  uint64_t onScreen = 0;
+  uint64_t checked = 0;
+  std::string error = Verify(replay, false, onScreen);
+  if (error.empty()) error = Verify(replay, true, checked);
+  if (!error.empty()) return error;
+  if (checked != onScreen) {
+    return "checked without drawing, the replay ends in world " + vantrel::FormatDigest(checked) +
+           ", on OpenGL in " + vantrel::FormatDigest(onScreen);
+  }
+  fs::path digestFile = replay;
+  digestFile.replace_extension(".hash");
+  std::ofstream out(digestFile, std::ios::binary | std::ios::trunc);
+  out << "digest " << vantrel::FormatDigest(onScreen) << "\nworld " << world << "\n";
+  out.close();
+  if (!out) return "cannot write " + digestFile.string();
   return {};
 }
 
@@ -174,10 +202,13 @@ int main(int argc, char** argv) {
 
   long long frames = 0;
   double ticks = 0;
-  std::string error = Record(script, pack, place.level, seed, out, frames, ticks);
-  if (error.empty()) error = Verify(out);
+  int world = 0;
+  std::string error = Record(script, pack, place.level, seed, out, frames, ticks, world);
+  if (error.empty()) error = VerifyBothWays(out, world);
   if (!error.empty()) {
     fs::remove(out, ec);
+    fs::path digestFile = out;
+    fs::remove(digestFile.replace_extension(".hash"), ec);
     std::fprintf(stderr, "solver: %s: %s\n", name.c_str(), error.c_str());
     return 1;
   }
