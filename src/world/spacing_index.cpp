@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/level_grids.h"
+#include "level/level_grids.h"
 
 namespace vantrel {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "actors/monster.h"
-#include "world/game_object.h"
+#include "level/game_object.h"
 
 namespace vantrel {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "level/game_state.h"
+#include "level/level_grids.h"
+#include "level/shell_state.h"
 #include "platform/random.h"
-#include "world/game_state.h"
-#include "world/level_grids.h"
-#include "world/shell_state.h"
 #include "world/world.h"
 
 namespace vantrel {

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "world/level_grids.h"
+#include "level/level_grids.h"
+#include "level/tile_codes.h"
 #include "world/recording_context.h"
-#include "world/tile_codes.h"
 #include "world/world.h"
 
 namespace vantrel::testing {
