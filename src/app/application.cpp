@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "actors/object_assets.h"
+#include "app/config.h"
 #include "app/loading_screen.h"
 #include "app/replay_run.h"
 #include "app/shell.h"
@@ -110,6 +111,10 @@ int RunApplication(const ApplicationSetup& setup) {
   // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
                          [&window] { return window.IsFullScreen(); }});
+  // A replay plays the options screen as well, but the player's settings stay as they are.
+  std::function<void(int)> storeSpeed;
+  if (!replay.Replaying()) storeSpeed = [](int percent) { WriteGameSpeedConfig(percent); };
+  menu.SetSpeedSetting({&shell.MutableConfig().GameSpeed, storeSpeed});
   const int status = shell.Main();
   return replay.Finish(status, game.LevelWon, state.Lives, game.Score, setup.replayReport);
 }

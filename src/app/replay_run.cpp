@@ -68,6 +68,7 @@ void ReplayRun::Adjust(RunOptions& options) {
   if (player_) {
     options.feed = player_.get();
     options.debugCheats = player_->Header().debugCheats;
+    options.gameSpeed = player_->Header().speed;
     options.paced = false;
   }
 }
@@ -82,6 +83,7 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   AppConfig config;
   ReadDeviceConfig(config);
   here.debugCheats = config.DebugCheats;
+  here.speed = config.GameSpeed;
   here.data = GameDataFingerprint(progress);
 
   if (recorder_) {

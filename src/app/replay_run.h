@@ -43,6 +43,8 @@ class ReplayRun {
 
   // Reads and checks the replay's lines (its data is checked by Start). False when refused.
   bool Prepare();
+  // A replay is being played: what it does must not change the player's settings.
+  bool Replaying() const { return player_ != nullptr; }
   // The seed of the game's generator: the recorded one in a replay, `fresh` otherwise.
   uint32_t Seed(uint32_t fresh) const;
   platform::Clock& Clock();

@@ -90,6 +90,7 @@ int Shell::InitApp() {
 
   ReadDeviceConfig(config_);
   if (options_.debugCheats) config_.DebugCheats = *options_.debugCheats;
+  if (options_.gameSpeed) config_.GameSpeed = *options_.gameSpeed;
   const int result =
       parts_.renderer.InitD3D(kScreenWidth, kScreenHeight, config_.Depth, config_.VSync);
   if (result < 0) return result;
@@ -275,6 +276,8 @@ void Shell::Frame() {
   }
   if (renderer.CheckDevice()) return;
 
+  // The menus keep the real pace: the speed is the game's, for players who need more time.
+  timer_.SetSpeed(state_.GameMode == 1 ? config_.GameSpeed : kNormalGameSpeed);
   timer_.Step(parts_.clock.Milliseconds(), state_.GamePaused);
   state_.FrameStep = timer_.FrameStep();
   state_.PanelStep = timer_.PanelStep();

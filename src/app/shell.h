@@ -59,6 +59,7 @@ struct RunOptions {
   // A recorded or replayed run: the messages pass through it and it sees every frame begin.
   FrameFeed* feed = nullptr;
   std::optional<int> debugCheats;  // replaces the settings file's DebugCheats (a replay's own)
+  std::optional<int> gameSpeed;    // replaces the settings file's GameSpeed (a replay's own)
   // Frames held to the display or to MaxFps. A replay paces itself by its recorded times when it
   // is watched, and is checked as fast as it goes when it is not.
   bool paced = true;

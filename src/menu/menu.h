@@ -61,6 +61,13 @@ struct VideoSettings {
   std::function<bool()> fullScreen;
 };
 
+// The game speed the options screen shows and changes, in percent; `store` keeps a confirmed
+// choice for the next start (empty: it is kept for this run only).
+struct SpeedSetting {
+  int* percent = nullptr;
+  std::function<void(int)> store;
+};
+
 class Menu : public MenuScreenHost {
  public:
   enum Screen {
@@ -105,6 +112,7 @@ class Menu : public MenuScreenHost {
     kEasyGame,
     kNormalGame,
     kChangePlayer,
+    kGameSpeed,
     kButtonCount
   };
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
@@ -114,6 +122,7 @@ class Menu : public MenuScreenHost {
   static constexpr uint32_t kClosedChoiceAlpha = 0x60000000u;  // a video choice shut in a window
   // The ScoreBoard button's action; no number of its own was given to it before.
   static constexpr int kScoreBoardAction = 31;
+  static constexpr int kGameSpeedAction = 60;  // the game speed button: the next speed
 
   // A menu without screens: Init only steps through the loading stages. The shell's tests use it
   // as a stand-in.
@@ -145,6 +154,9 @@ class Menu : public MenuScreenHost {
   void SeedMusicRandom(uint32_t seed) { musicRandom_.Seed(seed); }
   // The shell's Depth and VSync; until set the menu keeps copies of its own (32 bits, on).
   void SetVideoSettings(const VideoSettings& video);
+  // The shell's game speed; until set the menu keeps a copy of its own (100 %).
+  void SetSpeedSetting(const SpeedSetting& speed);
+  int GameSpeed() const { return *speed_.percent; }
 
   // One numbered action of a button, key or controller; nothing while a game is starting.
   void DoAction(int action);
@@ -279,6 +291,9 @@ class Menu : public MenuScreenHost {
   void StepPack(int step);
   void ToggleDepth();
   void ToggleVSync();
+  // Moves the game speed `step` choices along (wrapping round when `wrap`) and shows it.
+  void StepGameSpeed(int step, bool wrap);
+  void CaptionGameSpeed();
   // Whether the colour depth and vertical synchronisation can change now: only in full screen.
   bool VideoChoicesOpen() const;
   void ShowVideoChoices();
@@ -332,6 +347,9 @@ class Menu : public MenuScreenHost {
   int localDepth_ = 32;
   int localVSync_ = 1;
   VideoSettings video_{&localDepth_, &localVSync_, {}};
+  int localSpeed_ = 100;
+  SpeedSetting speed_{&localSpeed_, {}};
+  int savedSpeed_ = 100;  // the game speed when the options screen opened, for Cancel
 
   // Screen state that outlives a rebuild.
   int helpPage_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/sound_system.h"
+#include "input/game_speed.h"
 #include "input/input_device.h"
 #include "menu/controls_page.h"
 #include "menu/menu.h"
@@ -18,6 +19,7 @@
 #include "render/image_decoder.h"
 #include "render/renderer.h"
 #include "render/texture.h"
+#include "render/unicode_ini.h"
 #include "world/game_state.h"
 #include "world/level_preview.h"
 #include "world/shell_state.h"
@@ -71,6 +73,7 @@ void Menu::DoAction(int action) {
       CursorTo(kOptionOk);
       savedSound_ = soundSlider_->Value();
       savedMusic_ = musicSlider_->Value();
+      savedSpeed_ = GameSpeed();
       break;
     case 4:
       SwitchScreen(kHelpScreen);
@@ -133,6 +136,10 @@ void Menu::DoAction(int action) {
     case 38:
       ToggleVSync();
       break;
+    case kGameSpeedAction:
+      StepGameSpeed(1, true);
+      PlaySound(SoundEffect::kClickArrow);
+      break;
     case 39:
     case 40:
       EnterLevelSelection(action == 39 ? kKidsCategory : kStandardCategory);
@@ -178,6 +185,7 @@ void Menu::ConfirmOptions() {
   buttons_[kMainOptions]->SetEnabled(true);
   // The volumes the player settled on are kept in the save file.
   progress_.SetVolumes(musicSlider_->Value(), soundSlider_->Value());
+  if (speed_.store) speed_.store(GameSpeed());
   SwitchScreen(kMainScreen);
   PlaySwitchSound();
   CursorTo(kMainPlay);
@@ -191,6 +199,8 @@ void Menu::CancelOptions() {
   sound_.SetSoundVolume(savedSound_);
   buttons_[kMainOptions]->SetEnabled(true);
   progress_.SetVolumes(savedMusic_, savedSound_);
+  *speed_.percent = savedSpeed_;
+  CaptionGameSpeed();
   SwitchScreen(kMainScreen);
   PlaySwitchSound();
   CursorTo(kMainPlay);
@@ -281,6 +291,34 @@ void Menu::ToggleVSync() {
   // The depth change flips the depth back, so only the synchronisation changes.
   *video_.depth = Depth() == 32 ? 16 : 32;
   *video_.vsync = VSync() != 0 ? 0 : 1;
+}
+
+namespace {
+std::u16string Ascii(const std::string& text) {
+  return std::u16string(text.begin(), text.end());
+}
+}  // namespace
+
+void Menu::StepGameSpeed(int step, bool wrap) {
+  constexpr int count = static_cast<int>(std::size(kGameSpeeds));
+  const int* found = std::find(std::begin(kGameSpeeds), std::end(kGameSpeeds), GameSpeed());
+  int index = found == std::end(kGameSpeeds) ? 2 : static_cast<int>(found - kGameSpeeds);
+  index = wrap ? (index + step + count) % count : std::clamp(index + step, 0, count - 1);
+  *speed_.percent = kGameSpeeds[index];
+  CaptionGameSpeed();
+}
+
+void Menu::CaptionGameSpeed() {
+  if (buttonServices_ == nullptr || buttons_[kGameSpeed] == nullptr) return;
+  const std::u16string caption =
+      ReadUnicodeIni("Buttons", "GameSpeed", u"Speed", 255, "data\\config\\unistring.ini") + u' ' +
+      Ascii(std::to_string(GameSpeed()) + " %");
+  MenuButton& old = *buttons_[kGameSpeed];
+  const double opacity = old.Opacity();
+  const bool enabled = old.Enabled();
+  buttons_[kGameSpeed] = std::make_unique<MenuButton>(*buttonServices_, "GameSpeed", &caption);
+  buttons_[kGameSpeed]->SetOpacity(opacity);
+  buttons_[kGameSpeed]->SetEnabled(enabled);
 }
 
 // In a window the picture keeps the desktop's depth and the shell re-creates nothing, so a
@@ -436,7 +474,7 @@ void Menu::MouseDown(int x, int y) {
       press({kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainExit});
       break;
     case kOptionsScreen:
-      press({kOptionOk, kOptionCancel, kAdvancedOptions, kChangeDepth1, kChangeDepth2});
+      press({kOptionOk, kOptionCancel, kAdvancedOptions, kChangeDepth1, kChangeDepth2, kGameSpeed});
       soundSlider_->Grab(x, y);
       musicSlider_->Grab(x, y);
       break;
@@ -485,6 +523,7 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kOptionOk, x, y)) DoAction(8);
       if (Clicked(kOptionCancel, x, y)) DoAction(9);
       if (Clicked(kAdvancedOptions, x, y)) DoAction(28);
+      if (Clicked(kGameSpeed, x, y)) DoAction(kGameSpeedAction);
       if (Clicked(kChangeDepth1, x, y)) DoAction(37);
       if (Clicked(kChangeDepth2, x, y)) DoAction(37);
       // The new sound volume, heard at once.

@@ -91,7 +91,8 @@ void Menu::DrawOptions(double ox, double oy) {
   musicSlider_->Draw(ox, oy);
   (Depth() == 16 ? bits16_ : bits32_)->Draw(ox, oy);
   (VSync() != 0 ? vsyncOn_ : vsyncOff_)->Draw(ox, oy);
-  for (Button b : {kChangeDepth1, kChangeDepth2, kOptionOk, kOptionCancel, kAdvancedOptions}) {
+  for (Button b :
+       {kChangeDepth1, kChangeDepth2, kOptionOk, kOptionCancel, kAdvancedOptions, kGameSpeed}) {
     DrawButton(b, ox, oy, true);
   }
 }
