@@ -20,7 +20,9 @@ std::string UsageText() {
          "  --seed N          seed the game's random numbers with N (0..4294967295)\n"
          "  --record FILE     write this run to FILE as a replay\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
-         "                    as fast as it can and exits 0 only if it ends as it was recorded\n";
+         "                    as fast as it can and exits 0 only if it ends as it was recorded;\n"
+         "                    in a window: Space pause, . step, 1-4 pace, R restart, T take over\n"
+         "  --append-log      add to Vantrel.log instead of starting it anew\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& startFolder) {
@@ -32,6 +34,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
       result.help = true;
     } else if (arg == "--headless") {
       result.headless = true;
+    } else if (arg == "--append-log") {
+      result.appendLog = true;
     } else if (arg == "--windowed") {
       result.fullScreen = 0;
     } else if (arg == "--fullscreen") {

@@ -7,7 +7,9 @@
 #include "app/replay_data.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
+#include "app/replay_watch.h"
 #include "app/shell.h"
+#include "app/watch_banner.h"
 #include "platform/log.h"
 #include "progress/progress.h"
 
@@ -34,7 +36,12 @@ bool ReplayRun::Prepare() {
   }
   if (commandLine_.replay.empty()) return true;
   player_ = std::make_unique<ReplayPlayer>(commandLine_.replay, !commandLine_.headless);
-  if (player_->Load()) return true;
+  if (player_->Load()) {
+    if (watched_ || !commandLine_.headless) {
+      watch_ = std::make_unique<ReplayWatch>(*player_, clock_, devices_, !commandLine_.headless);
+    }
+    return true;
+  }
   error_ = player_->Error();
   return false;
 }
@@ -44,12 +51,14 @@ uint32_t ReplayRun::Seed(uint32_t fresh) const {
 }
 
 platform::Clock& ReplayRun::Clock() {
+  if (watch_) return watch_->Clock();
   if (player_) return player_->Clock();
   if (recorder_) return recorder_->Clock();
   return clock_;
 }
 
 InputSource& ReplayRun::Input() {
+  if (watch_) return watch_->Input();
   if (player_) return player_->Input();
   if (recorder_) return recorder_->Input();
   return devices_;
@@ -71,6 +80,14 @@ void ReplayRun::Adjust(RunOptions& options) {
     options.gameSpeed = player_->Header().speed;
     options.paced = false;
   }
+  if (watch_) options.feed = watch_.get();
+}
+
+void ReplayRun::Adjust(RunOptions& options, Renderer& renderer, const ShellState& state) {
+  if (!watch_) return;
+  watch_->SetState(state);
+  banner_ = std::make_unique<WatchBanner>(renderer, *watch_, player_->Header().level);
+  options.overlay = [this] { banner_->Draw(); };
 }
 
 bool ReplayRun::Start(Progress& progress, uint32_t seed) {
@@ -124,7 +141,7 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
 int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
   const std::string what = player_ ? "replay refused: " + error_ : "recording refused: " + error_;
   std::fprintf(stderr, "vantrel: %s\n", what.c_str());
-  log.Open("Vantrel.log");
+  log.Open("Vantrel.log", commandLine_.appendLog);
   log.Write("%s\n", what.c_str());
   log.Close();
   if (report != nullptr) {
@@ -144,11 +161,25 @@ int ReplayRun::Finish(int status, bool won, int lives, int score, ReplayReport* 
     return status;
   }
   if (!player_) return status;
+  if (watch_ && watch_->Controls().RestartAsked()) return kReplayRestart;
   const ReplayOutcome played{player_->FramesBegun(), won, lives, score};
+  const bool left = player_->ViewerLeft() || (watch_ && watch_->Controls().LeaveAsked());
+  if (watch_ && watch_->TakenOver()) {
+    // From the take-over on the run was the player's own: there is nothing to compare.
+    std::printf("replay: taken over at frame %lld of %lld\n", watch_->TakenOverAt(),
+                player_->Recorded().frames);
+    std::fflush(stdout);
+    if (report != nullptr) {
+      report->takenOverAt = watch_->TakenOverAt();
+      report->recorded = player_->Recorded();
+      report->played = played;
+    }
+    return status;
+  }
   const ReplayOutcome& recorded = player_->Recorded();
   std::printf("replay: %s\n", FormatOutcome(played).c_str());
   std::string message;
-  if (player_->ViewerLeft()) {
+  if (left) {
     std::printf("replay: left at frame %lld of %lld\n", played.frames, recorded.frames);
   } else if (!player_->OutOfStep().empty() || played != recorded) {
     message = "the run did not end as recorded (" + FormatOutcome(recorded) + ")";
@@ -157,7 +188,7 @@ int ReplayRun::Finish(int status, bool won, int lives, int score, ReplayReport* 
   }
   std::fflush(stdout);
   if (report != nullptr) {
-    report->viewerLeft = player_->ViewerLeft();
+    report->viewerLeft = left;
     report->message = message;
     report->recorded = recorded;
     report->played = played;

@@ -2,6 +2,7 @@
 #include "app/shell.h"
 
 #include <cstdio>
+#include <string>
 
 #include "actors/object_assets.h"
 #include "app/frame_feed.h"
@@ -14,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "progress/progress.h"
+#include "progress/solution_path.h"
 #include "render/renderer.h"
 #include "world/game_state.h"
 #include "world/level_map.h"
@@ -61,7 +63,7 @@ int Shell::Main() {
 
 int Shell::InitApp() {
   platform::Log& log = parts_.log;
-  log.Open("Vantrel.log");
+  log.Open("Vantrel.log", options_.appendLog);
   log.Write("====================================================\n");
   log.Write("%s", kTitle);
   log.Write("\n====================================================\n");
@@ -134,6 +136,8 @@ void Shell::MessageLoop() {
       if (TakeMessage(event, false)) {
         if (event.message == platform::WindowMessage::kQuit) return;
         WindowProc(event);
+      } else if (options_.feed != nullptr && options_.feed->Holding()) {
+        Redraw();
       } else {
         Frame();
         PaceFrame();
@@ -232,6 +236,7 @@ void Shell::OnKeyDown(int key) {
 void Shell::EnterSteppedLevel() {
   Progress& progress = parts_.progress;
   state_.CurrentLevelIndex = progress.LevelIndex();
+  FindLevelSolution();
   if (progress.WorldIndex() != state_.CurrentWorld) {
     // The running world's pictures, monsters and music do not fit this level: it is loaded
     // behind the loading screen of its own world, as the first level of a new pack is.
@@ -309,16 +314,11 @@ void Shell::Frame() {
     parts_.hud.Update();
 
     renderer.BeginScene();
-    parts_.levelMap.RenderLayer(0);
-    parts_.levelMap.RenderLayer(1);
-    parts_.world.RenderLayer(1);
-    parts_.levelMap.RenderLayer(2);
-    parts_.world.RenderLayer(0);
-    parts_.world.RenderLayer(2);
-    parts_.hud.Render();
+    DrawGameLayers();
     if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
     renderer.EndScene();
 
+    if (state_.ShowMeHowRequested) ShowMeHow();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
@@ -327,12 +327,57 @@ void Shell::Frame() {
     }
     parts_.menu.UpdateMusic(false);
   }
+  if (options_.overlay) {
+    renderer.BeginScene();
+    options_.overlay();
+    renderer.EndScene();
+  }
   renderer.Present();
   ++framesRun_;
   if (options_.afterFrame) options_.afterFrame(*this);
   if (options_.frames > 0 && framesRun_ == options_.frames) {
     parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
   }
+}
+
+void Shell::FindLevelSolution() {
+  state_.LevelSolutionAvailable =
+      options_.watchSolution && !ShippedSolution(parts_.progress).empty();
+}
+
+void Shell::ShowMeHow() {
+  state_.ShowMeHowRequested = false;
+  const std::string solution = ShippedSolution(parts_.progress);
+  if (solution.empty() || !options_.watchSolution) return;
+  parts_.sound.PauseMusic();
+  options_.watchSolution(solution);
+  // The panel still holds the game; the time spent watching moves it no further than any stall.
+  if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
+}
+
+void Shell::DrawGameLayers() {
+  parts_.levelMap.RenderLayer(0);
+  parts_.levelMap.RenderLayer(1);
+  parts_.world.RenderLayer(1);
+  parts_.levelMap.RenderLayer(2);
+  parts_.world.RenderLayer(0);
+  parts_.world.RenderLayer(2);
+  parts_.hud.Render();
+}
+
+void Shell::Redraw() {
+  Renderer& renderer = parts_.renderer;
+  // Only a level in play is drawn again: the menu moves as it draws, and a level still loading
+  // has nothing to show.
+  if (!renderer.HasDevice() || state_.GameMode != 1 || state_.LevelStartPending) return;
+  // Animations advance as they are drawn, by the frame's step: a held picture must not move them.
+  renderer.SetFrameStep(0);
+  renderer.BeginScene();
+  DrawGameLayers();
+  if (options_.overlay) options_.overlay();
+  renderer.EndScene();
+  renderer.Present();
+  renderer.SetFrameStep(state_.FrameStep);
 }
 
 void Shell::PaceFrame() {
@@ -352,6 +397,7 @@ void Shell::LevelStart() {
   parts_.levelMap.Init();
   parts_.loading.ShowLoadingStage(3);
   state_.CurrentLevelIndex = progress.LevelIndex();
+  FindLevelSolution();
   if (state_.PackAdvanced) {
     parts_.world.Assets().LoadWorldSprites();
     parts_.world.Restart();

@@ -58,7 +58,8 @@ constexpr const char* kButtonNames[Menu::kButtonCount] = {
     "PrevGame",     "NextGame",      "HighscoreOk", "ScoreBoard",       "SendScore",
     "HelpOk",       "HelpPrevious",  "HelpNext",    "ExitYes",          "ExitNo",
     "PlayCancel",   "LevelUp",       "LevelDown",   "PlayPackPrevious", "PlayPackNext",
-    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "GameSpeed"};
+    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "GameSpeed",
+    "ShowMeHow"};
 
 // Title keys by screen number; screen 5 does not exist.
 constexpr const char* kTitleKeys[10] = {

@@ -48,6 +48,9 @@ struct MenuDevices {
   // be started. Left empty where nothing may be launched (headless runs, tests): the menu then
   // only logs what it would have opened.
   std::function<bool(const std::string&)> open;
+  // Shows the solution replay at the game path, and returns once the viewer has left it; false
+  // when it could not be shown. Left empty where none can be shown: the button then stays off.
+  std::function<bool(const std::string&)> watch;
 };
 
 // The colour depth and vertical synchronisation the options screen shows and changes; the shell
@@ -113,6 +116,7 @@ class Menu : public MenuScreenHost {
     kNormalGame,
     kChangePlayer,
     kGameSpeed,
+    kShowMeHow,
     kButtonCount
   };
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
@@ -123,6 +127,7 @@ class Menu : public MenuScreenHost {
   // The ScoreBoard button's action; no number of its own was given to it before.
   static constexpr int kScoreBoardAction = 31;
   static constexpr int kGameSpeedAction = 60;  // the game speed button: the next speed
+  static constexpr int kShowMeHowAction = 61;  // the level's solution, shown in its own window
 
   // A menu without screens: Init only steps through the loading stages. The shell's tests use it
   // as a stand-in.
@@ -289,6 +294,9 @@ class Menu : public MenuScreenHost {
   void EnterLevelSelection(int category);
   void RefreshLevelSelection();
   void StepPack(int step);
+  // The current level's shipped solution, when the player has reached the level; empty if none.
+  std::string LevelSolution() const;
+  void ShowMeHow();
   void ToggleDepth();
   void ToggleVSync();
   // Moves the game speed `step` choices along (wrapping round when `wrap`) and shows it.

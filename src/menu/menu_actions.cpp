@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/png_writer.h"
 #include "progress/progress.h"
+#include "progress/solution_path.h"
 #include "render/image_decoder.h"
 #include "render/renderer.h"
 #include "render/texture.h"
@@ -135,6 +136,9 @@ void Menu::DoAction(int action) {
       break;
     case 38:
       ToggleVSync();
+      break;
+    case kShowMeHowAction:
+      ShowMeHow();
       break;
     case kGameSpeedAction:
       StepGameSpeed(1, true);
@@ -262,6 +266,25 @@ void Menu::RefreshLevelSelection() {
     buttons_[kLevelUp]->SetEnabled(false);
   }
   buttons_[kPlayStart]->SetEnabled(progress_.LevelCount(pack) > 0 && !LevelLocked());
+  buttons_[kShowMeHow]->SetEnabled(!LevelSolution().empty());
+}
+
+std::string Menu::LevelSolution() const {
+  if (!devices_->watch || progress_.LevelCount(progress_.CurrentPack()) == 0 || LevelLocked()) {
+    return {};
+  }
+  return ShippedSolution(progress_);
+}
+
+void Menu::ShowMeHow() {
+  const std::string solution = LevelSolution();
+  if (solution.empty()) return;
+  PlaySound(SoundEffect::kClickButton);
+  sound_.PauseMusic();
+  if (!devices_->watch(solution)) {
+    devices_->renderer.Log().Write("Show me how: %s could not be shown\n", solution.c_str());
+  }
+  UpdateMusic(true);
 }
 
 void Menu::StepPack(int step) {
@@ -437,7 +460,7 @@ void Menu::ApplyVolumes() {
 void Menu::HighScoreKey(int key) {
   FontNames names(highScoreFont_);
   const HighScoreEvent event =
-      progress_.HighScoreInput(key, devices_->game.Score, names, state_.PanelStep);
+      progress_.HighScoreInput(key, devices_->game.Score, names, state_.PanelStep, GameSpeed());
   switch (event) {
     case HighScoreEvent::kPlaced:
       buttons_[kPrevGame]->SetEnabled(false);
@@ -488,7 +511,8 @@ void Menu::MouseDown(int x, int y) {
       press({kExitYes, kExitNo});
       break;
     case kLevelScreen: {
-      press({kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext});
+      press({kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext,
+             kShowMeHow});
       const int side = preview_->cellSize;
       if (buttons_[kPlayStart]->Enabled() && x > preview_->boxX && x < preview_->boxX + 40 * side &&
           y > preview_->boxY && y < preview_->boxY + 30 * side) {
@@ -560,6 +584,7 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kLevelDown, x, y)) DoAction(49);
       if (Clicked(kPlayPackPrevious, x, y)) DoAction(50);
       if (Clicked(kPlayPackNext, x, y)) DoAction(51);
+      if (Clicked(kShowMeHow, x, y)) DoAction(kShowMeHowAction);
       break;
     case kPlayersScreen:
       players_->MouseUp(x, y);

@@ -215,8 +215,8 @@ void Menu::ArrowOnLevels(int key) {
     if (buttons_[step]->Enabled()) DoAction(key == kLeft ? 49 : 48);
     return;
   }
-  WalkButtons(key,
-              {kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext});
+  WalkButtons(key, {kPlayStart, kShowMeHow, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious,
+                    kPlayPackNext});
 }
 
 void Menu::KeyUpOnScreen(int key) {

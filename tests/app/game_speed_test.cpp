@@ -9,6 +9,7 @@
 #include "actors/hero.h"
 #include "app/application.h"
 #include "app/shell.h"
+#include "input/game_speed.h"
 #include "input/scripted_input_source.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
@@ -113,6 +114,21 @@ TEST_F(GameSpeedTest, ARunRecordedAtHalfSpeedPlaysBackExactly) {
   // And the player's setting is not changed by watching.
   EXPECT_EQ(platform::GetPrivateProfileIntA("CONFIG", "GameSpeed", 0, "Data\\Config\\Config.ini"),
             125);
+}
+
+// A replay plays at its own speed: whatever the options are set to, a solution recorded at 100 %
+// still plays to its win.
+TEST_F(GameSpeedTest, EverySpeedSettingLeavesTheSolutionsAsRecorded) {
+  std::filesystem::create_directory_symlink(std::filesystem::path(VANTREL_GAME_DIR) / "packs",
+                                            "packs");
+  const std::filesystem::path solution =
+      std::filesystem::path(VANTREL_SOURCE_DIR) / "data" / "replays" / "kids_00_first_steps_02.vrp";
+  for (const int percent : kGameSpeeds) {
+    SetSpeed(percent);
+    const ReplayRunResult result = RunReplayHeadless(solution);
+    EXPECT_EQ(result.exitStatus, 0) << percent << " %: " << result.report.message;
+    EXPECT_TRUE(result.report.played.won) << percent << " %";
+  }
 }
 
 }  // namespace
