@@ -28,6 +28,7 @@ cd "$WORK/game"
 ./vantrel --windowed --pack packs/standard/00_first_steps.lpk --level 3 \
   --record "$WORK/game.vrp" >"$WORK/out.txt" 2>&1 &
 game_pid=$!
+parent_pid=$game_pid
 source "$TOOLS"
 run=$WORK/game.vrp.part
 window=$(find_window) || { echo "window_watch: the game opened no window"; exit 1; }
@@ -71,7 +72,7 @@ kill -TERM "$watcher"
 wait_for=0
 while kill -0 "$watcher" 2>/dev/null && [ $wait_for -lt 100 ]; do sleep 0.1; wait_for=$((wait_for + 1)); done
 # Back in the paused game: Escape carries on, and the run goes on to its end.
-game_pid=$(pgrep -f "vantrel --windowed --pack" | head -1)
+game_pid=$parent_pid
 wait_game "$run" 300
 hold_key Escape 1B 100 "$run"
 wait_game "$run" 500
