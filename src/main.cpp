@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/replay_run.h"
 #include "platform/game_folder.h"
 #include "platform/player_folders.h"
 
@@ -70,5 +71,10 @@ int main(int argc, char** argv) {
   }
   vantrel::ApplicationSetup setup;
   setup.commandLine = commandLine;
-  return vantrel::RunApplication(setup);
+  // A watched replay the viewer restarts is played again from its start, as a new run.
+  int status = 0;
+  do {
+    status = vantrel::RunApplication(setup);
+  } while (status == vantrel::kReplayRestart);
+  return status;
 }

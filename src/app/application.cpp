@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "actors/object_assets.h"
+#include "app/config.h"
 #include "app/loading_screen.h"
 #include "app/replay_run.h"
 #include "app/shell.h"
@@ -19,9 +22,11 @@
 #include "level/game_state.h"
 #include "level/world_context.h"
 #include "menu/menu.h"
+#include "platform/child_program.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/shell_open.h"
 #include "platform/window.h"
@@ -49,6 +54,32 @@ std::unique_ptr<RenderBackend> DrawingDevice(const CommandLine& commandLine,
   return counting;
 }
 
+bool WatchSolution(const std::string& solution, bool headless, platform::Window& window,
+                   platform::Log& log) {
+  std::vector<std::string> args = {"--replay", platform::ResolvePath(solution).string(),
+                                   "--append-log"};
+  if (headless) {
+    args.push_back("--headless");
+  } else {
+    args.push_back(window.IsFullScreen() ? "--fullscreen" : "--windowed");
+  }
+  log.Write("Show me how: %s\n", solution.c_str());
+  std::string error;
+  // The waiting window still takes its messages, so the desktop never finds it hung; what the
+  // player does meanwhile is meant for the other window.
+  const int status = platform::RunSelf(
+      args,
+      [&window] {
+        platform::WindowEvent event;
+        while (window.Poll(event)) {
+        }
+      },
+      error);
+  if (status < 0) log.Write("Show me how: %s\n", error.c_str());
+  if (status > 0) log.Write("Show me how: the solution was not shown (status %d)\n", status);
+  return status == 0;
+}
+
 }  // namespace
 
 int RunApplication(const ApplicationSetup& setup) {
@@ -68,7 +99,9 @@ int RunApplication(const ApplicationSetup& setup) {
   // A recorded run hands the clock and the devices through its recorder; a replay replaces them.
   ReplayRun replay(commandLine, setup.clock != nullptr ? *setup.clock : systemClock,
                    setup.input != nullptr ? *setup.input : devices);
+  replay.SetWatched(setup.watched);
   if (!replay.Prepare()) return replay.Refuse(log, setup.replayReport);
+  if (setup.watch != nullptr) *setup.watch = replay.Watch();
   platform::Clock& clock = replay.Clock();
   // One generator for every random choice of the run, seeded as the replay was.
   const uint32_t fresh = commandLine.seed >= 0 ? static_cast<uint32_t>(commandLine.seed)
@@ -104,7 +137,15 @@ int RunApplication(const ApplicationSetup& setup) {
     open = [](const std::string& target) { return platform::ShellOpen(target); };
   }
   MenuDevices menuDevices{
-      renderer, input, game, random, clock, [&window] { window.PostQuit(); }, std::move(open)};
+      renderer, input, game, random, clock, [&window] { window.PostQuit(); }, std::move(open), {}};
+  // Show me how: the solution plays in this game started once more, in a window of its own, while
+  // this one waits with its window answering. That run never writes the save, so a solution
+  // watched counts for nothing. A replay being played shows none: its run has no second window.
+  if (!replay.Replaying()) {
+    menuDevices.watch = [&](const std::string& solution) {
+      return WatchSolution(solution, commandLine.headless, window, log);
+    };
+  }
   Menu menu(state, loading, progress, sound, menuDevices);
   menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);
   WorldContext worldContext{state, game, grids, renderer, input, sound, random, log, loading};
@@ -126,11 +167,18 @@ int RunApplication(const ApplicationSetup& setup) {
   options.frames = commandLine.frames;
   options.afterFrame = setup.afterFrame;
   options.screenshot = commandLine.screenshot;
+  options.appendLog = commandLine.appendLog;
   replay.Adjust(options);
+  replay.Adjust(options, renderer, state);
+  options.watchSolution = menuDevices.watch;
   Shell shell(state, grids, parts, options);
   // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
                          [&window] { return window.IsFullScreen(); }});
+  // A replay plays the options screen as well, but the player's settings stay as they are.
+  std::function<void(int)> storeSpeed;
+  if (!replay.Replaying()) storeSpeed = [](int percent) { WriteGameSpeedConfig(percent); };
+  menu.SetSpeedSetting({&shell.MutableConfig().GameSpeed, storeSpeed});
   const int status = shell.Main();
   const uint64_t digest = WorldDigest(world, grids, state, random);
   return replay.Finish(status, ReplayEnd{game.LevelWon, state.Lives, game.Score, digest},

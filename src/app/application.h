@@ -12,6 +12,7 @@ class Clock;
 namespace vantrel {
 
 class InputSource;
+class ReplayWatch;
 class Shell;
 struct ReplayReport;
 
@@ -26,6 +27,10 @@ struct ApplicationSetup {
   InputSource* input = nullptr;
   // Filled at the end of a --replay run with how it went.
   ReplayReport* replayReport = nullptr;
+  // A --replay run is watched with the viewer's controls even headless; `watch` is then set to
+  // them for the run (a test's hand on the controls).
+  bool watched = false;
+  ReplayWatch** watch = nullptr;
 };
 
 // Runs the game from its program folder (the current directory). Returns the exit status; a

@@ -24,9 +24,11 @@ std::string UsageText() {
          "  --edit FILE       open the level editor on FILE (a .lpk pack or a level-source "
          "folder)\n"
          "  --replay FILE     play the replay FILE back (Escape leaves); with --headless it runs\n"
-         "                    as fast as it can and exits 0 only if it ends as it was recorded\n"
+         "                    as fast as it can and exits 0 only if it ends as it was recorded;\n"
+         "                    in a window: Space pause, . step, 1-4 pace, R restart, T take over\n"
          "  --check           with --replay: check the replay headless at full speed, every rule\n"
          "                    and animation run but nothing drawn on a screen\n"
+         "  --append-log      add to Vantrel.log instead of starting it anew\n"
          "Files:\n"
          "  Run from its program folder (a Data folder beside the executable), the game keeps\n"
          "  every file there: Data/data.prf (players, progress, scores), Data/Config/Config.ini\n"
@@ -54,6 +56,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     } else if (arg == "--check") {
       result.check = true;
       result.headless = true;
+    } else if (arg == "--append-log") {
+      result.appendLog = true;
     } else if (arg == "--windowed") {
       result.fullScreen = 0;
     } else if (arg == "--fullscreen") {

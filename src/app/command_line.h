@@ -10,6 +10,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;    // --version: print the game's version and stop
   bool headless = false;   // offscreen video, silent audio, no message boxes
+  bool appendLog = false;  // --append-log: add to the log (a solution shown from the game)
   int fullScreen = -1;     // -1 as configured; 0 --windowed; 1 --fullscreen
   long frames = -1;        // --frames N: end after N frames as if the window were closed
   long level = 0;          // --level N: start at level N (from 1) of the --pack pack; 0: not given

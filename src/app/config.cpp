@@ -22,7 +22,7 @@ constexpr int kSafeDepth = 32;  // bits per pixel every desktop offers
 const std::pair<const char*, const char*> kFreshSettings[] = {
     {"FullScreen", "0"}, {"LoadingLog", "1"}, {"Depth", "32"},      {"Vsync", "1"},
     {"MaxFps", "60"},    {"ShowFPS", "0"},    {"DebugCheats", "0"}, {"DefaultVolume", "50"},
-    {"RunStr", ""},      {"ScoreBoard", "0"}};
+    {"RunStr", ""},      {"ScoreBoard", "0"}, {"GameSpeed", "100"}};
 
 bool UsableDepth(int depth) {
   return depth == 16 || depth == 32;
@@ -83,6 +83,13 @@ void ReadDeviceConfig(AppConfig& config) {
   config.MaxFps = maxFps >= 0 ? maxFps : FramePacer::kDefaultMaxFps;
   config.DebugCheats =
       platform::GetPrivateProfileIntA(kConfigSection, "DebugCheats", 0, kConfigPath);
+  config.GameSpeed = UsableGameSpeed(
+      platform::GetPrivateProfileIntA(kConfigSection, "GameSpeed", kNormalGameSpeed, kConfigPath));
+}
+
+void WriteGameSpeedConfig(int percent) {
+  platform::WritePrivateProfileStringA(kConfigSection, "GameSpeed", std::to_string(percent),
+                                       kConfigPath);
 }
 
 void WriteDepthConfig(const AppConfig& config) {

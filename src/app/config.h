@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "input/game_speed.h"
+
 namespace vantrel {
 
 // The one settings file, spelled as each reader spells it; the path resolver makes all three
@@ -21,6 +23,7 @@ struct AppConfig {
   int ShowFPS = 3;
   int MaxFps = 60;  // the frame cap without vertical sync; 0: none
   int DebugCheats = 0;
+  int GameSpeed = kNormalGameSpeed;  // percent of the real clock the game runs at
 };
 
 // Run before any setting is read. The game must start without a settings file, or with one that
@@ -36,5 +39,7 @@ void ReadWindowConfig(AppConfig& config);
 void ReadDeviceConfig(AppConfig& config);
 // The depth toggle's write-back: Depth and VSync as decimal numbers.
 void WriteDepthConfig(const AppConfig& config);
+// The options' write-back of the game speed.
+void WriteGameSpeedConfig(int percent);
 
 }  // namespace vantrel

@@ -20,6 +20,9 @@ class FrameFeed {
   virtual bool Wait(platform::Window& window, platform::WindowEvent& out) = 0;
   // Called first in every frame, before anything reads the clock or the devices.
   virtual void BeginFrame() = 0;
+  // True while the next frame is held back (a watched replay paused): the shell then only shows
+  // the last picture again, and asks again after taking the messages.
+  virtual bool Holding() { return false; }
 };
 
 }  // namespace vantrel

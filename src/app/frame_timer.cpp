@@ -8,7 +8,7 @@ namespace vantrel {
 void FrameTimer::Step(uint32_t now, bool gamePaused) {
   if (previous_ != 0) {
     // Unsigned difference: the millisecond counter may wrap between two frames.
-    const double elapsed = static_cast<double>(now - previous_);
+    const double elapsed = static_cast<double>(now - previous_) * speed_ / 100.0;
     panelStep_ = elapsed * kTicksPerMs;
     frameStep_ = gamePaused ? 0.0 : elapsed * kTicksPerMs;
   }

@@ -12,6 +12,10 @@ class FrameTimer {
 
   // Measures the frame ending at `now` (milliseconds). The first frame measures nothing.
   void Step(uint32_t now, bool gamePaused);
+  // How fast the game's clock runs, in percent of the real one: the elapsed time is scaled
+  // before it becomes ticks, so the rules and the tick length stay as they are.
+  void SetSpeed(int percent) { speed_ = percent; }
+  int Speed() const { return speed_; }
 
   double FrameStep() const { return frameStep_; }  // 0 while the game is paused
   double PanelStep() const { return panelStep_; }  // the same, but runs during pauses
@@ -20,6 +24,7 @@ class FrameTimer {
   uint32_t previous_ = 0;
   double frameStep_ = 0;
   double panelStep_ = 0;
+  int speed_ = 100;
 };
 
 }  // namespace vantrel

@@ -76,7 +76,9 @@ void ReplayPlayer::LoseStep(const std::string& why) {
 void ReplayPlayer::TakeViewerMessages(platform::Window& window) {
   platform::WindowEvent event;
   while (window.Poll(event)) {
-    const bool escape = event.message == platform::WindowMessage::kKeyDown && event.key == kEscape;
+    const bool keyDown = event.message == platform::WindowMessage::kKeyDown;
+    if (keyDown && viewerKeys_) viewerKeys_(event.key);
+    const bool escape = keyDown && event.key == kEscape;
     if (escape || event.message == platform::WindowMessage::kClose) viewerLeft_ = true;
   }
 }
@@ -128,10 +130,19 @@ void ReplayPlayer::BeginFrame() {
   ReadAhead();
 }
 
-void ReplayPlayer::Pace(uint32_t elapsedMs) {
-  if (framesBegun_ == 1) {
+void ReplayPlayer::SetPace(int percent) {
+  if (percent == pace_) return;
+  pace_ = percent;
+  paceStarted_ = false;
+}
+
+void ReplayPlayer::Pace(uint32_t recordedMs) {
+  const uint32_t elapsedMs = static_cast<uint32_t>(int64_t{recordedMs} * 100 / pace_);
+  if (framesBegun_ == 1 || !paceStarted_) {
+    paceStarted_ = true;
     // The first frame's time is the start-up's, which a replay skips: the pace starts here.
     realStart_ = realClock_.Milliseconds();
+    pacedMs_ = 0;
     return;
   }
   pacedMs_ += elapsedMs;

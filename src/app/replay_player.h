@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,6 +42,13 @@ class ReplayPlayer final : public FrameFeed {
   void BeginFrame() override;
 
   long long FramesBegun() const { return framesBegun_; }
+  // The recording holds a frame after the one running.
+  bool HasNextFrame() const { return haveNext_; }
+  // A watched replay: the viewer's key-downs go to `keys` (Escape and closing still leave).
+  void SetViewerKeys(std::function<void(int)> keys) { viewerKeys_ = std::move(keys); }
+  // The pace, in percent of the recorded one; a new pace (or a pause that ended) starts anew.
+  void SetPace(int percent);
+  void RestartPace() { paceStarted_ = false; }
   bool ViewerLeft() const { return viewerLeft_; }
   // Empty while the game followed the recording; otherwise how it left it.
   const std::string& OutOfStep() const { return outOfStep_; }
@@ -72,6 +80,9 @@ class ReplayPlayer final : public FrameFeed {
 
   long long framesBegun_ = 0;
   bool viewerLeft_ = false;
+  std::function<void(int)> viewerKeys_;
+  int pace_ = 100;  // percent of the recorded pace
+  bool paceStarted_ = false;
   std::string outOfStep_;
 };
 

@@ -7,7 +7,9 @@
 #include "app/replay_data.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
+#include "app/replay_watch.h"
 #include "app/shell.h"
+#include "app/watch_banner.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "progress/progress.h"
@@ -36,7 +38,12 @@ bool ReplayRun::Prepare() {
   }
   if (commandLine_.replay.empty()) return true;
   player_ = std::make_unique<ReplayPlayer>(commandLine_.replay, !commandLine_.headless);
-  if (player_->Load()) return true;
+  if (player_->Load()) {
+    if (watched_ || !commandLine_.headless) {
+      watch_ = std::make_unique<ReplayWatch>(*player_, clock_, devices_, !commandLine_.headless);
+    }
+    return true;
+  }
   error_ = player_->Error();
   return false;
 }
@@ -46,12 +53,14 @@ uint32_t ReplayRun::Seed(uint32_t fresh) const {
 }
 
 platform::Clock& ReplayRun::Clock() {
+  if (watch_) return watch_->Clock();
   if (player_) return player_->Clock();
   if (recorder_) return recorder_->Clock();
   return clock_;
 }
 
 InputSource& ReplayRun::Input() {
+  if (watch_) return watch_->Input();
   if (player_) return player_->Input();
   if (recorder_) return recorder_->Input();
   return devices_;
@@ -70,8 +79,17 @@ void ReplayRun::Adjust(RunOptions& options) {
   if (player_) {
     options.feed = player_.get();
     options.debugCheats = player_->Header().debugCheats;
+    options.gameSpeed = player_->Header().speed;
     options.paced = false;
   }
+  if (watch_) options.feed = watch_.get();
+}
+
+void ReplayRun::Adjust(RunOptions& options, Renderer& renderer, const ShellState& state) {
+  if (!watch_) return;
+  watch_->SetState(state);
+  banner_ = std::make_unique<WatchBanner>(renderer, *watch_, player_->Header().level);
+  options.overlay = [this] { banner_->Draw(); };
 }
 
 bool ReplayRun::Start(Progress& progress, uint32_t seed) {
@@ -84,6 +102,7 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   AppConfig config;
   ReadDeviceConfig(config);
   here.debugCheats = config.DebugCheats;
+  here.speed = config.GameSpeed;
   here.data = GameDataFingerprint(progress);
 
   if (recorder_) {
@@ -124,7 +143,7 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
 int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
   const std::string what = player_ ? "replay refused: " + error_ : "recording refused: " + error_;
   std::fprintf(stderr, "vantrel: %s\n", what.c_str());
-  log.Open(platform::ResolvePath(platform::kLogFile).string());
+  log.Open(platform::ResolvePath(platform::kLogFile).string(), commandLine_.appendLog);
   log.Write("%s\n", what.c_str());
   log.Close();
   if (report != nullptr) {
@@ -144,12 +163,26 @@ int ReplayRun::Finish(int status, const ReplayEnd& end, ReplayReport* report) {
     return status;
   }
   if (!player_) return status;
+  if (watch_ && watch_->Controls().RestartAsked()) return kReplayRestart;
   const ReplayOutcome played{player_->FramesBegun(), end.won, end.lives, end.score};
+  const bool left = player_->ViewerLeft() || (watch_ && watch_->Controls().LeaveAsked());
+  if (watch_ && watch_->TakenOver()) {
+    // From the take-over on the run was the player's own: there is nothing to compare.
+    std::printf("replay: taken over at frame %lld of %lld\n", watch_->TakenOverAt(),
+                player_->Recorded().frames);
+    std::fflush(stdout);
+    if (report != nullptr) {
+      report->takenOverAt = watch_->TakenOverAt();
+      report->recorded = player_->Recorded();
+      report->played = played;
+    }
+    return status;
+  }
   const ReplayOutcome& recorded = player_->Recorded();
   std::printf("replay: %s\n", FormatOutcome(played).c_str());
   std::printf("replay: world=%s\n", FormatDigest(end.worldDigest).c_str());
   std::string message;
-  if (player_->ViewerLeft()) {
+  if (left) {
     std::printf("replay: left at frame %lld of %lld\n", played.frames, recorded.frames);
   } else if (!player_->OutOfStep().empty() || played != recorded) {
     message = "the run did not end as recorded (" + FormatOutcome(recorded) + ")";
@@ -158,7 +191,7 @@ int ReplayRun::Finish(int status, const ReplayEnd& end, ReplayReport* report) {
   }
   std::fflush(stdout);
   if (report != nullptr) {
-    report->viewerLeft = player_->ViewerLeft();
+    report->viewerLeft = left;
     report->message = message;
     report->recorded = recorded;
     report->played = played;

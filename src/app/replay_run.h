@@ -18,19 +18,26 @@ namespace vantrel {
 
 class InputSource;
 class Progress;
+class Renderer;
 class ReplayPlayer;
 class ReplayRecorder;
+class ReplayWatch;
+class WatchBanner;
+struct ShellState;
 struct ProgressOptions;
 struct RunOptions;
 
 // Exit status of a replay that was refused or did not end as recorded.
 inline constexpr int kReplayMismatch = 3;
+// What RunApplication returns when the viewer asked for a watched replay to start again.
+inline constexpr int kReplayRestart = 4;
 
 // How a replay run went, for the test runner.
 struct ReplayReport {
   bool refused = false;  // the replay never started: see `message`
   bool viewerLeft = false;
-  std::string message;  // why it was refused or differs; empty when it ended as recorded
+  long long takenOverAt = 0;  // the frame the viewer took the game over at; 0 when not
+  std::string message;        // why it was refused or differs; empty when it ended as recorded
   ReplayOutcome recorded;
   ReplayOutcome played;
   uint64_t worldDigest = 0;  // the world as the replay left it (see WorldDigest)
@@ -52,6 +59,16 @@ class ReplayRun {
 
   // Reads and checks the replay's lines (its data is checked by Start). False when refused.
   bool Prepare();
+  // A replay is being played: what it does must not change the player's settings.
+  bool Replaying() const { return player_ != nullptr; }
+  // Before Prepare: the replay is watched with the viewer's controls and banner even headless
+  // (a replay in a window always is).
+  void SetWatched(bool watched) { watched_ = watched; }
+  // The viewer's controls of a watched replay; null otherwise.
+  ReplayWatch* Watch() { return watch_.get(); }
+  // Once the game's objects exist: the banner of a watched replay goes over every frame, and a
+  // game taken over ends when it goes back to the menu.
+  void Adjust(RunOptions& options, Renderer& renderer, const ShellState& state);
   // The seed of the game's generator: the recorded one in a replay, `fresh` otherwise.
   uint32_t Seed(uint32_t fresh) const;
   platform::Clock& Clock();
@@ -77,6 +94,9 @@ class ReplayRun {
   InputSource& devices_;
   std::unique_ptr<ReplayRecorder> recorder_;
   std::unique_ptr<ReplayPlayer> player_;
+  bool watched_ = false;
+  std::unique_ptr<ReplayWatch> watch_;
+  std::unique_ptr<WatchBanner> banner_;
   std::string error_;
   int refusedStatus_ = kReplayMismatch;
 };

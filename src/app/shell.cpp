@@ -2,6 +2,7 @@
 #include "app/shell.h"
 
 #include <cstdio>
+#include <string>
 
 #include "actors/object_assets.h"
 #include "app/frame_feed.h"
@@ -17,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "progress/progress.h"
+#include "progress/solution_path.h"
 #include "render/renderer.h"
 #include "world/level_map.h"
 #include "world/world.h"
@@ -63,7 +65,7 @@ int Shell::Main() {
 
 int Shell::InitApp() {
   platform::Log& log = parts_.log;
-  log.Open(platform::ResolvePath(platform::kLogFile).string());
+  log.Open(platform::ResolvePath(platform::kLogFile).string(), options_.appendLog);
   log.Write("====================================================\n");
   log.Write("%s", kTitle);
   log.Write("\n====================================================\n");
@@ -92,6 +94,7 @@ int Shell::InitApp() {
 
   ReadDeviceConfig(config_);
   if (options_.debugCheats) config_.DebugCheats = *options_.debugCheats;
+  if (options_.gameSpeed) config_.GameSpeed = *options_.gameSpeed;
   const int result =
       parts_.renderer.InitD3D(kScreenWidth, kScreenHeight, config_.Depth, config_.VSync);
   if (result < 0) return result;
@@ -135,6 +138,8 @@ void Shell::MessageLoop() {
       if (TakeMessage(event, false)) {
         if (event.message == platform::WindowMessage::kQuit) return;
         WindowProc(event);
+      } else if (options_.feed != nullptr && options_.feed->Holding()) {
+        Redraw();
       } else {
         Frame();
         PaceFrame();
@@ -250,6 +255,7 @@ void Shell::OnKeyDown(int key) {
 void Shell::EnterSteppedLevel() {
   Progress& progress = parts_.progress;
   state_.CurrentLevelIndex = progress.LevelIndex();
+  FindLevelSolution();
   if (progress.WorldIndex() != state_.CurrentWorld) {
     // The running world's pictures, monsters and music do not fit this level: it is loaded
     // behind the loading screen of its own world, as the first level of a new pack is.
@@ -294,6 +300,8 @@ void Shell::Frame() {
   }
   if (renderer.CheckDevice()) return;
 
+  // The menus keep the real pace: the speed is the game's, for players who need more time.
+  timer_.SetSpeed(state_.GameMode == 1 ? config_.GameSpeed : kNormalGameSpeed);
   timer_.Step(parts_.clock.Milliseconds(), state_.GamePaused);
   state_.FrameStep = timer_.FrameStep();
   state_.PanelStep = timer_.PanelStep();
@@ -329,16 +337,11 @@ void Shell::Frame() {
     parts_.hud.Update();
 
     renderer.BeginScene();
-    parts_.levelMap.RenderLayer(0);
-    parts_.levelMap.RenderLayer(1);
-    parts_.world.RenderLayer(1);
-    parts_.levelMap.RenderLayer(2);
-    parts_.world.RenderLayer(0);
-    parts_.world.RenderLayer(2);
-    parts_.hud.Render();
+    DrawGameLayers();
     if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
     renderer.EndScene();
 
+    if (state_.ShowMeHowRequested) ShowMeHow();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
@@ -347,12 +350,57 @@ void Shell::Frame() {
     }
     parts_.menu.UpdateMusic(false);
   }
+  if (options_.overlay) {
+    renderer.BeginScene();
+    options_.overlay();
+    renderer.EndScene();
+  }
   renderer.Present();
   ++framesRun_;
   if (options_.afterFrame) options_.afterFrame(*this);
   if (options_.frames > 0 && framesRun_ == options_.frames) {
     parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
   }
+}
+
+void Shell::FindLevelSolution() {
+  state_.LevelSolutionAvailable =
+      options_.watchSolution && !ShippedSolution(parts_.progress).empty();
+}
+
+void Shell::ShowMeHow() {
+  state_.ShowMeHowRequested = false;
+  const std::string solution = ShippedSolution(parts_.progress);
+  if (solution.empty() || !options_.watchSolution) return;
+  parts_.sound.PauseMusic();
+  options_.watchSolution(solution);
+  // The panel still holds the game; the time spent watching moves it no further than any stall.
+  if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
+}
+
+void Shell::DrawGameLayers() {
+  parts_.levelMap.RenderLayer(0);
+  parts_.levelMap.RenderLayer(1);
+  parts_.world.RenderLayer(1);
+  parts_.levelMap.RenderLayer(2);
+  parts_.world.RenderLayer(0);
+  parts_.world.RenderLayer(2);
+  parts_.hud.Render();
+}
+
+void Shell::Redraw() {
+  Renderer& renderer = parts_.renderer;
+  // Only a level in play is drawn again: the menu moves as it draws, and a level still loading
+  // has nothing to show.
+  if (!renderer.HasDevice() || state_.GameMode != 1 || state_.LevelStartPending) return;
+  // Animations advance as they are drawn, by the frame's step: a held picture must not move them.
+  renderer.SetFrameStep(0);
+  renderer.BeginScene();
+  DrawGameLayers();
+  if (options_.overlay) options_.overlay();
+  renderer.EndScene();
+  renderer.Present();
+  renderer.SetFrameStep(state_.FrameStep);
 }
 
 void Shell::PaceFrame() {
@@ -372,6 +420,7 @@ void Shell::LevelStart() {
   parts_.levelMap.Init();
   parts_.loading.ShowLoadingStage(3);
   state_.CurrentLevelIndex = progress.LevelIndex();
+  FindLevelSolution();
   if (state_.PackAdvanced) {
     parts_.world.Assets().LoadWorldSprites();
     parts_.world.Restart();

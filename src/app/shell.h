@@ -64,6 +64,13 @@ struct RunOptions {
   // A recorded or replayed run: the messages pass through it and it sees every frame begin.
   FrameFeed* feed = nullptr;
   std::optional<int> debugCheats;  // replaces the settings file's DebugCheats (a replay's own)
+  std::optional<int> gameSpeed;    // replaces the settings file's GameSpeed (a replay's own)
+  // Drawn over every frame before it is shown (a watched replay's banner).
+  std::function<void()> overlay;
+  bool appendLog = false;  // the log is added to, not started anew
+  // Shows a level's solution (a game path) and returns once the viewer has left it; empty where
+  // none can be shown.
+  std::function<bool(const std::string&)> watchSolution;
   // Frames held to the display or to MaxFps. A replay paces itself by its recorded times when it
   // is watched, and is checked as fast as it goes when it is not.
   bool paced = true;
@@ -85,6 +92,8 @@ class Shell {
   // Runs frames until the quit message is taken.
   void MessageLoop();
   void Frame();
+  // While the feed holds the game back: the last frame's picture again, moving nothing.
+  void Redraw();
   // After a frame is shown: waits for the display when it syncs, else for the MaxFps deadline.
   void PaceFrame();
   // What the window procedure does with one message.
@@ -115,6 +124,10 @@ class Shell {
   void OnKeyDown(int key);
   // Test-play from the editor: the level runs as in a game until it is won or left.
   bool TestPlaying() const;
+  void DrawGameLayers();
+  // Whether the level Progress points at has a solution to show; the Escape panel offers it.
+  void FindLevelSolution();
+  void ShowMeHow();
   // The next message from the window, or from the feed when a run is recorded or replayed.
   bool TakeMessage(platform::WindowEvent& event, bool wait);
 

@@ -32,7 +32,7 @@ constexpr double kScoreRollSpeed = 0.1;
 constexpr double kLivesRollSpeed = 0.1;
 
 constexpr const char* kEscapeButtonNames[Hud::kEscapeButtons] = {
-    "GameContinue", "GameRestart", "GameLevelMap", "GameHelp", "GameMainMenu"};
+    "GameContinue", "GameRestart", "GameLevelMap", "GameHelp", "GameMainMenu", "GameShowMeHow"};
 
 std::string StatusPanelPath(int world) {
   switch (world) {

@@ -26,6 +26,7 @@ constexpr int kMousePanelScale = 2;  // the cursor moves twice as far while a pa
 constexpr int kEscapeCursorX = 400;  // where the cursor goes when the Escape panel opens ...
 constexpr int kEscapeCursorY = 220;
 constexpr int kEscapeRowHeight = 30;  // ... and by how much each selection lower
+constexpr int kShowMeHowRow = 5;
 constexpr int kHelpCursorX = 400;
 constexpr int kHelpCursorY = 450;
 constexpr double kFadeSpeed = 2;  // percent per tick: a fade takes 50 ticks
@@ -155,7 +156,13 @@ void Hud::EscapePanelStep() {
   ShellState& shell = context_.shell;
   escape_.StepPanel(shell.PanelStep);
   if (!escape_.closing) {
-    if (escape_.scale >= 1) EnableEscapeButtons(true);
+    if (escape_.scale >= 1) {
+      EnableEscapeButtons(true);
+      // Only a level with a shipped solution offers it.
+      if (escapeButtons_[kShowMeHowRow]) {
+        escapeButtons_[kShowMeHowRow]->SetEnabled(context_.shell.LevelSolutionAvailable);
+      }
+    }
     return;
   }
   if (escape_.scale <= 1) EnableEscapeButtons(false);
@@ -332,10 +339,15 @@ void Hud::EscapeKey() {
 void Hud::Navigate(bool up) {
   if (!escape_.open || !escape_.settled || !Opaque(escapeButtons_[0].get())) return;
   int& selection = escape_.selection;
-  if (up) {
-    selection = selection == 0 ? kEscapeButtons - 1 : selection - 1;
-  } else {
-    selection = selection == kEscapeButtons - 1 ? 0 : selection + 1;
+  // A button that is off (Show me how on a level without a solution) is passed over.
+  for (int tried = 0; tried < kEscapeButtons; ++tried) {
+    if (up) {
+      selection = selection == 0 ? kEscapeButtons - 1 : selection - 1;
+    } else {
+      selection = selection == kEscapeButtons - 1 ? 0 : selection + 1;
+    }
+    const MenuButton* button = escapeButtons_[selection].get();
+    if (button == nullptr || button->Enabled()) break;
   }
   context_.input.SetCursor(kEscapeCursorX, kEscapeCursorY + kEscapeRowHeight * selection);
 }
@@ -376,6 +388,9 @@ void Hud::ClickAt(int x, int y) {
     } else if (clicked[4]) {
       escape_.ClosePanel();
       toMainMenu_ = true;
+    } else if (clicked[kShowMeHowRow]) {
+      // The panel stays up: the player comes back to it, the run held as it was.
+      context_.shell.ShowMeHowRequested = true;
     } else {
       return;
     }

@@ -58,6 +58,8 @@ std::string FormatReplayHeader(const ReplayHeader& header) {
   text += "start " + std::to_string(header.category) + " " + std::to_string(header.packIndex) +
           " " + std::to_string(header.level) + "\n";
   text += "setting DebugCheats " + std::to_string(header.debugCheats) + "\n";
+  // Left out at the normal speed, so that such a replay reads in every version of the game.
+  if (header.speed != kNormalGameSpeed) text += "speed " + std::to_string(header.speed) + "\n";
   for (const ReplayDataFile& file : header.data) {
     text += "data " + Hash16(file.hash) + " " + file.path + "\n";
   }
@@ -184,6 +186,12 @@ bool ReplayReader::ReadHeaderLine(std::string_view line, bool& begun) {
       return Refuse("unknown or bad setting '" + std::string(value) + "'");
     }
     header_.debugCheats = static_cast<int>(number);
+  } else if (key == "speed") {
+    if (!InRange(value, 1, INT32_MAX, number) ||
+        UsableGameSpeed(static_cast<int>(number)) != number) {
+      return Refuse("bad speed '" + std::string(value) + "'");
+    }
+    header_.speed = static_cast<int>(number);
   } else if (key == "data") {
     std::string_view path;
     const std::string_view hash = FirstWord(value, path);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/frame_input.h"
+#include "input/game_speed.h"
 
 namespace vantrel {
 
@@ -34,7 +35,8 @@ struct ReplayHeader {
   int category = 0;   // where the library stood at the start
   int packIndex = 0;
   int level = 0;
-  int debugCheats = 0;  // the configuration's DebugCheats: it changes what typed keys do
+  int debugCheats = 0;           // the configuration's DebugCheats: it changes what typed keys do
+  int speed = kNormalGameSpeed;  // percent: how fast the game's clock ran against the real one
   std::vector<ReplayDataFile> data;
 };
 

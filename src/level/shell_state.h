@@ -12,6 +12,10 @@ struct ShellState {
   bool AppRunning = false;  // the window is not minimised: frames run
   bool LevelStartPending = true;
   bool ReturnToMenuRequested = false;
+  // The level in play has a shipped solution to show, and the player asked for it (the Escape
+  // panel's Show me how); the shell shows it and clears the request.
+  bool LevelSolutionAvailable = false;
+  bool ShowMeHowRequested = false;
   bool MenuReloadPending = false;
   bool DepthToggleRequested = false;
   bool LevelCompleted = false;

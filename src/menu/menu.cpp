@@ -58,7 +58,8 @@ constexpr const char* kButtonNames[Menu::kButtonCount] = {
     "PrevGame",     "NextGame",      "HighscoreOk", "ScoreBoard",       "SendScore",
     "HelpOk",       "HelpPrevious",  "HelpNext",    "ExitYes",          "ExitNo",
     "PlayCancel",   "LevelUp",       "LevelDown",   "PlayPackPrevious", "PlayPackNext",
-    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "MainEditor"};
+    "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "MainEditor",
+    "GameSpeed",    "ShowMeHow"};
 
 // Title keys by screen number; screen 5 does not exist.
 constexpr const char* kTitleKeys[10] = {
@@ -89,6 +90,10 @@ Menu::~Menu() {
 
 void Menu::SetVideoSettings(const VideoSettings& video) {
   if (video.depth != nullptr && video.vsync != nullptr) video_ = video;
+}
+
+void Menu::SetSpeedSetting(const SpeedSetting& speed) {
+  if (speed.percent != nullptr) speed_ = speed;
 }
 
 int Menu::Depth() const {
@@ -290,6 +295,7 @@ void Menu::CreateButtons() {
   for (int b = 0; b < kButtonCount; ++b) {
     buttons_[b] = std::make_unique<MenuButton>(*buttonServices_, kButtonNames[b]);
   }
+  CaptionGameSpeed();
 }
 
 void Menu::ReadTexts() {

@@ -48,6 +48,9 @@ struct MenuDevices {
   // be started. Left empty where nothing may be launched (headless runs, tests): the menu then
   // only logs what it would have opened.
   std::function<bool(const std::string&)> open;
+  // Shows the solution replay at the game path, and returns once the viewer has left it; false
+  // when it could not be shown. Left empty where none can be shown: the button then stays off.
+  std::function<bool(const std::string&)> watch;
 };
 
 // The colour depth and vertical synchronisation the options screen shows and changes; the shell
@@ -59,6 +62,13 @@ struct VideoSettings {
   // well. The shell changes depth and synchronisation only in full screen; empty counts as full
   // screen.
   std::function<bool()> fullScreen;
+};
+
+// The game speed the options screen shows and changes, in percent; `store` keeps a confirmed
+// choice for the next start (empty: it is kept for this run only).
+struct SpeedSetting {
+  int* percent = nullptr;
+  std::function<void(int)> store;
 };
 
 class Menu : public MenuScreenHost {
@@ -106,6 +116,8 @@ class Menu : public MenuScreenHost {
     kNormalGame,
     kChangePlayer,
     kMainEditor,
+    kGameSpeed,
+    kShowMeHow,
     kButtonCount
   };
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
@@ -117,6 +129,8 @@ class Menu : public MenuScreenHost {
   static constexpr int kScoreBoardAction = 31;
   // The Editor button's action: the menu fades out and the level editor comes up.
   static constexpr int kEditorAction = 60;
+  static constexpr int kGameSpeedAction = 61;  // the game speed button: the next speed
+  static constexpr int kShowMeHowAction = 62;  // the level's solution, shown in its own window
 
   // A menu without screens: Init only steps through the loading stages. The shell's tests use it
   // as a stand-in.
@@ -148,6 +162,9 @@ class Menu : public MenuScreenHost {
   void SeedMusicRandom(uint32_t seed) { musicRandom_.Seed(seed); }
   // The shell's Depth and VSync; until set the menu keeps copies of its own (32 bits, on).
   void SetVideoSettings(const VideoSettings& video);
+  // The shell's game speed; until set the menu keeps a copy of its own (100 %).
+  void SetSpeedSetting(const SpeedSetting& speed);
+  int GameSpeed() const { return *speed_.percent; }
 
   // One numbered action of a button, key or controller; nothing while a game is starting.
   void DoAction(int action);
@@ -285,8 +302,14 @@ class Menu : public MenuScreenHost {
   void EnterLevelSelection(int category);
   void RefreshLevelSelection();
   void StepPack(int step);
+  // The current level's shipped solution, when the player has reached the level; empty if none.
+  std::string LevelSolution() const;
+  void ShowMeHow();
   void ToggleDepth();
   void ToggleVSync();
+  // Moves the game speed `step` choices along (wrapping round when `wrap`) and shows it.
+  void StepGameSpeed(int step, bool wrap);
+  void CaptionGameSpeed();
   // Whether the colour depth and vertical synchronisation can change now: only in full screen.
   bool VideoChoicesOpen() const;
   void ShowVideoChoices();
@@ -341,6 +364,9 @@ class Menu : public MenuScreenHost {
   int localDepth_ = 32;
   int localVSync_ = 1;
   VideoSettings video_{&localDepth_, &localVSync_, {}};
+  int localSpeed_ = 100;
+  SpeedSetting speed_{&localSpeed_, {}};
+  int savedSpeed_ = 100;  // the game speed when the options screen opened, for Cancel
 
   // Screen state that outlives a rebuild.
   int helpPage_ = 0;

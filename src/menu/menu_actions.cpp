@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/sound_system.h"
+#include "input/game_speed.h"
 #include "input/input_device.h"
 #include "level/game_state.h"
 #include "level/shell_state.h"
@@ -17,9 +18,11 @@
 #include "platform/paths.h"
 #include "platform/png_writer.h"
 #include "progress/progress.h"
+#include "progress/solution_path.h"
 #include "render/image_decoder.h"
 #include "render/renderer.h"
 #include "render/texture.h"
+#include "render/unicode_ini.h"
 #include "world/level_preview.h"
 
 namespace vantrel {
@@ -71,6 +74,7 @@ void Menu::DoAction(int action) {
       CursorTo(kOptionOk);
       savedSound_ = soundSlider_->Value();
       savedMusic_ = musicSlider_->Value();
+      savedSpeed_ = GameSpeed();
       break;
     case 4:
       SwitchScreen(kHelpScreen);
@@ -139,6 +143,13 @@ void Menu::DoAction(int action) {
     case 38:
       ToggleVSync();
       break;
+    case kShowMeHowAction:
+      ShowMeHow();
+      break;
+    case kGameSpeedAction:
+      StepGameSpeed(1, true);
+      PlaySound(SoundEffect::kClickArrow);
+      break;
     case 39:
     case 40:
       EnterLevelSelection(action == 39 ? kKidsCategory : kStandardCategory);
@@ -184,6 +195,7 @@ void Menu::ConfirmOptions() {
   buttons_[kMainOptions]->SetEnabled(true);
   // The volumes the player settled on are kept in the save file.
   progress_.SetVolumes(musicSlider_->Value(), soundSlider_->Value());
+  if (speed_.store) speed_.store(GameSpeed());
   SwitchScreen(kMainScreen);
   PlaySwitchSound();
   CursorTo(kMainPlay);
@@ -197,6 +209,8 @@ void Menu::CancelOptions() {
   sound_.SetSoundVolume(savedSound_);
   buttons_[kMainOptions]->SetEnabled(true);
   progress_.SetVolumes(savedMusic_, savedSound_);
+  *speed_.percent = savedSpeed_;
+  CaptionGameSpeed();
   SwitchScreen(kMainScreen);
   PlaySwitchSound();
   CursorTo(kMainPlay);
@@ -270,6 +284,25 @@ void Menu::RefreshLevelSelection() {
     buttons_[kLevelUp]->SetEnabled(false);
   }
   buttons_[kPlayStart]->SetEnabled(progress_.LevelCount(pack) > 0 && !LevelLocked());
+  buttons_[kShowMeHow]->SetEnabled(!LevelSolution().empty());
+}
+
+std::string Menu::LevelSolution() const {
+  if (!devices_->watch || progress_.LevelCount(progress_.CurrentPack()) == 0 || LevelLocked()) {
+    return {};
+  }
+  return ShippedSolution(progress_);
+}
+
+void Menu::ShowMeHow() {
+  const std::string solution = LevelSolution();
+  if (solution.empty()) return;
+  PlaySound(SoundEffect::kClickButton);
+  sound_.PauseMusic();
+  if (!devices_->watch(solution)) {
+    devices_->renderer.Log().Write("Show me how: %s could not be shown\n", solution.c_str());
+  }
+  UpdateMusic(true);
 }
 
 void Menu::StepPack(int step) {
@@ -299,6 +332,34 @@ void Menu::ToggleVSync() {
   // The depth change flips the depth back, so only the synchronisation changes.
   *video_.depth = Depth() == 32 ? 16 : 32;
   *video_.vsync = VSync() != 0 ? 0 : 1;
+}
+
+namespace {
+std::u16string Ascii(const std::string& text) {
+  return std::u16string(text.begin(), text.end());
+}
+}  // namespace
+
+void Menu::StepGameSpeed(int step, bool wrap) {
+  constexpr int count = static_cast<int>(std::size(kGameSpeeds));
+  const int* found = std::find(std::begin(kGameSpeeds), std::end(kGameSpeeds), GameSpeed());
+  int index = found == std::end(kGameSpeeds) ? 2 : static_cast<int>(found - kGameSpeeds);
+  index = wrap ? (index + step + count) % count : std::clamp(index + step, 0, count - 1);
+  *speed_.percent = kGameSpeeds[index];
+  CaptionGameSpeed();
+}
+
+void Menu::CaptionGameSpeed() {
+  if (buttonServices_ == nullptr || buttons_[kGameSpeed] == nullptr) return;
+  const std::u16string caption =
+      ReadUnicodeIni("Buttons", "GameSpeed", u"Speed", 255, "data\\config\\unistring.ini") + u' ' +
+      Ascii(std::to_string(GameSpeed()) + " %");
+  MenuButton& old = *buttons_[kGameSpeed];
+  const double opacity = old.Opacity();
+  const bool enabled = old.Enabled();
+  buttons_[kGameSpeed] = std::make_unique<MenuButton>(*buttonServices_, "GameSpeed", &caption);
+  buttons_[kGameSpeed]->SetOpacity(opacity);
+  buttons_[kGameSpeed]->SetEnabled(enabled);
 }
 
 // In a window the picture keeps the desktop's depth and the shell re-creates nothing, so a
@@ -417,7 +478,7 @@ void Menu::ApplyVolumes() {
 void Menu::HighScoreKey(int key) {
   FontNames names(highScoreFont_);
   const HighScoreEvent event =
-      progress_.HighScoreInput(key, devices_->game.Score, names, state_.PanelStep);
+      progress_.HighScoreInput(key, devices_->game.Score, names, state_.PanelStep, GameSpeed());
   switch (event) {
     case HighScoreEvent::kPlaced:
       buttons_[kPrevGame]->SetEnabled(false);
@@ -454,7 +515,7 @@ void Menu::MouseDown(int x, int y) {
       press({kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainEditor, kMainExit});
       break;
     case kOptionsScreen:
-      press({kOptionOk, kOptionCancel, kAdvancedOptions, kChangeDepth1, kChangeDepth2});
+      press({kOptionOk, kOptionCancel, kAdvancedOptions, kChangeDepth1, kChangeDepth2, kGameSpeed});
       soundSlider_->Grab(x, y);
       musicSlider_->Grab(x, y);
       break;
@@ -468,7 +529,8 @@ void Menu::MouseDown(int x, int y) {
       press({kExitYes, kExitNo});
       break;
     case kLevelScreen: {
-      press({kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext});
+      press({kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext,
+             kShowMeHow});
       const int side = preview_->cellSize;
       if (buttons_[kPlayStart]->Enabled() && x > preview_->boxX && x < preview_->boxX + 40 * side &&
           y > preview_->boxY && y < preview_->boxY + 30 * side) {
@@ -504,6 +566,7 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kOptionOk, x, y)) DoAction(8);
       if (Clicked(kOptionCancel, x, y)) DoAction(9);
       if (Clicked(kAdvancedOptions, x, y)) DoAction(28);
+      if (Clicked(kGameSpeed, x, y)) DoAction(kGameSpeedAction);
       if (Clicked(kChangeDepth1, x, y)) DoAction(37);
       if (Clicked(kChangeDepth2, x, y)) DoAction(37);
       // The new sound volume, heard at once.
@@ -540,6 +603,7 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kLevelDown, x, y)) DoAction(49);
       if (Clicked(kPlayPackPrevious, x, y)) DoAction(50);
       if (Clicked(kPlayPackNext, x, y)) DoAction(51);
+      if (Clicked(kShowMeHow, x, y)) DoAction(kShowMeHowAction);
       break;
     case kPlayersScreen:
       players_->MouseUp(x, y);

@@ -13,7 +13,9 @@ namespace vantrel {
 namespace {
 
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
-constexpr int kRowStep = 22;  // pixels between two high-score rows
+constexpr int kRowStep = 22;         // pixels between two high-score rows
+constexpr double kSpeedMarkGap = 8;  // pixels from a score to its game-speed mark
+constexpr double kSpeedMarkScale = 0.6;
 
 std::u16string Digits(long long value) {
   const std::string text = std::to_string(value);
@@ -91,7 +93,8 @@ void Menu::DrawOptions(double ox, double oy) {
   musicSlider_->Draw(ox, oy);
   (Depth() == 16 ? bits16_ : bits32_)->Draw(ox, oy);
   (VSync() != 0 ? vsyncOn_ : vsyncOff_)->Draw(ox, oy);
-  for (Button b : {kChangeDepth1, kChangeDepth2, kOptionOk, kOptionCancel, kAdvancedOptions}) {
+  for (Button b :
+       {kChangeDepth1, kChangeDepth2, kOptionOk, kOptionCancel, kAdvancedOptions, kGameSpeed}) {
     DrawButton(b, ox, oy, true);
   }
 }
@@ -110,6 +113,11 @@ void Menu::DrawHighScores(double panelX, double ox, double oy) {
     const std::u16string score = Digits(table[i].score);
     const double width = highScoreFont_.MeasureText(1.0, score);
     highScoreFont_.DrawText(score, scoresX_ - width + ox, y, 1.0, 0, 0, colour);
+    // A score made at another game speed says which, beside it.
+    if (table[i].speed != HighScoreRow::kNormalSpeed) {
+      highScoreFont_.DrawText(Digits(table[i].speed) + u'%', scoresX_ + kSpeedMarkGap + ox, y,
+                              kSpeedMarkScale, 1, 0, colour);
+    }
   }
   const MenuButton& category = *buttons_[tableShown_ == 0 ? kEasyGame : kNormalGame];
   highScoreFont_.DrawText(category.Caption(), panelX - 10, categoryNameY_ + oy, 1.0, 0, 1, colour);
@@ -141,7 +149,8 @@ void Menu::DrawLevelSelection(double ox, double oy) {
   DrawTitle(packTitle_, ox, oy);
   levelPanel_->Draw(ox, oy);
   const bool glow = fade_ >= 100;
-  for (Button b : {kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext}) {
+  for (Button b :
+       {kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext, kShowMeHow}) {
     DrawButton(b, ox, oy, glow);
   }
   const int pack = progress_.CurrentPack();

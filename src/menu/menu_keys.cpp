@@ -163,6 +163,12 @@ void Menu::ArrowOnScreen(int key) {
 // cursor is on by a tenth, and otherwise walk along the row (to OK and Cancel at its ends).
 void Menu::ArrowOnOptions(int key) {
   constexpr int kVolumeStep = 10;
+  if (CursorOn(kGameSpeed) && (key == kLeft || key == kRight)) {
+    StepGameSpeed(key == kLeft ? -1 : 1, false);
+    CursorTo(kGameSpeed);
+    PlaySound(SoundEffect::kClickArrow);
+    return;
+  }
   for (VolumeSlider* slider : {soundSlider_.get(), musicSlider_.get()}) {
     const SliderPlace& place = slider->Place();
     const int x = CursorX() - slider->KnobX();
@@ -187,7 +193,7 @@ void Menu::ArrowOnOptions(int key) {
   const bool video = VideoChoicesOpen();
   if (video) points.push_back({vsyncBoxX_ + kVsyncBoxSide / 2, vsyncBoxY_ + kVsyncBoxSide / 2});
   const std::size_t firstButton = points.size();
-  std::vector<Button> buttons = {kAdvancedOptions, kOptionOk, kOptionCancel};
+  std::vector<Button> buttons = {kGameSpeed, kAdvancedOptions, kOptionOk, kOptionCancel};
   if (video) buttons.insert(buttons.begin(), {kChangeDepth1, kChangeDepth2});
   for (Button b : buttons) {
     FocusPoint point;
@@ -213,8 +219,8 @@ void Menu::ArrowOnLevels(int key) {
     if (buttons_[step]->Enabled()) DoAction(key == kLeft ? 49 : 48);
     return;
   }
-  WalkButtons(key,
-              {kPlayStart, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext});
+  WalkButtons(key, {kPlayStart, kShowMeHow, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious,
+                    kPlayPackNext});
 }
 
 void Menu::KeyUpOnScreen(int key) {

@@ -6,9 +6,13 @@
 
 namespace platform {
 
-void Log::Open(const std::string& path) {
+void Log::Open(const std::string& path, bool append) {
   if (file_ != nullptr) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "wb");
+  // Always written at its end, so that a second run of the game adding to it loses nothing.
+  if (!append) {
+    if (std::FILE* fresh = std::fopen(path.c_str(), "wb")) std::fclose(fresh);
+  }
+  file_ = std::fopen(path.c_str(), "ab");
   if (file_ != nullptr) Write("Started: %s\n\n", Timestamp().c_str());
 }
 

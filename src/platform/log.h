@@ -19,8 +19,9 @@ class Log {
   // Creates or truncates the file and writes the start line. A file that cannot be created
   // leaves logging switched off: every Write and the closing do nothing.
   explicit Log(const std::string& path) { Open(path); }
-  // As the constructor, for a log made before its file is chosen.
-  void Open(const std::string& path);
+  // As the constructor, for a log made before its file is chosen; `append` adds to the file
+  // instead (a second run of the game that shares the first one's log).
+  void Open(const std::string& path, bool append = false);
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
   ~Log();

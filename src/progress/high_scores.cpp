@@ -1,6 +1,7 @@
 // The best-score tables' entry rules.
 #include "progress/high_scores.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vantrel {
@@ -15,10 +16,10 @@ bool EmptyOrSpaces(const std::u16string& name) {
 
 HighScoreEvent HighScoreEntry::Input(int key, HighScoreTable& table, int32_t& score,
                                      std::u16string_view playerName, std::u16string_view anonymous,
-                                     const NameFont& font, double panelStep) {
+                                     const NameFont& font, double panelStep, int speed) {
   HighScoreEvent event = HighScoreEvent::kNone;
   if (pending_) {
-    if (!Place(table, score, playerName)) return HighScoreEvent::kNothingPlaced;
+    if (!Place(table, score, playerName, speed)) return HighScoreEvent::kNothingPlaced;
     event = HighScoreEvent::kPlaced;
   }
   NameBuffer& name = table[editingRow_].name;
@@ -35,12 +36,14 @@ HighScoreEvent HighScoreEntry::Input(int key, HighScoreTable& table, int32_t& sc
 
 // A score must beat a row strictly to take its place; the rows below move down and the last
 // one drops off.
-bool HighScoreEntry::Place(HighScoreTable& table, int32_t& score, std::u16string_view playerName) {
+bool HighScoreEntry::Place(HighScoreTable& table, int32_t& score, std::u16string_view playerName,
+                           int speed) {
   int row = 0;
   while (row < kHighScoreRows && table[row].score >= score) ++row;
   if (row == kHighScoreRows) return false;
   for (int moved = kHighScoreRows - 1; moved > row; --moved) table[moved] = table[moved - 1];
   table[row].score = score;
+  table[row].speed = static_cast<uint8_t>(std::clamp(speed, 1, 255));
   SetNameText(table[row].name, playerName);
   score = 0;
   pending_ = false;

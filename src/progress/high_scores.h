@@ -40,16 +40,17 @@ class HighScoreEntry {
   // placed, so the same result can't be placed twice) with `playerName` in the first row it beats.
   // Key 13 confirms the row, putting `anonymous` in place of an empty or all-space name.
   // `panelStep` is the frame's interface time in ticks, for the caret.
+  // The row placed is marked with `speed`, the game speed in percent the score was made at.
   HighScoreEvent Input(int key, HighScoreTable& table, int32_t& score,
                        std::u16string_view playerName, std::u16string_view anonymous,
-                       const NameFont& font, double panelStep);
+                       const NameFont& font, double panelStep, int speed = 100);
 
   bool Pending() const { return pending_; }
   int EditingRow() const { return editingRow_; }
   bool CaretVisible() const { return caretVisible_; }
 
  private:
-  bool Place(HighScoreTable& table, int32_t& score, std::u16string_view playerName);
+  bool Place(HighScoreTable& table, int32_t& score, std::u16string_view playerName, int speed);
   void Edit(int key, NameBuffer& name, const NameFont& font);
   void Blink(double panelStep);
 

@@ -35,8 +35,10 @@ struct PlayerRecord {
 constexpr int kHighScoreRows = 10;  // row 0 is the best
 
 struct HighScoreRow {
+  static constexpr uint8_t kNormalSpeed = 100;  // percent
   NameBuffer name{};
   int32_t score = 0;
+  uint8_t speed = kNormalSpeed;  // percent: the game speed the score was made at
 
   friend bool operator==(const HighScoreRow&, const HighScoreRow&) = default;
 };

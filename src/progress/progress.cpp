@@ -447,10 +447,10 @@ const HighScoreTable& Progress::HighScores(int table) const {
 }
 
 HighScoreEvent Progress::HighScoreInput(int key, int32_t& score, const NameFont& font,
-                                        double panelStep) {
+                                        double panelStep, int speed) {
   const std::u16string player = NameText(CurrentRecordOfPlayer().name);
-  const HighScoreEvent event = highScoreEntry_.Input(key, save_.highScores[category_], score,
-                                                     player, anonymousName_, font, panelStep);
+  const HighScoreEvent event = highScoreEntry_.Input(
+      key, save_.highScores[category_], score, player, anonymousName_, font, panelStep, speed);
   if (event == HighScoreEvent::kConfirmed) Save();
   return event;
 }

@@ -151,7 +151,9 @@ class Progress {
   const HighScoreEntry& HighScoreState() const { return highScoreEntry_; }
   // The high-score screen's input, on the table of the current category with the current
   // player's name (see HighScoreEntry::Input). A confirmed entry is saved.
-  HighScoreEvent HighScoreInput(int key, int32_t& score, const NameFont& font, double panelStep);
+  // `speed`: the game speed in percent the score was made at, marked on its row.
+  HighScoreEvent HighScoreInput(int key, int32_t& score, const NameFont& font, double panelStep,
+                                int speed = HighScoreRow::kNormalSpeed);
 
   // The worlds' three tracks, then any other "*.ogg" of "Data\Music".
   const std::vector<std::string>& MusicPlaylist() const { return playlist_; }

@@ -2,6 +2,7 @@
 #include "progress/save_file.h"
 
 #include <algorithm>
+#include <array>
 #include <system_error>
 
 #include "platform/file_read.h"
@@ -24,6 +25,8 @@ constexpr std::size_t kMaxSaveBytes = 1 << 20;
 constexpr std::string_view kBadSuffix = ".bad";
 // Damaged files kept aside: "<file>.bad", then "<file>.bad.1" up to this many in all.
 constexpr int kMaxKeptCopies = 1000;
+// Tags the game speeds of the best-score rows after the last field ("VSPD").
+constexpr uint32_t kSpeedMarksTag = 0x44505356;
 
 // Reads fields in order; a read past the end fails and leaves `ok` false for good.
 class Reader {
@@ -145,6 +148,22 @@ std::string_view DescribeSaveDamage(SaveDamage damage) {
 
 namespace {
 
+// After the last field, where earlier versions of the game read nothing: the game speed of every
+// best-score row. A file without them (or with anything else there) has every row at 100 %.
+void ReadSpeedMarks(Reader& in, SaveData& into) {
+  if (in.U32() != kSpeedMarksTag) return;
+  std::array<uint8_t, kCategories * kHighScoreRows> speeds{};
+  for (uint8_t& speed : speeds) speed = in.Byte();
+  if (!in.ok()) return;
+  std::size_t next = 0;
+  for (HighScoreTable& table : into.highScores) {
+    for (HighScoreRow& row : table) {
+      const uint8_t speed = speeds[next++];
+      row.speed = speed != 0 ? speed : HighScoreRow::kNormalSpeed;
+    }
+  }
+}
+
 // Reads the layout into `into` field by field, each field only once it has been read whole, and
 // notes in `got` how far it came. Stops at the first damage, which it returns.
 SaveDamage ReadLayout(std::string_view bytes, SaveData& into, SaveRecovery& got) {
@@ -180,6 +199,7 @@ SaveDamage ReadLayout(std::string_view bytes, SaveData& into, SaveRecovery& got)
   if (!in.ok()) return SaveDamage::kEndsEarly;
   into.reserved = reserved;
   if (!got.currentPlayer) return SaveDamage::kBadCurrentPlayer;
+  ReadSpeedMarks(in, into);
   return SaveDamage::kNone;
 }
 
@@ -220,6 +240,10 @@ std::string SerializeSaveFile(const SaveData& data) {
   for (std::size_t i = 0; i < count; ++i) WritePlayer(out, data.players[i]);
   AppendU32(out, data.currentPlayer);
   out.push_back(1);
+  AppendU32(out, kSpeedMarksTag);
+  for (const HighScoreTable& table : data.highScores) {
+    for (const HighScoreRow& row : table) out.push_back(static_cast<char>(row.speed));
+  }
   return out;
 }
 

@@ -6,6 +6,26 @@
 namespace vantrel {
 namespace {
 
+// The game speed scales the time before it becomes ticks; the stall clamp holds on the result.
+TEST(FrameTimerTest, TheSpeedScalesTheElapsedTimeBeforeTheClamp) {
+  struct Case {
+    int percent;
+    uint32_t elapsedMs;
+    double ticks;
+  };
+  for (const Case c :
+       {Case{50, 16, 8 * FrameTimer::kTicksPerMs}, Case{75, 16, 12 * FrameTimer::kTicksPerMs},
+        Case{125, 16, 20 * FrameTimer::kTicksPerMs}, Case{50, 140, 70 * FrameTimer::kTicksPerMs},
+        Case{125, 60, FrameTimer::kMaxStep}}) {
+    FrameTimer timer;
+    timer.SetSpeed(c.percent);
+    timer.Step(1000, false);
+    timer.Step(1000 + c.elapsedMs, false);
+    EXPECT_DOUBLE_EQ(timer.FrameStep(), c.ticks) << c.percent << " % of " << c.elapsedMs << " ms";
+    EXPECT_DOUBLE_EQ(timer.PanelStep(), c.ticks) << c.percent << " % of " << c.elapsedMs << " ms";
+  }
+}
+
 TEST(FrameTimerTest, FirstFrameMeasuresNothing) {
   FrameTimer timer;
   timer.Step(5000, false);

@@ -590,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Missing", nullptr, 0, 32,
             "[CONFIG]\r\nFullScreen=0\r\nLoadingLog=1\r\nDepth=32\r\nVsync=1\r\nMaxFps=60\r\n"
             "ShowFPS=0\r\nDebugCheats=0\r\nDefaultVolume=50\r\nRunStr=\r\n"
-            "ScoreBoard=0\r\n",
+            "ScoreBoard=0\r\nGameSpeed=100\r\n",
             "Config: Data\\Config\\Config.ini is missing: written anew"},
         SettingsCase{"NoFullScreen", "[CONFIG]\r\nDepth=16\r\nVsync=0\r\n", 0, 16,
                      "[CONFIG]\r\nDepth=16\r\nVsync=0\r\nFullScreen=0\r\n",

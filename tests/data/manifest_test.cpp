@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "audio/sound.h"
+#include "input/replay_file.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "progress/solution_path.h"
 #include "render/animation.h"
 #include "render/bitmap_font.h"
 #include "render/glyph_table.h"
@@ -264,6 +266,37 @@ TEST_F(ManifestTest, EveryPackHasItsCard) {
     }
   }
   EXPECT_GE(packs, 4);
+}
+
+// "Show me how" finds a level's proven solution by the pack's file name and the level: every
+// level of every shipped pack has one in the program folder, and it is a replay of that level.
+TEST_F(ManifestTest, EveryShippedLevelHasItsSolution) {
+  int solutions = 0;
+  for (const char* category : {"kids", "standard"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path("packs") / category)) {
+      if (entry.path().extension() != ".lpk") continue;
+      std::ifstream pack(entry.path(), std::ios::binary);
+      unsigned char header[12] = {};
+      pack.read(reinterpret_cast<char*>(header), sizeof header);
+      ASSERT_TRUE(pack) << entry.path() << " has no header";
+      const int levels = header[8] | header[9] << 8 | header[10] << 16 | header[11] << 24;
+      const std::string packPath =
+          std::string("packs\\") + category + "\\" + entry.path().filename().string();
+      for (int level = 0; level < levels; ++level) {
+        const std::string solution = SolutionPath(packPath, level);
+        std::ifstream in(platform::ResolvePath(solution), std::ios::binary);
+        ReplayHeader replay;
+        ReplayOutcome outcome;
+        std::string why;
+        ASSERT_TRUE(in) << solution << " is missing";
+        ASSERT_TRUE(CheckReplay(in, replay, outcome, why)) << solution << ": " << why;
+        EXPECT_EQ(replay.level, level) << solution;
+        EXPECT_TRUE(outcome.won) << solution;
+        ++solutions;
+      }
+    }
+  }
+  EXPECT_GE(solutions, 40);
 }
 
 // Two folders or files whose names differ only by letter case would leave it to chance which

@@ -121,6 +121,20 @@ TEST(ReplayFileTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(reader.Outcome(), (ReplayOutcome{5, true, 3, 350}));
 }
 
+// Replays made before the speed was recorded, and those at the normal speed, have no speed line.
+TEST(ReplayFileTest, TheSpeedReadsBackAndWithoutALineIsTheNormalOne) {
+  for (const int speed : kGameSpeeds) {
+    ReplayHeader header = SampleHeader();
+    header.speed = speed;
+    const std::string text = FormatReplayHeader(header);
+    EXPECT_EQ(text.find("speed") == std::string::npos, speed == kNormalGameSpeed) << text;
+    std::istringstream in(text + "init\nend frames=0 won=0 lives=5 score=0\n");
+    ReplayReader reader(in);
+    ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+    EXPECT_EQ(reader.Header().speed, speed);
+  }
+}
+
 TEST(ReplayFileTest, ReadsACopyWithWindowsLineEndsCommentsAndNoPack) {
   ReplayHeader header;
   std::string text = "# a comment before anything\n" + FormatReplayHeader(header) +
@@ -216,6 +230,12 @@ const Damage kDamages[] = {
     {"UnknownHeaderLine",
      [](std::string t) { return Replace(t, "begin\n", "colour blue\nbegin\n"); },
      "unknown header line 'colour'"},
+    // Only the speeds the options offer can have been recorded.
+    {"SpeedNotOffered", [](std::string t) { return Replace(t, "begin\n", "speed 60\nbegin\n"); },
+     "bad speed '60'"},
+    {"SpeedTwice",
+     [](std::string t) { return Replace(t, "begin\n", "speed 75\nspeed 50\nbegin\n"); },
+     "'speed' is given twice"},
     {"ShortHash", [](std::string t) { return Replace(t, "0123456789abcdef", "0123"); },
      "bad data line"},
     {"NoStartupLine", [](std::string t) { return Replace(t, "init w=A00\n", ""); },

@@ -86,6 +86,11 @@ TEST_F(MenuKeysTest, TheOptionsAreWalkedUpAndDownAndTheKnobsMoveWithLeftAndRight
   ASSERT_TRUE(On(Menu::kOptionOk));
   Press(kUp);
   EXPECT_TRUE(On(Menu::kAdvancedOptions));
+  Press(kUp);  // the game speed: Left and Right choose it, without wrapping round
+  EXPECT_TRUE(On(Menu::kGameSpeed));
+  Keys({kLeft, kLeft, kLeft, kRight});
+  EXPECT_EQ(menu().GameSpeed(), 75);
+  EXPECT_TRUE(On(Menu::kGameSpeed));
   Press(kUp);  // the vertical synchronisation box
   EXPECT_EQ(h->input.CursorX(), 410 + Menu::kVsyncBoxSide / 2);
   EXPECT_EQ(h->input.CursorY(), 330 + Menu::kVsyncBoxSide / 2);
@@ -112,9 +117,10 @@ TEST_F(MenuKeysTest, TheOptionsAreWalkedUpAndDownAndTheKnobsMoveWithLeftAndRight
   ASSERT_TRUE(On(Menu::kOptionOk));
   Press(kRight);
   EXPECT_TRUE(On(Menu::kOptionCancel));
-  Press(kEscape);  // cancel: the volume comes back
+  Press(kEscape);  // cancel: the volume and the speed come back
   EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
   EXPECT_EQ(menu().SoundSlider()->Value(), 100);
+  EXPECT_EQ(menu().GameSpeed(), 100);
 }
 
 // In a window the depth and synchronisation cannot change: they are greyed and the walk passes
@@ -128,6 +134,8 @@ TEST_F(MenuKeysTest, InAWindowTheVideoChoicesAreGreyedAndOutOfTheWalk) {
   EXPECT_FALSE(menu().Get(Menu::kChangeDepth2).Enabled());
   Press(kUp);
   EXPECT_TRUE(On(Menu::kAdvancedOptions));
+  Press(kUp);
+  EXPECT_TRUE(On(Menu::kGameSpeed));
   Press(kUp);
   EXPECT_EQ(h->input.CursorY(), menu().MusicSlider()->KnobY() + 14);
   // Alt+Enter into full screen opens them again on the screen that is showing.

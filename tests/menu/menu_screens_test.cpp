@@ -151,6 +151,36 @@ TEST_F(MenuScreensTest, AColourDepthChangeKeepsTheVolumesBeingSet) {
   EXPECT_EQ(h->progress.SoundVolume(), 100);
 }
 
+// Show me how plays the shipped solution of a level the player has reached; a level not reached
+// yet, or one without a solution in the program folder, shows none.
+TEST_F(MenuScreensTest, ShowMeHowShowsTheSolutionOfAReachedLevelOnly) {
+  Start();
+  h->progress.SetCategory(kStandardCategory);
+  ASSERT_TRUE(h->progress.SelectLevel(0, 2));
+  h->progress.RecordReachedLevel();
+  menu().DoAction(40);
+  ASSERT_EQ(h->progress.LevelIndex(), 2);
+  h->Settle();
+  ASSERT_TRUE(Enabled(Menu::kShowMeHow));
+  h->ClickButton(Menu::kShowMeHow);
+  EXPECT_EQ(h->watched,
+            std::vector<std::string>{"Data\\Solutions\\standard_00_first_steps_03.vrp"});
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kLevelScreen);  // back where the player was
+
+  menu().DoAction(48);  // level 4, not reached
+  h->Settle();
+  EXPECT_FALSE(Enabled(Menu::kShowMeHow));
+  h->ClickButton(Menu::kShowMeHow);
+  EXPECT_EQ(h->watched.size(), 1u);
+
+  menu().DoAction(49);
+  std::filesystem::remove("Data/Solutions/standard_00_first_steps_03.vrp");
+  menu().DoAction(48);
+  menu().DoAction(49);
+  h->Settle();
+  EXPECT_FALSE(Enabled(Menu::kShowMeHow));
+}
+
 TEST_F(MenuScreensTest, APlayerCanStartTheLevelAfterTheLastReachedButNoFurther) {
   Start();
   h->progress.SetCategory(kStandardCategory);

@@ -73,6 +73,10 @@ class MenuHarness {
                     [this](const std::string& target) {
                       opened.push_back(target);
                       return true;
+                    },
+                    [this](const std::string& solution) {
+                      watched.push_back(solution);
+                      return true;
                     }});
     menu->SetVideoSettings({&depth, &vsync, [this] { return fullScreen != 0; }});
   }
@@ -129,7 +133,8 @@ class MenuHarness {
   int vsync = 1;
   int fullScreen = 1;
   int quits = 0;
-  std::vector<std::string> opened;  // what the menu handed to the desktop, in order
+  std::vector<std::string> opened;   // what the menu handed to the desktop, in order
+  std::vector<std::string> watched;  // the solutions the menu asked to show, in order
   std::unique_ptr<Menu> menu;
 };
 

@@ -70,6 +70,20 @@ TEST_F(HighScoreTest, PlacesInTheFirstRowItBeatsStrictly) {
   }
 }
 
+// The row placed is marked with the game speed the score was made at; the marks of the rows it
+// pushes down go with them.
+TEST_F(HighScoreTest, ThePlacedRowCarriesTheGameSpeedAndTheOthersKeepTheirs) {
+  table_[1].speed = 50;
+  int32_t score = 850;
+  ASSERT_EQ(entry_.Input(0, table_, score, u"PELKO", u"ANON", font_, 1.0, 75),
+            HighScoreEvent::kPlaced);
+  EXPECT_EQ(table_[1].score, 850);
+  EXPECT_EQ(table_[1].speed, 75);
+  EXPECT_EQ(table_[2].score, 800);
+  EXPECT_EQ(table_[2].speed, 50);
+  EXPECT_EQ(table_[0].speed, 100);
+}
+
 TEST_F(HighScoreTest, AZeroScoreNeverPlacesInAnEmptyTable) {
   table_ = TableOf(std::vector<int32_t>(kHighScoreRows, 0));
   EXPECT_EQ(Input(0), HighScoreEvent::kNothingPlaced);

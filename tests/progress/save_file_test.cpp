@@ -53,6 +53,15 @@ SaveData Sample() {
   return data;
 }
 
+constexpr std::size_t kSpeedMarkBytes = 4 + 2 * 10;  // the tag, then one byte per best-score row
+
+// The layout as every earlier version of the game wrote it: without the speed marks at the end.
+std::string ClassicBytes(const SaveData& data) {
+  std::string bytes = SerializeSaveFile(data);
+  bytes.resize(bytes.size() - kSpeedMarkBytes);
+  return bytes;
+}
+
 // The bytes a save file of the layout starts with, up to the tables.
 std::string Header(uint32_t magic = 18000) {
   std::string out;
@@ -85,7 +94,29 @@ TEST(SaveLayoutTest, WritesTheExactBytesOfTheLayout) {
   expected += std::string(602, '\0');
   AppendU32(expected, 0);
   expected.push_back(1);
+  // Then the game speed of each row: earlier versions read nothing past the byte before.
+  expected += "VSPD";
+  expected += std::string(20, '\x64');
   EXPECT_EQ(SerializeSaveFile(data), expected);
+}
+
+// A save from before the speed marks has every row at 100 %; the marks written come back, and a
+// cut-off mark block loses none of the rest of the file.
+TEST(SaveLayoutTest, TheSpeedOfEachBestScoreRowIsKeptAfterTheLastField) {
+  SaveData marked = Sample();
+  marked.highScores[0][0].speed = 75;
+  marked.highScores[1][9].speed = 125;
+  SaveData read = Defaults();
+  ASSERT_EQ(ParseSaveFile(SerializeSaveFile(marked), read), SaveDamage::kNone);
+  EXPECT_EQ(read, marked);
+
+  for (const std::string& bytes :
+       {ClassicBytes(marked),
+        SerializeSaveFile(marked).substr(0, ClassicBytes(marked).size() + 10)}) {
+    read = Defaults();
+    ASSERT_EQ(ParseSaveFile(bytes, read), SaveDamage::kNone);
+    EXPECT_EQ(read, Sample());  // the same file, every row at the normal speed
+  }
 }
 
 TEST(SaveLayoutTest, EverythingRoundTrips) {
@@ -118,7 +149,7 @@ TEST(SaveLayoutTest, TrailingBytesAreIgnored) {
 
 // Each kind of damage, with the bytes that show it.
 std::vector<std::pair<std::string, SaveDamage>> DamagedFiles() {
-  const std::string good = SerializeSaveFile(Sample());
+  const std::string good = ClassicBytes(Sample());
   const std::size_t tablesEnd = good.size() - 1 - 2 * 604 - 4 - 1;  // the player count's offset
   std::vector<std::pair<std::string, SaveDamage>> cases;
   cases.emplace_back(good.substr(0, 19), SaveDamage::kTooShort);
@@ -217,7 +248,7 @@ TEST(SaveLayoutTest, ATruncatedFileGivesBackEveryFieldItHoldsWhole) {
   full.players.push_back(Named(u"CY"));
   full.players[2].reachedLevel[0][5] = 3;
   full.currentPlayer = 2;
-  const std::string bytes = SerializeSaveFile(full);
+  const std::string bytes = ClassicBytes(full);
   // Where each row and each player record ends, from the layout.
   std::vector<std::size_t> rowEnds;
   std::size_t at = 20;
@@ -275,7 +306,7 @@ TEST(SaveLayoutTest, RecoveryLeavesOtherDamageAlone) {
 }
 
 TEST_F(SaveFileTest, ATruncatedFileKeepsItsPlayersAndIsKeptAside) {
-  const std::string good = SerializeSaveFile(Sample());
+  const std::string good = ClassicBytes(Sample());
   const std::string cut = good.substr(0, good.size() - 4 - 1 - 300);  // inside the second player
   WriteBytes("Data/data.prf", cut);
   SaveFile file;
@@ -295,7 +326,7 @@ TEST_F(SaveFileTest, ATruncatedFileKeepsItsPlayersAndIsKeptAside) {
 }
 
 TEST_F(SaveFileTest, ATruncatedFileWithoutAWholePlayerGetsTheFreshOne) {
-  const std::string good = SerializeSaveFile(Sample());
+  const std::string good = ClassicBytes(Sample());
   WriteBytes("Data/data.prf", good.substr(0, 30));  // inside the first best-score row
   SaveFile file;
   SaveData data = Defaults();
@@ -313,7 +344,7 @@ TEST_F(SaveFileTest, ATruncatedFileWithoutAWholePlayerGetsTheFreshOne) {
 
 // Each damaged file of one start after another is kept; none replaces the copy of an earlier one.
 TEST_F(SaveFileTest, ALaterDamagedFileNeverReplacesAnEarlierKeptCopy) {
-  const std::string good = SerializeSaveFile(Sample());
+  const std::string good = ClassicBytes(Sample());
   const std::vector<std::string> damaged = {good.substr(0, 10), Header(1) + good.substr(20),
                                             good.substr(0, good.size() - 1)};
   const char* kept[] = {"Data/data.prf.bad", "Data/data.prf.bad.1", "Data/data.prf.bad.2"};
@@ -329,8 +360,8 @@ TEST_F(SaveFileTest, ALaterDamagedFileNeverReplacesAnEarlierKeptCopy) {
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(ReadBytes(kept[i]), damaged[i]);
   EXPECT_FALSE(fs::exists("Data/data.prf.bad.3"));
-  // The last one ended early just before its reserved byte: all of it came back.
-  EXPECT_EQ(ReadBytes("Data/data.prf"), good);
+  // The last one ended early just before its reserved byte: all of it came back, written anew.
+  EXPECT_EQ(ReadBytes("Data/data.prf"), SerializeSaveFile(Sample()));
 }
 
 TEST_F(SaveFileTest, AnInterruptedWriteLeavesTheOldSaveIntact) {

@@ -24,7 +24,7 @@ constexpr double kCaptionHeight = 30;  // the button font's cell
 // caption, "Give up this life", is about 180 pixels wide).
 constexpr double kEscapeFirstRow = 220;
 constexpr double kEscapeRowStep = 30;
-constexpr int kEscapeRows = 5;
+constexpr int kEscapeRows = 6;
 constexpr double kEscapeSlotWidth = 250;
 // Low enough that the cursor the help panel puts at (400, 450) lies on the OK caption, so
 // Return presses it.

@@ -1,0 +1,36 @@
+// The banner over a watched replay: what is shown, how it plays (pace, pause, end) and the keys.
+#pragma once
+
+#include <string>
+
+#include "render/bitmap_font.h"
+
+namespace vantrel {
+
+class Renderer;
+class ReplayWatch;
+
+class WatchBanner {
+ public:
+  // `level` counts from 0; the banner names it as the game shows it.
+  WatchBanner(Renderer& renderer, const ReplayWatch& watch, int level);
+  ~WatchBanner();
+  WatchBanner(const WatchBanner&) = delete;
+  WatchBanner& operator=(const WatchBanner&) = delete;
+
+  // Drawn last in every frame; nothing once the game is taken over. Loads its font the first
+  // time, when the renderer has its device.
+  void Draw();
+  // The banner's second line as it stands: "x2", "Paused" or "The end" with the keys.
+  std::u16string StateLine() const;
+
+ private:
+  Renderer& renderer_;
+  const ReplayWatch& watch_;
+  int level_;
+  BitmapFont font_;
+  bool loaded_ = false;
+  std::u16string title_, paused_, ended_, keys_;
+};
+
+}  // namespace vantrel

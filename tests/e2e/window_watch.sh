@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Show me how in a real X11 window (a virtual X server): a level is played, its Escape panel's
+# "Show me how" opens the solution in a window of its own, the viewer picks four times the pace
+# with a key, takes over with T and plays on; closing that window gives the paused game back,
+# which carries on. The player's save file is not changed by the watching. Runs in a copy of the
+# program folder.
+#   window_watch.sh VANTREL WORK_FOLDER
+set -euo pipefail
+vantrel=$1
+work=$2
+
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_watch: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
+done
+
+game_dir=$(cd "$(dirname "$vantrel")" && pwd)
+rm -rf "$work"
+mkdir -p "$work/game"
+cp "$vantrel" "$work/game/vantrel"
+cp -r "$game_dir/Data" "$work/game/Data"
+ln -s "$game_dir/packs" "$work/game/packs"
+rm -f "$work/game/Data/data.prf"
+
+cat >"$work/play.sh" <<'PLAY'
+#!/usr/bin/env bash
+set -u
+cd "$WORK/game"
+./vantrel --windowed --pack packs/standard/00_first_steps.lpk --level 3 \
+  --record "$WORK/game.vrp" >"$WORK/out.txt" 2>&1 &
+game_pid=$!
+parent_pid=$game_pid
+source "$TOOLS"
+run=$WORK/game.vrp.part
+window=$(find_window) || { echo "window_watch: the game opened no window"; exit 1; }
+wait_game "$run" 3000
+xdotool windowfocus --sync "$window"
+save_before=$(md5sum Data/data.prf | cut -d' ' -f1)
+# The Escape panel; Up from "Carry on" goes round to "Show me how", its last button.
+hold_key Escape 1B 100 "$run"
+wait_game "$run" 600
+hold_key Up 26 100 "$run"
+wait_game "$run" 200
+# Enter shows it; this game then waits, running no frames, until the solution's window closes.
+from=$(mark "$run")
+xdotool keydown Return
+wait_recorded "$run" "$from" " w=([^ ]*,)?D0d(,| |\$)"
+xdotool keyup Return
+# The solution's own window: the game started once more, as the child of this one.
+watcher=
+for _ in $(seq 1 200); do
+  watcher=$(pgrep -P "$game_pid" || true)
+  [ -n "$watcher" ] && break
+  sleep 0.1
+done
+[ -n "$watcher" ] || { echo "window_watch: Show me how started nothing"; kill "$game_pid"; exit 1; }
+game_pid=$watcher
+window=$(find_window) || { echo "window_watch: the solution opened no window"; exit 1; }
+# The solution loads behind its loading screen; the viewer's keys work from the first frame.
+sleep 4
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" 4
+sleep 2
+import -window root "$WORK/watch_x4.png" 2>/dev/null || true
+xdotool key --window "$window" t
+sleep 0.5
+xdotool keydown --window "$window" Right
+sleep 0.8
+xdotool keyup --window "$window" Right
+sleep 0.5
+import -window root "$WORK/taken_over.png" 2>/dev/null || true
+kill -TERM "$watcher"
+wait_for=0
+while kill -0 "$watcher" 2>/dev/null && [ $wait_for -lt 100 ]; do sleep 0.1; wait_for=$((wait_for + 1)); done
+# Back in the paused game: Escape carries on, and the run goes on to its end.
+game_pid=$parent_pid
+wait_game "$run" 300
+hold_key Escape 1B 100 "$run"
+wait_game "$run" 500
+save_after=$(md5sum Data/data.prf | cut -d' ' -f1)
+[ "$save_before" = "$save_after" ] || echo "window_watch: the save file changed while watching" >>"$WORK/out.txt"
+kill -TERM "$game_pid"
+wait "$game_pid"
+PLAY
+chmod +x "$work/play.sh"
+TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh"
+
+cat "$work/out.txt"
+grep -q "replay: taken over at frame" "$work/out.txt" ||
+  { echo "window_watch: the solution was not taken over"; exit 1; }
+if grep -q "save file changed" "$work/out.txt"; then exit 1; fi
+grep -q "Show me how: Data.Solutions.standard_00_first_steps_03.vrp" "$work/game/Vantrel.log" ||
+  { echo "window_watch: the log does not say which solution was shown"; exit 1; }
+# The game's own run went on after the watching and was recorded to its end.
+grep -q '^end ' "$work/game.vrp" || { echo "window_watch: the game did not carry on"; exit 1; }
+echo "window_watch: shown, taken over, and the game carried on"
