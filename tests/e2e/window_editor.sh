@@ -10,17 +10,12 @@ vantrel=$1
 lpkc=$2
 work=$3
 
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "window_editor: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/window_setup.sh"
+need_window_tools window_editor
 
-game_dir=$(cd "$(dirname "$vantrel")" && pwd)
 rm -rf "$work"
-mkdir -p "$work"
-cp "$vantrel" "$work/vantrel"
+copy_program_folder "$vantrel" "$work"
 ln -s "$game_dir/packs" "$work/packs"
-cp -r "$game_dir/Data" "$work/Data"
-rm -rf "$work/Data/MyPacks"
 
 cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash

@@ -9,17 +9,12 @@ set -euo pipefail
 vantrel=$1
 work=$2
 
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "window_menu: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/window_setup.sh"
+need_window_tools window_menu
 
-game_dir=$(cd "$(dirname "$vantrel")" && pwd)
 rm -rf "$work"
-mkdir -p "$work"
-cp "$vantrel" "$work/vantrel"
+copy_program_folder "$vantrel" "$work"
 ln -s "$game_dir/packs" "$work/packs"
-cp -r "$game_dir/Data" "$work/Data"
-rm -f "$work/Data/data.prf"
 
 cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash

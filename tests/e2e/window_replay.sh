@@ -10,18 +10,11 @@ lpkc=$2
 level_folder=$3
 work=$4
 
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "window_replay: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/window_setup.sh"
+need_window_tools window_replay
 
-game_dir=$(cd "$(dirname "$vantrel")" && pwd)
 rm -rf "$work"
-mkdir -p "$work/game"
-# The game runs in a copy of the program folder: its log and save file are its own, whatever else
-# runs beside it.
-cp "$vantrel" "$work/game/vantrel"
-cp -r "$game_dir/Data" "$work/game/Data"
-rm -f "$work/game/Data/data.prf"
+copy_program_folder "$vantrel" "$work/game"
 "$lpkc" compile "$level_folder" "$work/window.lpk"
 
 cat >"$work/play.sh" <<'PLAY'

@@ -9,17 +9,12 @@ set -euo pipefail
 vantrel=$1
 work=$2
 
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "window_watch: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
+source "$(dirname "$0")/window_setup.sh"
+need_window_tools window_watch
 
-game_dir=$(cd "$(dirname "$vantrel")" && pwd)
 rm -rf "$work"
-mkdir -p "$work/game"
-cp "$vantrel" "$work/game/vantrel"
-cp -r "$game_dir/Data" "$work/game/Data"
+copy_program_folder "$vantrel" "$work/game"
 ln -s "$game_dir/packs" "$work/game/packs"
-rm -f "$work/game/Data/data.prf"
 
 cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash
