@@ -213,14 +213,28 @@ void Menu::ArrowOnOptions(int key) {
 }
 
 // Left and right step through the levels of the pack; up and down walk the buttons.
+// Left and Right step what the cursor stands by: the pack on the pack arrows, the level anywhere
+// else above the bottom row and on Go!. On Back and "Show me how" they walk the bottom row, so that
+// every button stays in reach of the keys: Up from Go! leads to the arrows, Down from the pack
+// arrows to Back, Right from there back to Go!.
 void Menu::ArrowOnLevels(int key) {
-  if (key == kLeft || key == kRight) {
-    const Button step = key == kLeft ? kLevelDown : kLevelUp;
-    if (buttons_[step]->Enabled()) DoAction(key == kLeft ? 49 : 48);
+  const std::initializer_list<Button> buttons = {
+      kPlayStart, kShowMeHow, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious, kPlayPackNext};
+  if (key == kUp || key == kDown) {
+    WalkButtons(key, buttons);
     return;
   }
-  WalkButtons(key, {kPlayStart, kShowMeHow, kPlayCancel, kLevelUp, kLevelDown, kPlayPackPrevious,
-                    kPlayPackNext});
+  if (key != kLeft && key != kRight) return;
+  const bool left = key == kLeft;
+  if (CursorOn(kPlayCancel) || CursorOn(kShowMeHow)) {
+    WalkButtons(key, {kPlayStart, kShowMeHow, kPlayCancel});
+  } else if (CursorOn(kPlayPackPrevious) || CursorOn(kPlayPackNext)) {
+    const Button step = left ? kPlayPackPrevious : kPlayPackNext;
+    if (buttons_[step]->Enabled()) DoAction(left ? 50 : 51);
+  } else {
+    const Button step = left ? kLevelDown : kLevelUp;
+    if (buttons_[step]->Enabled()) DoAction(left ? 49 : 48);
+  }
 }
 
 void Menu::KeyUpOnScreen(int key) {

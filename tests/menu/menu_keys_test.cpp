@@ -178,6 +178,36 @@ TEST_F(MenuKeysTest, HowToughReachesChangePlayerAndPickALevelStepsWithLeftAndRig
   EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
 }
 
+// A player who changes the pack with the keys must still reach Go!: Left and Right step the pack
+// on its arrows, and walk the bottom row from Back.
+TEST_F(MenuKeysTest, PickALevelStartsAnotherPackWithTheKeysAlone) {
+  Start();
+  h->progress.UnlockAllLevels();
+  Keys({kReturn, kUp, kReturn});  // Play, Normal
+  ASSERT_EQ(menu().CurrentScreen(), Menu::kLevelScreen);
+  ASSERT_TRUE(On(Menu::kPlayStart));
+  for (int i = 0; i < 4 && !On(Menu::kPlayPackNext) && !On(Menu::kPlayPackPrevious); ++i) {
+    Press(kUp);
+  }
+  ASSERT_TRUE(On(Menu::kPlayPackNext) || On(Menu::kPlayPackPrevious));
+  Press(kRight);
+  EXPECT_EQ(h->progress.CurrentPack(), 1);
+  Press(kLeft);
+  EXPECT_EQ(h->progress.CurrentPack(), 0);
+  Press(kRight);
+  ASSERT_EQ(h->progress.CurrentPack(), 1);
+  Press(kDown);
+  ASSERT_TRUE(On(Menu::kPlayCancel));
+  for (int i = 0; i < 3 && !On(Menu::kPlayStart); ++i) Press(kRight);
+  ASSERT_TRUE(On(Menu::kPlayStart));
+  EXPECT_EQ(h->progress.CurrentPack(), 1);  // walking the row steps nothing
+  Press(kReturn);
+  for (int i = 0; i < 40 && h->parts.state.GameMode == 0; ++i) h->Frame(5);
+  EXPECT_EQ(h->parts.state.GameMode, 1);
+  EXPECT_EQ(h->progress.CurrentPack(), 1);
+  h->parts.state.GameMode = 0;
+}
+
 TEST_F(MenuKeysTest, ThePlayersScreenAndItsDialogsAnswerTheKeys) {
   Start(3);
   Keys({kReturn, kDown, kReturn});
