@@ -154,6 +154,8 @@ int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
 }
 
 int ReplayRun::Finish(int status, const ReplayEnd& end, ReplayReport* report) {
+  // The banner's font lives on the renderer, which is gone before this run object is.
+  banner_.reset();
   if (recorder_) {
     std::string error;
     if (!recorder_->Finish(ReplayOutcome{0, end.won, end.lives, end.score}, error)) {
