@@ -229,7 +229,9 @@ TEST(EditorPlayTest, TheMousePaintsFillsErasesAndPicks) {
     bool left, right, middle;
   };
   auto at = [](int column, int row) { return std::pair(column * kCell + 5, row * kCell + 5); };
-  const auto [c2x, r2y] = at(2, 2);
+  // Named copies: not every compiler we build with lets a lambda capture a structured binding.
+  const int c2x = at(2, 2).first;
+  const int r2y = at(2, 2).second;
   const auto [c4x, r1y] = at(4, 1);
   const auto [c6x, r3y] = at(6, 3);
   const auto [c5x, r2y5] = at(5, 2);
