@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kConfigFolder[] = "Data\\Config";
 constexpr char kSettingsFile[] = "Config.ini";
+constexpr char kControlsName[] = "Controls.ini";
 constexpr uint64_t kFnvOffset = 0xCBF29CE484222325ull;
 constexpr uint64_t kFnvPrime = 0x100000001B3ull;
 
@@ -58,10 +59,11 @@ std::string ReplayPath(const std::string& path) {
   return given.lexically_normal().generic_string();
 }
 
-std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress) {
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, bool withControls) {
   std::vector<ReplayDataFile> files;
   for (const std::string& name : platform::FindFiles(kConfigFolder, "*.ini")) {
-    if (!platform::EqualsIgnoreCase(name, kSettingsFile)) {
+    if (!platform::EqualsIgnoreCase(name, kSettingsFile) &&
+        (withControls || !platform::EqualsIgnoreCase(name, kControlsName))) {
       AddFile(std::string(kConfigFolder) + "\\" + name, files);
     }
   }

@@ -22,11 +22,13 @@ std::optional<uint64_t> HashFile(const std::filesystem::path& path);
 std::string ReplayPath(const std::string& path);
 
 // The files whose content decides how this run plays, with their hashes: every INI of
-// Data\Config but Config.ini (its one setting that matters travels in the header), then the
-// packs — only the starting pack when the game starts straight in one, otherwise every pack of
-// the library. A file that cannot be read, or whose name holds a control character, is left
-// out.
-std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress);
+// Data\Config but Config.ini and Controls.ini (what matters of them travels in the header), then
+// the packs — only the starting pack when the game starts straight in one, otherwise every pack
+// of the library. `withControls` keeps Controls.ini, for a replay from before the controls
+// travelled with it. A file that cannot be read, or whose name holds a control character, is
+// left out.
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress,
+                                                bool withControls = false);
 
 // Empty when both lists name the same files (letter case aside) with the same hashes; otherwise
 // what differs, naming the first such file.
