@@ -60,6 +60,13 @@ std::string ReplayPath(const std::string& path) {
 }
 
 std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, bool withControls) {
+  const std::string pack =
+      progress.RunStrActive() ? progress.PackNames(kStandardCategory).front() : std::string();
+  return GameDataFingerprint(progress, pack, withControls);
+}
+
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, const std::string& pack,
+                                                bool withControls) {
   std::vector<ReplayDataFile> files;
   for (const std::string& name : platform::FindFiles(kConfigFolder, "*.ini")) {
     if (!platform::EqualsIgnoreCase(name, kSettingsFile) &&
@@ -67,12 +74,12 @@ std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, bool w
       AddFile(std::string(kConfigFolder) + "\\" + name, files);
     }
   }
-  if (progress.RunStrActive()) {
-    AddFile(progress.PackNames(kStandardCategory).front(), files);
+  if (!pack.empty()) {
+    AddFile(pack, files);
     return files;
   }
   for (int category : {kKidsCategory, kStandardCategory}) {
-    for (const std::string& pack : progress.PackNames(category)) AddFile(pack, files);
+    for (const std::string& name : progress.PackNames(category)) AddFile(name, files);
   }
   return files;
 }

@@ -30,6 +30,11 @@ std::string ReplayPath(const std::string& path);
 std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress,
                                                 bool withControls = false);
 
+// The same for a replay that starts in `pack` (a path as the replay names it; empty: in the
+// menu, with every pack of the library), as it would be fingerprinted running here.
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, const std::string& pack,
+                                                bool withControls);
+
 // Empty when both lists name the same files (letter case aside) with the same hashes; otherwise
 // what differs, naming the first such file.
 std::string CompareGameData(const std::vector<ReplayDataFile>& recorded,
