@@ -116,8 +116,20 @@ MenuButton* ReplaysScreen::Button(std::string_view name) const {
   return nullptr;
 }
 
-void ReplaysScreen::Open() {
+void ReplaysScreen::Reload() {
   rows_ = list_ ? list_() : std::vector<SavedReplay>();
+  // What the screen shows of a file it cannot play goes to the log as well.
+  for (const SavedReplay& row : rows_) {
+    if (row.state == SavedReplay::State::kPlayable) continue;
+    host_.GetRenderer().Log().Write(
+        "Replays: %s %s: %s\n", row.name.c_str(),
+        row.state == SavedReplay::State::kDamaged ? "is damaged" : "was made with other game data",
+        row.reason.c_str());
+  }
+}
+
+void ReplaysScreen::Open() {
+  Reload();
   top_ = 0;
   chosen_ = -1;
   pressedRow_ = -1;
@@ -166,7 +178,7 @@ void ReplaysScreen::Play(int row) {
     host_.GetRenderer().Log().Write("Replays: %s could not be shown\n", file.c_str());
   }
   // Watching may have taken long: the folder is read again, the same row still chosen.
-  rows_ = list_ ? list_() : std::vector<SavedReplay>();
+  Reload();
   const auto same = std::find_if(rows_.begin(), rows_.end(),
                                  [&file](const SavedReplay& r) { return r.file == file; });
   if (same != rows_.end()) {

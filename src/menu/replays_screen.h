@@ -64,6 +64,8 @@ class ReplaysScreen {
   static constexpr int kEscapeKey = 27;
   struct Texts;
 
+  // Lists the folder afresh into the rows.
+  void Reload();
   void Choose(int row);
   void Scroll(int rows);
   void Play(int row);

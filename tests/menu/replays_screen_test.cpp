@@ -105,6 +105,10 @@ TEST_F(ReplaysScreenTest, TheKeysAloneReachEveryRowAndBackAndPlayTheChosenOne) {
   EXPECT_EQ(screen().Chosen(), kRows - 1);
   while (screen().Chosen() > kForeignRow) Press(kUp);
 
+  // Why it cannot be played is in the log too.
+  EXPECT_NE(folder.Read("Vantrel.log")
+                .find("Replays: run5.vrp was made with other game data: Data/Config/Hero.ini"),
+            std::string::npos);
   const int refusals = h.parts.sound.Count(SoundEffect::kError);
   Press(kReturn);
   EXPECT_TRUE(h.watched.empty());
