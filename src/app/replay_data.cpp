@@ -84,6 +84,14 @@ std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, const 
   return files;
 }
 
+bool ChecksControlsFile(const ReplayHeader& recorded) {
+  if (recorded.controls) return false;
+  return std::any_of(recorded.data.begin(), recorded.data.end(), [](const ReplayDataFile& file) {
+    return platform::EqualsIgnoreCase(std::filesystem::path(file.path).filename().string(),
+                                      kControlsName);
+  });
+}
+
 std::string CompareGameData(const std::vector<ReplayDataFile>& recorded,
                             const std::vector<ReplayDataFile>& here) {
   std::map<std::string, const ReplayDataFile*> recordedByName;

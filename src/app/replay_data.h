@@ -35,6 +35,11 @@ std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress,
 std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, const std::string& pack,
                                                 bool withControls);
 
+// Whether the controls file belongs to the data a replay is checked against: only for a replay
+// without its own controls that names the file among its data (one from before the controls
+// travelled with it, which played with the player's file as it then was).
+bool ChecksControlsFile(const ReplayHeader& recorded);
+
 // Empty when both lists name the same files (letter case aside) with the same hashes; otherwise
 // what differs, naming the first such file.
 std::string CompareGameData(const std::vector<ReplayDataFile>& recorded,

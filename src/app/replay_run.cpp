@@ -117,8 +117,8 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   }
   if (!player_) return true;
   const ReplayHeader& recorded = player_->Header();
-  // A replay without its controls played with the player's file, which must then be as it was.
-  here.data = GameDataFingerprint(progress, !recorded.controls.has_value());
+  // A replay without its controls plays with the player's file, which must then be as it was.
+  here.data = GameDataFingerprint(progress, ChecksControlsFile(recorded));
   if (!recorded.pack.empty() && here.pack.empty()) {
     error_ = "its pack " + recorded.pack + " cannot be played here";
     return false;

@@ -72,7 +72,7 @@ void ReadReplay(const fs::path& file, const Progress& progress, SavedReplay& rep
   const std::string pack = PackOf(header, progress);
   if (!pack.empty()) replay.level = LevelName(pack, header.level);
   const std::string difference = CompareGameData(
-      header.data, GameDataFingerprint(progress, header.pack, !header.controls.has_value()));
+      header.data, GameDataFingerprint(progress, header.pack, ChecksControlsFile(header)));
   if (!difference.empty()) {
     replay.state = SavedReplay::State::kOtherData;
     replay.reason = difference;

@@ -240,11 +240,19 @@ void MakeOldReplay(const std::filesystem::path& replay) {
   WriteBytes(replay, text);
 }
 
-TEST_F(ReplayRunTest, AnOldReplayPlaysWithThePlayersControlsWhileTheyAreUnchanged) {
+TEST_F(ReplayRunTest, AReplayWithoutItsControlsPlaysWithThePlayersFile) {
   RecordGood();
+  const std::string recorded = ReadBytes(replay_);
   MakeOldReplay(replay_);
-  const ReplayRunResult run = RunReplayHeadless(replay_);
-  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  const ReplayRunResult old = RunReplayHeadless(replay_);
+  EXPECT_EQ(old.exitStatus, 0) << old.report.message;
+  // Nor is one refused that names neither its controls nor the file.
+  std::string text = recorded;
+  const std::size_t at = text.find("controls ");
+  text.erase(at, text.find('\n', at) + 1 - at);
+  WriteBytes(replay_, text);
+  const ReplayRunResult bare = RunReplayHeadless(replay_);
+  EXPECT_EQ(bare.exitStatus, 0) << bare.report.message;
   EXPECT_EQ(ReadBytes("Data/Config/Controls.ini"), kRecordedControls);
 }
 
