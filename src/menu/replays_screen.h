@@ -25,9 +25,7 @@ class ReplaysScreen {
   // be shown. Empty where none can be shown.
   using Player = std::function<bool(const std::string&)>;
 
-  // The screen number and the action the main menu's Replays button opens it with.
-  static constexpr int kScreen = 10;
-  static constexpr int kVisibleRows = 10;
+  static constexpr int kVisibleRows = 10;  // rows shown at once; the list scrolls past them
 
   ReplaysScreen(MenuScreenHost& host, Lister list, Player play);
   ~ReplaysScreen();
