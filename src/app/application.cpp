@@ -13,6 +13,7 @@
 #include "app/config.h"
 #include "app/loading_screen.h"
 #include "app/replay_run.h"
+#include "app/saved_replays.h"
 #include "app/shell.h"
 #include "audio/sound_system.h"
 #include "editor/editor_screen.h"
@@ -136,8 +137,9 @@ int RunApplication(const ApplicationSetup& setup) {
   if (!commandLine.headless) {
     open = [](const std::string& target) { return platform::ShellOpen(target); };
   }
-  MenuDevices menuDevices{
-      renderer, input, game, random, clock, [&window] { window.PostQuit(); }, std::move(open), {}};
+  MenuDevices menuDevices{renderer,        input, game,
+                          random,          clock, [&window] { window.PostQuit(); },
+                          std::move(open), {},    {}};
   // Show me how: the solution plays in this game started once more, in a window of its own, while
   // this one waits with its window answering. That run never writes the save, so a solution
   // watched counts for nothing. A replay being played shows none: its run has no second window.
@@ -145,6 +147,7 @@ int RunApplication(const ApplicationSetup& setup) {
     menuDevices.watch = [&](const std::string& solution) {
       return WatchSolution(solution, commandLine.headless, window, log);
     };
+    menuDevices.savedReplays = [&progress] { return ListSavedReplays(progress); };
   }
   Menu menu(state, loading, progress, sound, menuDevices);
   menu.SeedMusicRandom(seed ^ 0x5EED5EEDu);

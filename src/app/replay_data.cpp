@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kConfigFolder[] = "Data\\Config";
 constexpr char kSettingsFile[] = "Config.ini";
+constexpr char kControlsName[] = "Controls.ini";
 constexpr uint64_t kFnvOffset = 0xCBF29CE484222325ull;
 constexpr uint64_t kFnvPrime = 0x100000001B3ull;
 
@@ -58,21 +59,37 @@ std::string ReplayPath(const std::string& path) {
   return given.lexically_normal().generic_string();
 }
 
-std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress) {
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, bool withControls) {
+  const std::string pack =
+      progress.RunStrActive() ? progress.PackNames(kStandardCategory).front() : std::string();
+  return GameDataFingerprint(progress, pack, withControls);
+}
+
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, const std::string& pack,
+                                                bool withControls) {
   std::vector<ReplayDataFile> files;
   for (const std::string& name : platform::FindFiles(kConfigFolder, "*.ini")) {
-    if (!platform::EqualsIgnoreCase(name, kSettingsFile)) {
+    if (!platform::EqualsIgnoreCase(name, kSettingsFile) &&
+        (withControls || !platform::EqualsIgnoreCase(name, kControlsName))) {
       AddFile(std::string(kConfigFolder) + "\\" + name, files);
     }
   }
-  if (progress.RunStrActive()) {
-    AddFile(progress.PackNames(kStandardCategory).front(), files);
+  if (!pack.empty()) {
+    AddFile(pack, files);
     return files;
   }
   for (int category : {kKidsCategory, kStandardCategory}) {
-    for (const std::string& pack : progress.PackNames(category)) AddFile(pack, files);
+    for (const std::string& name : progress.PackNames(category)) AddFile(name, files);
   }
   return files;
+}
+
+bool ChecksControlsFile(const ReplayHeader& recorded) {
+  if (recorded.controls) return false;
+  return std::any_of(recorded.data.begin(), recorded.data.end(), [](const ReplayDataFile& file) {
+    return platform::EqualsIgnoreCase(std::filesystem::path(file.path).filename().string(),
+                                      kControlsName);
+  });
 }
 
 std::string CompareGameData(const std::vector<ReplayDataFile>& recorded,

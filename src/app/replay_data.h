@@ -22,11 +22,23 @@ std::optional<uint64_t> HashFile(const std::filesystem::path& path);
 std::string ReplayPath(const std::string& path);
 
 // The files whose content decides how this run plays, with their hashes: every INI of
-// Data\Config but Config.ini (its one setting that matters travels in the header), then the
-// packs — only the starting pack when the game starts straight in one, otherwise every pack of
-// the library. A file that cannot be read, or whose name holds a control character, is left
-// out.
-std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress);
+// Data\Config but Config.ini and Controls.ini (what matters of them travels in the header), then
+// the packs — only the starting pack when the game starts straight in one, otherwise every pack
+// of the library. `withControls` keeps Controls.ini, for a replay from before the controls
+// travelled with it. A file that cannot be read, or whose name holds a control character, is
+// left out.
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress,
+                                                bool withControls = false);
+
+// The same for a replay that starts in `pack` (a path as the replay names it; empty: in the
+// menu, with every pack of the library), as it would be fingerprinted running here.
+std::vector<ReplayDataFile> GameDataFingerprint(const Progress& progress, const std::string& pack,
+                                                bool withControls);
+
+// Whether the controls file belongs to the data a replay is checked against: only for a replay
+// without its own controls that names the file among its data (one from before the controls
+// travelled with it, which played with the player's file as it then was).
+bool ChecksControlsFile(const ReplayHeader& recorded);
 
 // Empty when both lists name the same files (letter case aside) with the same hashes; otherwise
 // what differs, naming the first such file.

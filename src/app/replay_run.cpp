@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/config.h"
+#include "app/replay_controls.h"
 #include "app/replay_data.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
@@ -103,9 +104,10 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   ReadDeviceConfig(config);
   here.debugCheats = config.DebugCheats;
   here.speed = config.GameSpeed;
-  here.data = GameDataFingerprint(progress);
 
   if (recorder_) {
+    here.controls = ReadReplayControls();
+    here.data = GameDataFingerprint(progress);
     refusedStatus_ = kRecordingFailed;
     if (HoldsLineBreak(here.pack)) {
       error_ = "cannot record a run in a pack whose path holds a line break";
@@ -115,6 +117,8 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   }
   if (!player_) return true;
   const ReplayHeader& recorded = player_->Header();
+  // A replay without its controls plays with the player's file, which must then be as it was.
+  here.data = GameDataFingerprint(progress, ChecksControlsFile(recorded));
   if (!recorded.pack.empty() && here.pack.empty()) {
     error_ = "its pack " + recorded.pack + " cannot be played here";
     return false;
@@ -136,6 +140,10 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
     error_ = "it starts at level " + std::to_string(recorded.level) + " of pack " +
              std::to_string(recorded.packIndex) + ", which this game does not have";
     return false;
+  }
+  if (recorded.controls) {
+    controls_ = std::make_unique<ReplayControlsFile>();
+    if (!controls_->Install(*recorded.controls, error_)) return false;
   }
   return true;
 }

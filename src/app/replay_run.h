@@ -19,6 +19,7 @@ namespace vantrel {
 class InputSource;
 class Progress;
 class Renderer;
+class ReplayControlsFile;
 class ReplayPlayer;
 class ReplayRecorder;
 class ReplayWatch;
@@ -97,6 +98,7 @@ class ReplayRun {
   bool watched_ = false;
   std::unique_ptr<ReplayWatch> watch_;
   std::unique_ptr<WatchBanner> banner_;
+  std::unique_ptr<ReplayControlsFile> controls_;  // the replay's own controls, while it plays
   std::string error_;
   int refusedStatus_ = kReplayMismatch;
 };

@@ -1,6 +1,8 @@
 // Drawing the watched replay's banner.
 #include "app/watch_banner.h"
 
+#include <algorithm>
+
 #include "app/replay_watch.h"
 #include "render/renderer.h"
 #include "render/unicode_ini.h"
@@ -10,11 +12,15 @@ namespace vantrel {
 namespace {
 constexpr char kGameTexts[] = "data\\config\\gamestring.ini";
 constexpr std::size_t kTextSize = 200;
-constexpr double kTitleY = 18;  // pixels: the middle of each line
-constexpr double kStateY = 43;
-constexpr double kKeysY = 68;
-constexpr double kScale = 0.8;
+// One line along the top edge, above every panel the game shows (the highest, the tutorial
+// hint's, begins 30 pixels down) and clear of the status strip at the bottom.
+constexpr double kLineY = 13;       // pixels: the middle of the line
+constexpr double kLeft = 70;        // pixels: room for the frame counter in the corner
+constexpr double kRight = 792;      // pixels: where the keys end
+constexpr double kGap = 18;         // pixels between the title, the state and the keys
+constexpr double kMaxScale = 0.75;  // a longer text is drawn smaller until the line fits
 constexpr uint32_t kTitleColour = 0xFFFFE070;
+constexpr uint32_t kStateColour = 0xFFA8E4FF;  // the pace or pause stands out from the keys
 constexpr uint32_t kTextColour = 0xFFFFFFFF;
 constexpr uint32_t kShadowColour = 0xC0000000;
 
@@ -53,14 +59,23 @@ void WatchBanner::Draw() {
     keys_ = ReadUnicodeIni("Watch", "Keys", u"Space pause", kTextSize, kGameTexts);
     loaded_ = true;
   }
+  // Title, pace or pause, then the keys; at the end what can still be done stands in the keys'
+  // place. Each slot is as wide as its widest text, so nothing moves as the state changes.
+  const double stateRoom = std::max(font_.MeasureText(1, paused_), font_.MeasureText(1, u"x1/2"));
+  const double keysRoom = std::max(font_.MeasureText(1, keys_), font_.MeasureText(1, ended_));
+  const double width = font_.MeasureText(1, title_) + stateRoom + keysRoom;
+  const double room = kRight - kLeft - 2 * kGap;
+  const double scale = width > 0 ? std::min(kMaxScale, room / width) : kMaxScale;
   // A shadow keeps the words readable over any world.
-  const auto line = [this](const std::u16string& text, double y, uint32_t colour) {
-    font_.DrawText(text, 402, y + 2, kScale, 1, 1, kShadowColour);
-    font_.DrawText(text, 400, y, kScale, 1, 1, colour);
+  const auto text = [this, scale](const std::u16string& words, double x, uint32_t colour) {
+    font_.DrawText(words, x + 2, kLineY + 2, scale, 1, 0, kShadowColour);
+    font_.DrawText(words, x, kLineY, scale, 1, 0, colour);
   };
-  line(title_, kTitleY, kTitleColour);
-  line(StateLine(), kStateY, kTextColour);
-  line(keys_, kKeysY, kTextColour);
+  text(title_, kLeft, kTitleColour);
+  const std::u16string state = StateLine();
+  const std::u16string& right = watch_.AtEnd() ? state : keys_;
+  if (!watch_.AtEnd()) text(state, kLeft + font_.MeasureText(scale, title_) + kGap, kStateColour);
+  text(right, kRight - font_.MeasureText(scale, right), kTextColour);
 }
 
 }  // namespace vantrel

@@ -18,10 +18,11 @@ class WatchBanner {
   WatchBanner(const WatchBanner&) = delete;
   WatchBanner& operator=(const WatchBanner&) = delete;
 
-  // Drawn last in every frame; nothing once the game is taken over. Loads its font the first
-  // time, when the renderer has its device.
+  // Drawn last in every frame, one line along the top edge above every panel; nothing once the
+  // game is taken over. Loads its font the first time, when the renderer has its device.
   void Draw();
-  // The banner's second line as it stands: "x2", "Paused" or "The end" with the keys.
+  // How the replay plays as the banner says it: "x2", "Paused", or at the end what the viewer
+  // can still do (shown in the keys' place).
   std::u16string StateLine() const;
 
  private:

@@ -28,6 +28,9 @@ inline constexpr std::array<std::string_view, kBindingCount> kBindingKeys = {
     "Up",         "Down",   "Left",       "Right",       "DigLeft",    "DigRight",   "UseItem",
     "Map",        "AltUp",  "AltDown",    "AltLeft",     "AltRight",   "AltDigLeft", "AltDigRight",
     "AltUseItem", "AltMap", "JoyDigLeft", "JoyDigRight", "JoyUseItem", "JoyMap",     "JoyESC"};
+// The controller's stick thresholds, the file's other keys.
+inline constexpr std::array<std::string_view, 4> kThresholdKeys = {"JoyPlusX", "JoyMinusX",
+                                                                   "JoyPlusY", "JoyMinusY"};
 
 // The bindings the game plays with. Keys are scan codes, buttons indices 0..31, both -1 when
 // unbound; thresholds are in axis units (-1000..1000). The thresholds hold until the first game

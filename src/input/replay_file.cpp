@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "input/bindings.h"
 #include "input/replay_line.h"
 
 namespace vantrel {
@@ -31,17 +32,50 @@ std::string_view FirstWord(std::string_view line, std::string_view& rest) {
   return line.substr(0, space);
 }
 
-// A path from the file: no control characters (line breaks, NULs) and not empty.
-bool PlainPath(std::string_view path) {
-  if (path.empty()) return false;
-  for (char c : path) {
+// The rest of a line that names something: no control characters.
+bool PlainText(std::string_view text) {
+  for (char c : text) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
   }
   return true;
 }
 
+// A path from the file: no control characters (line breaks, NULs) and not empty.
+bool PlainPath(std::string_view path) {
+  return !path.empty() && PlainText(path);
+}
+
 bool InRange(std::string_view text, long long low, long long high, long long& value) {
   return ParseDecimal(text, value) && value >= low && value <= high;
+}
+
+bool IsControlsKey(std::string_view key) {
+  for (std::string_view known : kBindingKeys) {
+    if (key == known) return true;
+  }
+  for (std::string_view known : kThresholdKeys) {
+    if (key == known) return true;
+  }
+  return false;
+}
+
+// "Up=200 Down=208 ...": each key of the controls file at most once, with a 32-bit value.
+bool ParseControls(std::string_view text, std::vector<ReplayControl>& controls) {
+  if (text.empty()) return true;
+  for (std::string_view field : SplitFields(text)) {
+    const std::size_t equals = field.find('=');
+    if (equals == std::string_view::npos) return false;
+    const std::string_view key = field.substr(0, equals);
+    long long value = 0;
+    if (!IsControlsKey(key) || !InRange(field.substr(equals + 1), INT32_MIN, INT32_MAX, value)) {
+      return false;
+    }
+    for (const ReplayControl& seen : controls) {
+      if (seen.key == key) return false;
+    }
+    controls.push_back(ReplayControl{std::string(key), static_cast<int>(value)});
+  }
+  return true;
 }
 
 }  // namespace
@@ -60,6 +94,14 @@ std::string FormatReplayHeader(const ReplayHeader& header) {
   text += "setting DebugCheats " + std::to_string(header.debugCheats) + "\n";
   // Left out at the normal speed, so that such a replay reads in every version of the game.
   if (header.speed != kNormalGameSpeed) text += "speed " + std::to_string(header.speed) + "\n";
+  if (!header.player.empty()) text += "player " + header.player + "\n";
+  if (header.controls) {
+    text += "controls";
+    for (const ReplayControl& control : *header.controls) {
+      text += " " + control.key + "=" + std::to_string(control.value);
+    }
+    text += "\n";
+  }
   for (const ReplayDataFile& file : header.data) {
     text += "data " + Hash16(file.hash) + " " + file.path + "\n";
   }
@@ -192,6 +234,15 @@ bool ReplayReader::ReadHeaderLine(std::string_view line, bool& begun) {
       return Refuse("bad speed '" + std::string(value) + "'");
     }
     header_.speed = static_cast<int>(number);
+  } else if (key == "controls") {
+    std::vector<ReplayControl> controls;
+    if (!ParseControls(value, controls)) {
+      return Refuse("bad controls '" + std::string(value) + "'");
+    }
+    header_.controls = std::move(controls);
+  } else if (key == "player") {
+    if (!PlainText(value)) return Refuse("bad player name");
+    header_.player = std::string(value);
   } else if (key == "data") {
     std::string_view path;
     const std::string_view hash = FirstWord(value, path);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,6 +29,13 @@ struct ReplayDataFile {
   uint64_t hash = 0;  // FNV-1a, 64 bits, over the file's bytes
 };
 
+// One key of the controls file as the run read it.
+struct ReplayControl {
+  std::string key;  // as the controls file names it ("DigLeft", "JoyPlusX")
+  int value = 0;
+  bool operator==(const ReplayControl&) const = default;
+};
+
 // What the run started from.
 struct ReplayHeader {
   uint32_t seed = 0;  // of the game's one random generator
@@ -37,6 +45,11 @@ struct ReplayHeader {
   int level = 0;
   int debugCheats = 0;           // the configuration's DebugCheats: it changes what typed keys do
   int speed = kNormalGameSpeed;  // percent: how fast the game's clock ran against the real one
+  // The controls the run was played with, a key the file lacked (or left empty) left out; unset
+  // in a file from before the controls travelled with the replay, which played with the
+  // player's own file.
+  std::optional<std::vector<ReplayControl>> controls;
+  std::string player;  // the profile's name as typed; empty when the file names none
   std::vector<ReplayDataFile> data;
 };
 

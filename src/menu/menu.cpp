@@ -12,6 +12,7 @@
 #include "level/shell_state.h"
 #include "menu/controls_page.h"
 #include "menu/players_screen.h"
+#include "menu/replays_screen.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "platform/log.h"
@@ -59,12 +60,13 @@ constexpr const char* kButtonNames[Menu::kButtonCount] = {
     "HelpOk",       "HelpPrevious",  "HelpNext",    "ExitYes",          "ExitNo",
     "PlayCancel",   "LevelUp",       "LevelDown",   "PlayPackPrevious", "PlayPackNext",
     "PlayStart",    "EasyGame",      "NormalGame",  "ChangePlayer",     "MainEditor",
-    "GameSpeed",    "ShowMeHow"};
+    "GameSpeed",    "ShowMeHow",     "MainReplays"};
 
 // Title keys by screen number; screen 5 does not exist.
-constexpr const char* kTitleKeys[10] = {
-    "MainTitle", "OptionsTitle",       "HighscoreTitle",  "HelpTitle",      "ExitTitle",
-    nullptr,     "LevelPreviewTitle1", "ChangeNameTitle", "AditionalTitle", "SelectDifTitle"};
+constexpr const char* kTitleKeys[11] = {"MainTitle",          "OptionsTitle",    "HighscoreTitle",
+                                        "HelpTitle",          "ExitTitle",       nullptr,
+                                        "LevelPreviewTitle1", "ChangeNameTitle", "AditionalTitle",
+                                        "SelectDifTitle",     "ReplaysTitle"};
 
 }  // namespace
 
@@ -82,6 +84,16 @@ Menu::Menu(ShellState& state, LoadingStages& loading, Progress& progress, SoundS
           std::make_unique<ButtonServices>(ButtonServices{devices.renderer, sound, state})) {
   players_ = std::make_unique<PlayersScreen>(*this);
   controls_ = std::make_unique<ControlsPage>(*this);
+  // A saved replay plays the way a solution is shown, the menu's music paused meanwhile.
+  replays_ = std::make_unique<ReplaysScreen>(
+      *this, devices.savedReplays,
+      devices.watch ? ReplaysScreen::Player([this](const std::string& replay) {
+        sound_.PauseMusic();
+        const bool shown = devices_->watch(replay);
+        UpdateMusic(true);
+        return shown;
+      })
+                    : ReplaysScreen::Player());
 }
 
 Menu::~Menu() {
@@ -133,6 +145,7 @@ int Menu::Init() {
   players_->Init();
   loading_.ShowLoadingStage(4);
   controls_->Init();
+  replays_->Init();
   loading_.ShowLoadingStage(5);
   LoadLevelPictures();
   loading_.ShowLoadingStage(6);
@@ -299,7 +312,7 @@ void Menu::CreateButtons() {
 }
 
 void Menu::ReadTexts() {
-  for (int screen = 0; screen < 10; ++screen) {
+  for (int screen = 0; screen < static_cast<int>(titles_.size()); ++screen) {
     if (kTitleKeys[screen] == nullptr) continue;
     Title& title = titles_[screen];
     title.text = ReadUnicodeIni("Titles", kTitleKeys[screen], u"PLAY", kTitleSize, kUniString);
@@ -331,6 +344,7 @@ void Menu::Release() {
   }
   players_->Release();
   controls_->Release();
+  if (replays_) replays_->Release();
   for (auto& button : buttons_) button.reset();
   background_.reset();
   panelSmall_.reset();

@@ -14,6 +14,7 @@
 #include "menu/menu_button.h"
 #include "menu/menu_screen_host.h"
 #include "menu/menu_surface.h"
+#include "menu/saved_replay.h"
 #include "menu/volume_slider.h"
 #include "platform/random.h"
 #include "render/bitmap_font.h"
@@ -30,6 +31,7 @@ class InputDevice;
 class LevelPreview;
 class LoadingStages;
 class PlayersScreen;
+class ReplaysScreen;
 class Progress;
 class Renderer;
 class SoundSystem;
@@ -51,6 +53,9 @@ struct MenuDevices {
   // Shows the solution replay at the game path, and returns once the viewer has left it; false
   // when it could not be shown. Left empty where none can be shown: the button then stays off.
   std::function<bool(const std::string&)> watch;
+  // The replays saved in the player's replays folder, for the Replays screen (which `watch`
+  // plays); left empty where there are none to list.
+  std::function<std::vector<SavedReplay>()> savedReplays;
 };
 
 // The colour depth and vertical synchronisation the options screen shows and changes; the shell
@@ -83,6 +88,7 @@ class Menu : public MenuScreenHost {
     kPlayersScreen = 7,
     kControlsScreen = 8,
     kPacksScreen = 9,
+    kReplaysScreen = 10,
   };
   // The menu's own buttons, in creation order.
   enum Button {
@@ -118,6 +124,7 @@ class Menu : public MenuScreenHost {
     kMainEditor,
     kGameSpeed,
     kShowMeHow,
+    kMainReplays,
     kButtonCount
   };
   static constexpr double kRestX = 400;  // where a screen's centre is at rest
@@ -131,6 +138,7 @@ class Menu : public MenuScreenHost {
   static constexpr int kEditorAction = 60;
   static constexpr int kGameSpeedAction = 61;  // the game speed button: the next speed
   static constexpr int kShowMeHowAction = 62;  // the level's solution, shown in its own window
+  static constexpr int kReplaysAction = 63;    // the Replays screen, its list read afresh
 
   // A menu without screens: Init only steps through the loading stages. The shell's tests use it
   // as a stand-in.
@@ -215,6 +223,7 @@ class Menu : public MenuScreenHost {
   LevelPreview* Preview() { return preview_.get(); }
   PlayersScreen* Players() { return players_.get(); }
   ControlsPage* Controls() { return controls_.get(); }
+  ReplaysScreen* Replays() { return replays_.get(); }
 
  protected:
   ShellState& state_;
@@ -395,6 +404,7 @@ class Menu : public MenuScreenHost {
   std::unique_ptr<LevelPreview> preview_;
   std::unique_ptr<PlayersScreen> players_;
   std::unique_ptr<ControlsPage> controls_;
+  std::unique_ptr<ReplaysScreen> replays_;
   int vsyncBoxX_ = 600;
   int vsyncBoxY_ = 600;
   int levelLineX_ = 600, levelLineY_ = 600;
@@ -404,7 +414,7 @@ class Menu : public MenuScreenHost {
   int playerLineX_ = 600, playerLineY_ = 600;
 
   // Titles by screen number, and the level selection's second one.
-  std::array<Title, 10> titles_;
+  std::array<Title, 11> titles_;
   Title packTitle_;
   std::u16string levelText_, levelOfText_, playerLabel_, ownPackText_, damagedText_;
   int packPreviewX_ = 600, packPreviewY_ = 600;

@@ -11,6 +11,7 @@
 #include "menu/controls_page.h"
 #include "menu/menu.h"
 #include "menu/players_screen.h"
+#include "menu/replays_screen.h"
 #include "menu/score_page.h"
 #include "platform/file_replace.h"
 #include "platform/ini_file.h"
@@ -75,6 +76,11 @@ void Menu::DoAction(int action) {
       savedSound_ = soundSlider_->Value();
       savedMusic_ = musicSlider_->Value();
       savedSpeed_ = GameSpeed();
+      break;
+    case kReplaysAction:
+      SwitchScreen(kReplaysScreen);
+      PlaySwitchSound();
+      replays_->Open();
       break;
     case 4:
       SwitchScreen(kHelpScreen);
@@ -512,7 +518,8 @@ void Menu::MouseDown(int x, int y) {
   };
   switch (screen_) {
     case kMainScreen:
-      press({kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainEditor, kMainExit});
+      press({kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainReplays, kMainEditor,
+             kMainExit});
       break;
     case kOptionsScreen:
       press({kOptionOk, kOptionCancel, kAdvancedOptions, kChangeDepth1, kChangeDepth2, kGameSpeed});
@@ -544,6 +551,9 @@ void Menu::MouseDown(int x, int y) {
     case kControlsScreen:
       controls_->MouseDown(x, y);
       break;
+    case kReplaysScreen:
+      replays_->MouseDown(x, y);
+      break;
     case kPacksScreen:
       press({kEasyGame, kNormalGame, kChangePlayer});
       break;
@@ -559,6 +569,7 @@ void Menu::MouseUp(int x, int y) {
       if (Clicked(kMainHighscore, x, y)) DoAction(2);
       if (Clicked(kMainOptions, x, y)) DoAction(3);
       if (Clicked(kMainHelp, x, y)) DoAction(4);
+      if (Clicked(kMainReplays, x, y)) DoAction(kReplaysAction);
       if (Clicked(kMainEditor, x, y)) DoAction(kEditorAction);
       if (Clicked(kMainExit, x, y)) DoAction(5);
       break;
@@ -610,6 +621,9 @@ void Menu::MouseUp(int x, int y) {
       break;
     case kControlsScreen:
       controls_->MouseUp(x, y);
+      break;
+    case kReplaysScreen:
+      replays_->MouseUp(x, y);
       break;
     case kPacksScreen:
       if (Clicked(kEasyGame, x, y)) DoAction(39);

@@ -4,6 +4,7 @@
 #include "menu/controls_page.h"
 #include "menu/menu.h"
 #include "menu/players_screen.h"
+#include "menu/replays_screen.h"
 #include "progress/progress.h"
 #include "render/renderer.h"
 #include "world/level_preview.h"
@@ -56,6 +57,9 @@ void Menu::DrawScreen(int screen, double panelX, double panelY) {
     case kPacksScreen:
       DrawPacks(ox, oy);
       break;
+    case kReplaysScreen:
+      replays_->Draw(ox, oy);
+      break;
     default:
       break;
   }
@@ -64,7 +68,9 @@ void Menu::DrawScreen(int screen, double panelX, double panelY) {
 void Menu::DrawPanel(int screen, double ox, double oy) {
   const MenuSurface* panel = panelMedium_.get();
   if (screen == kExitScreen || screen == kPacksScreen) panel = panelSmall_.get();
-  if (screen == kLevelScreen || screen == kControlsScreen) panel = panelBig_.get();
+  if (screen == kLevelScreen || screen == kControlsScreen || screen == kReplaysScreen) {
+    panel = panelBig_.get();
+  }
   panel->Draw(ox, oy);
   if (screen >= 0 && screen < static_cast<int>(titles_.size())) DrawTitle(titles_[screen], ox, oy);
 }
@@ -80,7 +86,8 @@ void Menu::DrawButton(Button button, double ox, double oy, bool glow) {
 void Menu::DrawMain(double ox, double oy) {
   logo_->Draw(ox, oy);
   const bool glow = fade_ >= 100;
-  for (Button b : {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainEditor, kMainExit}) {
+  for (Button b :
+       {kMainPlay, kMainHighscore, kMainOptions, kMainHelp, kMainReplays, kMainEditor, kMainExit}) {
     DrawButton(b, ox, oy, glow);
   }
 }

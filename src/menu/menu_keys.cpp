@@ -9,6 +9,7 @@
 #include "menu/focus_walk.h"
 #include "menu/menu.h"
 #include "menu/players_screen.h"
+#include "menu/replays_screen.h"
 #include "menu/stick_typing.h"
 #include "platform/clock.h"
 #include "platform/window.h"
@@ -96,6 +97,10 @@ void Menu::KeyDownOnScreen(int key) {
     controls_->OnKeyDown(key);
     return;
   }
+  if (screen_ == kReplaysScreen) {
+    replays_->OnKeyDown(key);
+    return;
+  }
   if (screen_ == kHighScoreScreen && !entryFinished_) {
     HighScoreNameKey(key);
     return;
@@ -114,6 +119,8 @@ void Menu::ArrowOnScreen(int key) {
         if (CursorOn(kMainExit)) {
           CursorTo(kMainEditor);
         } else if (CursorOn(kMainEditor)) {
+          CursorTo(kMainReplays);
+        } else if (CursorOn(kMainReplays)) {
           CursorTo(kMainHelp);
         } else if (CursorOn(kMainHelp)) {
           CursorTo(kMainOptions);
@@ -130,6 +137,8 @@ void Menu::ArrowOnScreen(int key) {
         } else if (CursorOn(kMainOptions)) {
           CursorTo(kMainHelp);
         } else if (CursorOn(kMainHelp)) {
+          CursorTo(kMainReplays);
+        } else if (CursorOn(kMainReplays)) {
           CursorTo(kMainEditor);
         } else {
           CursorTo(kMainExit);
@@ -245,6 +254,9 @@ void Menu::KeyUpOnScreen(int key) {
     case kControlsScreen:
       controls_->OnKeyUp(key);
       return;
+    case kReplaysScreen:
+      replays_->OnKeyUp(key);
+      return;
     case kMainScreen:
       if (key == kReturn) ReleaseAtCursor();
       return;
@@ -352,6 +364,9 @@ void Menu::JoyConfirmDown() {
     case kControlsScreen:
       controls_->JoyConfirmDown();
       return;
+    case kReplaysScreen:
+      replays_->JoyConfirmDown();
+      return;
     case kHighScoreScreen:
       if (!entryFinished_) {
         HighScoreNameKey(kReturn);
@@ -374,6 +389,9 @@ void Menu::JoyConfirmUp() {
       return;
     case kControlsScreen:
       controls_->JoyConfirmUp();
+      return;
+    case kReplaysScreen:
+      replays_->JoyConfirmUp();
       return;
     default:
       KeyUpOnScreen(kReturn);
@@ -401,6 +419,9 @@ void Menu::JoyEscUp() {
     case kControlsScreen:
       controls_->JoyEscUp();
       return;
+    case kReplaysScreen:
+      replays_->JoyEscUp();
+      return;
     default:
       KeyUpOnScreen(kEscape);
       return;
@@ -425,6 +446,9 @@ void Menu::JoyStick(int arrowKey) {
       return;
     case kControlsScreen:
       controls_->JoyStick(arrowKey);
+      return;
+    case kReplaysScreen:
+      replays_->JoyStick(arrowKey);
       return;
     default:
       KeyDownOnScreen(arrowKey);

@@ -47,6 +47,25 @@ std::optional<PlayerFolders>& CurrentFolders() {
   return folders;
 }
 
+struct StandIn {
+  std::vector<std::string> components;  // the game path's, folded to lower case
+  fs::path file;
+};
+
+std::vector<StandIn>& CurrentStandIns() {
+  static std::vector<StandIn> standIns;
+  return standIns;
+}
+
+std::vector<std::string> Folded(std::vector<std::string> components) {
+  for (std::string& component : components) {
+    for (char& c : component) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return components;
+}
+
 const fs::path& FolderOf(const PlayerFolders& folders, Home home) {
   return home == Home::kData     ? folders.data
          : home == Home::kConfig ? folders.config
@@ -159,7 +178,22 @@ void SetPlayerFolders(std::optional<PlayerFolders> folders) {
   CurrentFolders() = std::move(folders);
 }
 
+void SetStandInFile(std::string_view gamePath, std::optional<fs::path> standIn) {
+  std::vector<StandIn>& standIns = CurrentStandIns();
+  const std::vector<std::string> components = Folded(GamePathComponents(gamePath));
+  std::erase_if(standIns, [&](const StandIn& held) { return held.components == components; });
+  if (standIn) standIns.push_back(StandIn{components, std::move(*standIn)});
+}
+
 std::optional<PlayerFileRoute> RoutePlayerFile(const std::vector<std::string>& components) {
+  if (!CurrentStandIns().empty()) {
+    const std::vector<std::string> folded = Folded(components);
+    for (const StandIn& standIn : CurrentStandIns()) {
+      if (standIn.components == folded) {
+        return PlayerFileRoute{standIn.file.parent_path(), {standIn.file.filename().string()}};
+      }
+    }
+  }
   const std::optional<PlayerFolders>& folders = CurrentFolders();
   if (!folders) return std::nullopt;
   for (const Route& route : kRoutes) {

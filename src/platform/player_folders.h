@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,12 @@ bool PreparePlayerFolders(const PlayerFolders& folders, std::string* error);
 // current folder again (the program folder, where the game writes beside its data). The setting
 // belongs to the process, as the current folder does.
 void SetPlayerFolders(std::optional<PlayerFolders> folders);
+
+// For as long as it is set, the game path `gamePath` resolves to the file `standIn` (its letter
+// case as on disk) instead of wherever it would go, with or without player folders: a replay
+// plays with the controls it was recorded with from a copy of its own while the player's file
+// stays untouched. nullopt ends it. The setting belongs to the process.
+void SetStandInFile(std::string_view gamePath, std::optional<std::filesystem::path> standIn);
 
 // Where a player's file lies: the folder, and the components to resolve below it. nullopt when
 // `components` (as GamePathComponents gives them) name no player's file or none are set.

@@ -101,7 +101,7 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
          return menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400;
        },
        [&](Shell&) {
-         for (int i = 0; i < 4; ++i) key(kDown);
+         for (int i = 0; i < 5; ++i) key(kDown);  // past Replays
          key(kEnter);
        }},
       {[&](Shell& s) {

@@ -48,6 +48,20 @@ TEST_F(ReplayCheckTest, CheckedAndOnOpenGlTheReplayEndsInTheSameWorld) {
   EXPECT_EQ(FormatDigest(checked.report.worldDigest), FormatDigest(onScreen.report.worldDigest));
 }
 
+// A player who rebinds the keys can still watch every solution: it plays with the keys it was
+// recorded with, and the player's controls file is left byte for byte as it was.
+TEST_F(ReplayCheckTest, ASolutionPlaysToItsWinWhateverKeysThePlayerHasBound) {
+  folder_.Remove("Data/Config/Controls.ini");
+  const std::string mine =
+      "[CONTROLS]\r\n; mine: WASD to move, Q and E to dig\r\nUp=17\r\nDown=31\r\nLeft=30\r\n"
+      "Right=32\r\nDigLeft=16\r\nDigRight=18\r\nAltLeft=203\r\nAltRight=205\r\n";
+  WriteBytes("Data/Config/Controls.ini", mine);
+  const ReplayRunResult checked = Play(kReplay, true);
+  EXPECT_EQ(checked.exitStatus, 0) << checked.report.message;
+  EXPECT_TRUE(checked.report.played.won);
+  EXPECT_EQ(ReadBytes("Data/Config/Controls.ini"), mine);
+}
+
 // The replay with the first frame line from `line` lines after its "begin" on that `change`
 // changes, changed.
 std::string Altered(const std::string& text, int line,

@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/application.h"
+#include "app/replay_data.h"
 #include "app/shell.h"
+#include "input/bindings.h"
 #include "input/input_device.h"
 #include "input/scripted_input_source.h"
 #include "platform/clock.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
 #include "platform/temp_dir.h"
 #include "platform/window.h"
 #include "replay_runner.h"
@@ -28,6 +34,8 @@ using platform::test_util::ReadBytes;
 using platform::test_util::WriteBytes;
 
 constexpr long kFrames = 12;  // then the closing frame
+// The player's controls while the run is recorded: a key of their own for digging left.
+constexpr char kRecordedControls[] = "[CONTROLS]\r\nUp=200\r\nDigLeft=31\r\nMap=\r\n";
 
 WindowEvent Message(WindowMessage message, int key = 0, bool active = false,
                     bool minimized = false) {
@@ -102,6 +110,7 @@ class ReplayRunTest : public ::testing::Test {
     WriteBytes("Data/Config/Config.ini",
                "[CONFIG]\r\nFullScreen=0\r\nDepth=32\r\nVsync=0\r\nShowFPS=0\r\n");
     WriteBytes("Data/Config/Hero.ini", "[HERO]\r\nvx_run_ground=2.5\r\n");
+    WriteBytes("Data/Config/Controls.ini", kRecordedControls);
   }
 
   // Records the scripted run to `replay_`; returns its exit status.
@@ -187,6 +196,66 @@ TEST_F(ReplayRunTest, AReplayDoesNotWriteThePlayersSaveFile) {
   EXPECT_FALSE(std::filesystem::exists("Data/data.prf"));
 }
 
+// The run plays with the controls it was recorded with, whatever the player has set since, and
+// what it writes to its controls goes to a copy of its own: the player's file is left as it was.
+TEST_F(ReplayRunTest, AReplayPlaysWithItsRecordedControlsAndLeavesThePlayersFileAlone) {
+  RecordGood();
+  const std::string text = ReadBytes(replay_);
+  EXPECT_NE(text.find("\ncontrols Up=200 DigLeft=31\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Controls.ini"), std::string::npos) << text;
+
+  const std::string mine = "[CONTROLS]\r\n; rebound\r\nDigLeft=44\r\n";
+  WriteBytes("Data/Config/Controls.ini", mine);
+  GameBindings during;
+  std::filesystem::path copy;
+  const ReplayRunResult run = RunReplayHeadless(replay_, [&](Shell& shell) {
+    if (shell.FramesRun() != 1) return;
+    during = LoadBindings();
+    copy = platform::ResolvePath(kControlsFile);
+    // As the controls screen saves a rebinding the replay makes.
+    EXPECT_TRUE(platform::WritePrivateProfileStringA(kControlsSection, "Up", "17", kControlsFile));
+  });
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_EQ(during.DigLeft, 31);
+  EXPECT_EQ(during.Up, 200);
+  EXPECT_EQ(during.Map, GameBindings{}.Map);  // left empty, as a missing key reads
+  EXPECT_EQ(ReadBytes("Data/Config/Controls.ini"), mine);
+  EXPECT_EQ(LoadBindings().DigLeft, 44);
+  EXPECT_NE(copy, platform::ResolvePath(kControlsFile));
+  EXPECT_FALSE(copy.empty() || std::filesystem::exists(copy.parent_path())) << copy;
+}
+
+// A replay made before the controls travelled with it names the controls file among its data: it
+// plays with the player's file while that is as it was, and is refused once it differs.
+void MakeOldReplay(const std::filesystem::path& replay) {
+  std::string text = ReadBytes(replay);
+  const std::size_t at = text.find("controls ");
+  ASSERT_NE(at, std::string::npos);
+  const std::optional<uint64_t> hash = HashFile("Data/Config/Controls.ini");
+  ASSERT_TRUE(hash);
+  char line[80];
+  std::snprintf(line, sizeof line, "data %016llx Data/Config/Controls.ini",
+                static_cast<unsigned long long>(*hash));
+  text.replace(at, text.find('\n', at) - at, line);
+  WriteBytes(replay, text);
+}
+
+TEST_F(ReplayRunTest, AReplayWithoutItsControlsPlaysWithThePlayersFile) {
+  RecordGood();
+  const std::string recorded = ReadBytes(replay_);
+  MakeOldReplay(replay_);
+  const ReplayRunResult old = RunReplayHeadless(replay_);
+  EXPECT_EQ(old.exitStatus, 0) << old.report.message;
+  // Nor is one refused that names neither its controls nor the file.
+  std::string text = recorded;
+  const std::size_t at = text.find("controls ");
+  text.erase(at, text.find('\n', at) + 1 - at);
+  WriteBytes(replay_, text);
+  const ReplayRunResult bare = RunReplayHeadless(replay_);
+  EXPECT_EQ(bare.exitStatus, 0) << bare.report.message;
+  EXPECT_EQ(ReadBytes("Data/Config/Controls.ini"), kRecordedControls);
+}
+
 struct Refusal {
   const char* name;
   void (*damage)(const std::filesystem::path& replay);
@@ -229,6 +298,12 @@ const Refusal kRefusals[] = {
     {"MissingConfiguration",
      [](const std::filesystem::path&) { std::filesystem::remove("Data/Config/Hero.ini"); },
      "Data/Config/Hero.ini is missing here"},
+    {"OldReplayWithOtherControls",
+     [](const std::filesystem::path& r) {
+       MakeOldReplay(r);
+       WriteBytes("Data/Config/Controls.ini", "[CONTROLS]\r\nDigLeft=44\r\n");
+     },
+     "other game data: Data/Config/Controls.ini differs"},
     {"MissingFile", [](const std::filesystem::path& r) { std::filesystem::remove(r); },
      "cannot open the replay"},
     {"Folder",

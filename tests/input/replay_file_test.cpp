@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -135,6 +137,33 @@ TEST(ReplayFileTest, TheSpeedReadsBackAndWithoutALineIsTheNormalOne) {
   }
 }
 
+// The controls a run was played with and the player's name travel in the header; a file from
+// before either did has neither, and an empty controls line (a file without its keys) is not
+// the same as none.
+TEST(ReplayFileTest, TheControlsAndThePlayerReadBackAndMayBeAbsent) {
+  struct Case {
+    std::optional<std::vector<ReplayControl>> controls;
+    std::string player;
+  };
+  const Case cases[] = {
+      {std::vector<ReplayControl>{{"DigLeft", 30}, {"JoyESC", -1}, {"JoyPlusX", INT32_MIN}},
+       "Anna Maria  van Dijk"},
+      {std::vector<ReplayControl>{}, ""},
+      {std::nullopt, ""},
+  };
+  for (const Case& given : cases) {
+    ReplayHeader header = SampleHeader();
+    header.controls = given.controls;
+    header.player = given.player;
+    std::istringstream in(FormatReplayHeader(header) +
+                          "init\nend frames=0 won=0 lives=5 score=0\n");
+    ReplayReader reader(in);
+    ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+    EXPECT_EQ(reader.Header().controls, given.controls);
+    EXPECT_EQ(reader.Header().player, given.player);
+  }
+}
+
 TEST(ReplayFileTest, ReadsACopyWithWindowsLineEndsCommentsAndNoPack) {
   ReplayHeader header;
   std::string text = "# a comment before anything\n" + FormatReplayHeader(header) +
@@ -236,6 +265,24 @@ const Damage kDamages[] = {
     {"SpeedTwice",
      [](std::string t) { return Replace(t, "begin\n", "speed 75\nspeed 50\nbegin\n"); },
      "'speed' is given twice"},
+    {"ControlsKeyUnknown",
+     [](std::string t) { return Replace(t, "begin\n", "controls Up=200 Jump=57\nbegin\n"); },
+     "bad controls 'Up=200 Jump=57'"},
+    {"ControlsKeyTwice",
+     [](std::string t) { return Replace(t, "begin\n", "controls Up=200 Up=72\nbegin\n"); },
+     "bad controls"},
+    {"ControlsValueNotANumber",
+     [](std::string t) { return Replace(t, "begin\n", "controls Up=0x48\nbegin\n"); },
+     "bad controls"},
+    {"ControlsValuePast32Bits",
+     [](std::string t) { return Replace(t, "begin\n", "controls Up=2147483648\nbegin\n"); },
+     "bad controls"},
+    {"ControlsTwice",
+     [](std::string t) { return Replace(t, "begin\n", "controls\ncontrols Up=1\nbegin\n"); },
+     "'controls' is given twice"},
+    {"PlayerWithAControlCharacter",
+     [](std::string t) { return Replace(t, "begin\n", "player Ann\tBob\nbegin\n"); },
+     "bad player name"},
     {"ShortHash", [](std::string t) { return Replace(t, "0123456789abcdef", "0123"); },
      "bad data line"},
     {"NoStartupLine", [](std::string t) { return Replace(t, "init w=A00\n", ""); },

@@ -230,8 +230,9 @@ TEST_F(MenuTest, TheKeysWalkTheMainButtonsAndEnterClicks) {
   };
   for (const Step& s :
        {Step{kDown, Menu::kMainHighscore}, Step{kDown, Menu::kMainOptions},
-        Step{kDown, Menu::kMainHelp}, Step{kDown, Menu::kMainEditor}, Step{kDown, Menu::kMainExit},
-        Step{kDown, Menu::kMainExit}, Step{kUp, Menu::kMainEditor}, Step{kUp, Menu::kMainHelp},
+        Step{kDown, Menu::kMainHelp}, Step{kDown, Menu::kMainReplays},
+        Step{kDown, Menu::kMainEditor}, Step{kDown, Menu::kMainExit}, Step{kDown, Menu::kMainExit},
+        Step{kUp, Menu::kMainEditor}, Step{kUp, Menu::kMainReplays}, Step{kUp, Menu::kMainHelp},
         Step{kUp, Menu::kMainOptions}, Step{kUp, Menu::kMainHighscore}, Step{kUp, Menu::kMainPlay},
         Step{kUp, Menu::kMainPlay}}) {
     menu().OnKeyDown(s.key, 1);

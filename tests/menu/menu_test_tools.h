@@ -77,7 +77,8 @@ class MenuHarness {
                     [this](const std::string& solution) {
                       watched.push_back(solution);
                       return true;
-                    }});
+                    },
+                    [this] { return shelf; }});
     menu->SetVideoSettings({&depth, &vsync, [this] { return fullScreen != 0; }});
   }
   ~MenuHarness() { menu.reset(); }
@@ -135,6 +136,7 @@ class MenuHarness {
   int quits = 0;
   std::vector<std::string> opened;   // what the menu handed to the desktop, in order
   std::vector<std::string> watched;  // the solutions the menu asked to show, in order
+  std::vector<SavedReplay> shelf;    // what the Replays screen finds in the replays folder
   std::unique_ptr<Menu> menu;
 };
 
