@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxStemBytes = 48;
+constexpr std::size_t kMaxNameBytes = 60;
 constexpr char kProofIndex[] = "proofs.txt";  // "NN HASH" per proven level
 constexpr char kProofExtension[] = ".vrp";
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
@@ -151,6 +152,36 @@ std::string SafePackStem(std::string_view typed) {
   if (first == std::string::npos) return "pack";
   stem = stem.substr(first, stem.find_last_not_of(' ') - first + 1);
   return stem;
+}
+
+std::string FreePackStem(const fs::path& folder, std::string_view wanted) {
+  const std::string base = SafePackStem(wanted);
+  std::string stem = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(folder / (stem + ".lpk"), ec) && n < 1000; ++n) {
+    stem = base + " " + std::to_string(n);
+  }
+  return stem;
+}
+
+std::string PackName(const fs::path& packFile) {
+  std::string name;
+  fs::path nameFile = packFile;
+  nameFile.replace_extension(".name");
+  if (platform::ReadFileBytes(nameFile, name, kMaxNameBytes).Ok()) {
+    // One line of plain letters: anything else in the file is not drawn.
+    name = name.substr(0, name.find_first_of("\r\n"));
+    name.erase(std::remove_if(name.begin(), name.end(),
+                              [](char c) {
+                                return static_cast<unsigned char>(c) < 0x20 ||
+                                       static_cast<unsigned char>(c) >= 0x7F;
+                              }),
+               name.end());
+    const auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? ""
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  }
+  return name.empty() ? packFile.stem().string() : name;
 }
 
 LevelDocument NewLevel(int world) {

@@ -378,5 +378,126 @@ TEST(EditorPlayTest, TheControllerMovesPlacesAndErases) {
   EXPECT_GE(startRow, 0);
 }
 
+// Closing the window with unsaved changes asks first: Cancel (a click on its button) keeps the
+// game running with the pack open; closing again and answering Save writes the pack and then
+// closes the window, long before the run's frame limit.
+TEST(EditorPlayTest, ClosingTheWindowWithUnsavedChangesAsksAndSaves) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  constexpr long kFrameLimit = 3000;
+  ApplicationSetup setup = HeadlessRun(clock, devices, kFrameLimit);
+  // A copy of a shipped pack: changed (and so unsaved) from the start.
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  int step = 0;
+  long lastFrame = 0;
+  std::vector<std::string> choices;
+  bool keptAfterCancel = false;
+  EditorScreen::Button cancel{};
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    lastFrame = shell.FramesRun();
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode) return;
+    const auto mode = screen->CurrentMode();
+    switch (step) {
+      case 0:
+        if (mode != EditorScreen::Mode::kEditing) return;
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      case 1: {
+        if (mode != EditorScreen::Mode::kQuestion) return;
+        choices = screen->QuestionChoices();
+        for (const auto& button : screen->Buttons()) {
+          if (button.label == "Cancel") cancel = button;
+        }
+        shell.Parts().input.SetCursor(static_cast<int>(cancel.x + cancel.width / 2),
+                                      static_cast<int>(cancel.y + cancel.height / 2));
+        devices.SetMouseButton(0, true);
+        break;
+      }
+      case 2:
+        devices.SetMouseButton(0, false);
+        break;
+      case 3:
+        keptAfterCancel = mode == EditorScreen::Mode::kEditing && screen->Pack() != nullptr;
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      case 4:
+        if (mode != EditorScreen::Mode::kQuestion) return;
+        shell.Parts().window.Post({WindowMessage::kKeyDown, 'S'});
+        break;
+      default:
+        return;
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(step, 5);
+  EXPECT_EQ(choices, (std::vector<std::string>{"Save", "Don't save", "Cancel"}));
+  EXPECT_GT(cancel.width, 0);
+  EXPECT_TRUE(keptAfterCancel);
+  // Named after the pack's own name, as its card shows it.
+  EXPECT_TRUE(fs::exists("Data/MyPacks/First steps copy.lpk"));
+  EXPECT_LT(lastFrame, kFrameLimit - 100) << "the window did not close after saving";
+}
+
+// Escape from the editing screen with unsaved changes asks too; "Don't save" (the controller's
+// stick to it, then dig left) goes back to the pack list and writes nothing.
+TEST(EditorPlayTest, EscapeWithUnsavedChangesAsksAndDontSaveWritesNothing) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  devices.PlugJoystick(true);
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  const GameBindings bindings = LoadBindings();
+  int step = 0;
+  int frame = 0;
+  bool asked = false;
+  EditorScreen::Mode after = EditorScreen::Mode::kEditing;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode) return;
+    ++frame;
+    switch (step) {
+      case 0:
+        if (screen->CurrentMode() != EditorScreen::Mode::kEditing) return;
+        shell.Parts().window.Post({WindowMessage::kKeyDown, kEscape});
+        break;
+      case 1:
+        asked = screen->CurrentMode() == EditorScreen::Mode::kQuestion;
+        devices.SetJoystickAxes(1000, 0);  // from Save to Don't save
+        break;
+      case 2:
+        devices.SetJoystickAxes(0, 0);
+        break;
+      case 3:
+        devices.SetJoystickButton(bindings.JoyDigLeft, true);
+        break;
+      case 4:
+        devices.SetJoystickButton(bindings.JoyDigLeft, false);
+        break;
+      case 5:
+        after = screen->CurrentMode();
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      default:
+        return;
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(after, EditorScreen::Mode::kPackList);
+  std::error_code ec;
+  int packs = 0;
+  for (const auto& entry : fs::directory_iterator("Data/MyPacks", ec)) {
+    packs += entry.path().extension() == ".lpk";
+  }
+  EXPECT_EQ(packs, 0);
+}
+
 }  // namespace
 }  // namespace vantrel
