@@ -499,5 +499,99 @@ TEST(EditorPlayTest, EscapeWithUnsavedChangesAsksAndDontSaveWritesNothing) {
   EXPECT_EQ(packs, 0);
 }
 
+// The mouse alone on the editor's buttons: New and Done make a pack under the proposed name, a
+// click paints the hero in, Save asks about the level's problems and Yes saves it anyway, and
+// Back leaves the saved pack without a question.
+TEST(EditorPlayTest, TheMouseAloneMakesAndSavesAPackWithTheButtons) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  setup.commandLine.edit.clear();
+  using Mode = EditorScreen::Mode;
+  // Each step waits for its screen, then clicks a button (by its label) or a point.
+  struct Click {
+    Mode mode;
+    const char* label;  // null: the point below
+    int x, y;
+  };
+  const int hero = PaletteIndex(kTileHeroStart);
+  const std::vector<Click> clicks = {
+      {Mode::kPackList, "New", 0, 0},
+      {Mode::kTyping, "Done", 0, 0},
+      {Mode::kEditing, nullptr, 700, 4 + hero * 20 + 9},  // the hero start in the palette
+      {Mode::kEditing, nullptr, 2 * EditorScreen::kCell + 5, 5 * EditorScreen::kCell + 5},
+      {Mode::kEditing, "Save", 0, 0},
+      {Mode::kQuestion, "Yes", 0, 0},
+      {Mode::kEditing, "Back", 0, 0},
+  };
+  std::size_t next = 0;
+  int held = 0;
+  bool entered = false;
+  Mode last = Mode::kEditing;
+  int paintedColumn = -1, paintedRow = -1;
+  std::deque<WindowEvent> keys;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (!keys.empty()) {
+      shell.Parts().window.Post(keys.front());
+      keys.pop_front();
+      return;
+    }
+    if (!entered) {
+      // The main menu's Editor button, as a player would reach it.
+      const Menu& menu = shell.Parts().menu;
+      if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 &&
+          menu.PanelX() == 400) {
+        for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
+          keys.push_back({WindowMessage::kKeyDown, key});
+          keys.push_back({WindowMessage::kKeyUp, key});
+        }
+        entered = true;
+      }
+      return;
+    }
+    if (shell.State().GameMode != editor::kEditorMode) return;
+    if (held > 0) {
+      if (--held == 0) devices.SetMouseButton(0, false);
+      return;
+    }
+    if (next == clicks.size()) {
+      last = screen->CurrentMode();
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++next;
+      return;
+    }
+    if (next > clicks.size() || screen->CurrentMode() != clicks[next].mode) return;
+    int x = clicks[next].x, y = clicks[next].y;
+    if (clicks[next].label != nullptr) {
+      bool found = false;
+      for (const auto& button : screen->Buttons()) {
+        if (button.label != clicks[next].label) continue;
+        x = static_cast<int>(button.x + button.width / 2);
+        y = static_cast<int>(button.y + button.height / 2);
+        found = true;
+      }
+      ASSERT_TRUE(found) << clicks[next].label;
+    }
+    if (next == 3) {
+      paintedColumn = screen->CameraColumn() + 2;
+      paintedRow = screen->CameraRow() + 5;
+    }
+    shell.Parts().input.SetCursor(x, y);
+    devices.SetMouseButton(0, true);
+    held = 2;
+    ++next;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_GT(next, clicks.size()) << "stopped at click " << next;
+  EXPECT_EQ(last, Mode::kPackList);
+  editor::PackDocument saved;
+  std::string error;
+  ASSERT_TRUE(editor::LoadPack("Data/MyPacks/My pack.lpk", saved, error)) << error;
+  EXPECT_EQ(editor::TileAt(saved.levels[0].level, paintedColumn, paintedRow), kTileHeroStart);
+}
+
 }  // namespace
 }  // namespace vantrel
