@@ -215,6 +215,14 @@ void EditorScreen::MoveCursor(int dx, int dy) {
   KeepCursorInView();
 }
 
+void EditorScreen::ScrollView(int dx, int dy) {
+  constexpr int kStep = 4;  // cells: a quarter of the view, so the eye keeps its place
+  cameraColumn_ = std::clamp(cameraColumn_ + dx * kStep, 0, kColumns - kViewColumns);
+  cameraRow_ = std::clamp(cameraRow_ + dy * kStep, 0, kRows - kViewRows);
+  cursorColumn_ = std::clamp(cursorColumn_, cameraColumn_, cameraColumn_ + kViewColumns - 1);
+  cursorRow_ = std::clamp(cursorRow_, cameraRow_, cameraRow_ + kViewRows - 1);
+}
+
 void EditorScreen::KeepCursorInView() {
   cameraColumn_ = std::clamp(cameraColumn_, cursorColumn_ - kViewColumns + 1, cursorColumn_);
   cameraRow_ = std::clamp(cameraRow_, cursorRow_ - kViewRows + 1, cursorRow_);
@@ -383,6 +391,10 @@ void EditorScreen::EditKey(int key) {
       default:
         return;
     }
+  }
+  if (shift_ && (key == kLeft || key == kRight || key == kUp || key == kDown)) {
+    ScrollView(key == kLeft ? -1 : key == kRight ? 1 : 0, key == kUp ? -1 : key == kDown ? 1 : 0);
+    return;
   }
   switch (key) {
     case kLeft:
@@ -661,10 +673,13 @@ void EditorScreen::HandleMouse() {
 }
 
 void EditorScreen::Press(const Button& button) {
-  const bool held = ctrl_;
+  const bool heldCtrl = ctrl_;
+  const bool heldShift = shift_;
   ctrl_ = button.ctrl;
+  shift_ = button.shift;
   OnKeyDown(button.key);
-  ctrl_ = held;
+  ctrl_ = heldCtrl;
+  shift_ = heldShift;
 }
 
 void EditorScreen::HandleController() {

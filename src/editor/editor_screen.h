@@ -106,6 +106,7 @@ class EditorScreen {
     std::string label;
     int key;
     bool ctrl = false;
+    bool shift = false;
   };
   // The buttons the screen shows now, where the mouse finds them (tests click them too).
   std::vector<Button> Buttons() const;
@@ -148,9 +149,11 @@ class EditorScreen {
   void EditKey(int key);
   void MoveCursor(int dx, int dy);
   void KeepCursorInView();
+  // Shift+arrows and the arrow buttons: the view moves a few cells, the cursor stays inside it.
+  void ScrollView(int dx, int dy);
   void StepPalette(int step);
   // The palette shows kPaletteLines entries from this one, keeping the selected one in sight.
-  static constexpr int kPaletteLines = 21;
+  static constexpr int kPaletteLines = 20;
   int PaletteFirstShown() const;
   void SelectLevel(int index);
   void SetWorld(int world);

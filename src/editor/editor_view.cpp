@@ -83,7 +83,15 @@ std::vector<EditorScreen::Button> EditorScreen::Buttons() const {
           {"Test-play", 'T'},   {"Save", 'S'},          {"Undo", 'Z'},      {"Redo", 'Y'},
           {"< Level", kPageUp}, {"Level >", kPageDown}, {"New level", 'N'}, {"Name", kF2},
           {"World", 'W'},       {"Grid", 'G'},          {"Help", kF1},      {"Back", kEscape}};
-      const double top = 4 + kPaletteLines * 20 + 2;
+      double top = 4 + kPaletteLines * 20 + 2;
+      // First the view's scroll arrows.
+      const std::pair<const char*, int> arrows[] = {
+          {"<", kLeft}, {"^", kUp}, {"v", kDown}, {">", kRight}};
+      for (std::size_t i = 0; i < std::size(arrows); ++i) {
+        buttons.push_back({kViewWidth + 3 + static_cast<double>(i) * 39, top, 37, 20,
+                           arrows[i].first, arrows[i].second, false, true});
+      }
+      top += 22;
       for (std::size_t i = 0; i < std::size(keys); ++i) {
         const double x = kViewWidth + 3 + static_cast<double>(i % 2) * 78;
         const double y = top + static_cast<double>(i / 2) * 22;
@@ -137,7 +145,7 @@ void EditorScreen::Draw() {
     DrawEditing();
   }
   if (mode_ == Mode::kTyping) {
-    DrawBox(100, 230, 600, 152, 0xF0101828);
+    DrawBox(100, 230, 600, 152, 0xFF101828);
     const char* what = typing_ == Typing::kLevelName ? "Name of the level:"
                        : typing_ == Typing::kNewPack ? "Name of the new pack:"
                                                      : "New name of the pack:";
@@ -151,7 +159,7 @@ void EditorScreen::Draw() {
                                : "Enter: done   Escape: cancel",
               120, 320, kSmall, kGrey);
   } else if (mode_ == Mode::kQuestion) {
-    DrawBox(60, 230, 680, 130, 0xF0281010);
+    DrawBox(60, 230, 680, 130, 0xFF281010);
     DrawLabel(questionText_, 400, 268, 0.6, kWhite, true);
   } else if (mode_ == Mode::kHelp) {
     DrawHelp();

@@ -18,7 +18,7 @@ struct Line {
 };
 
 constexpr double kSize = 14;
-constexpr double kLeading = 23;
+constexpr double kLeading = 22;
 
 void Heading(cairo_t* cr, std::string_view text, double x, double baseline) {
   PaintLabel(cr, MenuFace(kLatoBlack), text, 19, x, baseline, Align::kLeft, kHeading, kInk, 3);
@@ -52,6 +52,7 @@ Image DrawEditorHelp(int width, int height) {
       {"Drag", "fills the rectangle"},
       {"Middle button", "picks the tile under it"},
       {"Wheel, a click", "chooses in the palette"},
+      {"< ^ v >", "scroll the view"},
       {"Buttons", "under the palette and"},
       {"", "on every question"},
   };
@@ -62,6 +63,7 @@ Image DrawEditorHelp(int width, int height) {
   };
   static constexpr Line kKeys[] = {
       {"Arrows", "move the cursor"},
+      {"Shift+arrows", "scroll the view"},
       {"Space, Enter", "place      Backspace: erase"},
       {"Tab, [ and ]", "palette      Q: pick"},
       {"M", "marks a corner: F fills it"},
