@@ -155,8 +155,9 @@ void Shell::MessageLoop() {
 }
 
 void Shell::CloseAtFrameLimit() {
-  frameLimitReached_ = true;
-  parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+  platform::WindowEvent close{platform::WindowMessage::kClose};
+  close.forced = true;
+  parts_.window.Post(close);
 }
 
 bool Shell::TakeMessage(platform::WindowEvent& event, bool wait) {
@@ -185,10 +186,8 @@ void Shell::WindowProc(const platform::WindowEvent& event) {
       break;
     case WindowMessage::kClose:
       // Unsaved edits are asked about first; the editor closes the window once they are settled.
-      // A headless run's frame limit closes regardless.
-      if (!frameLimitReached_ && parts_.editor != nullptr && !parts_.editor->MayCloseWindow()) {
-        break;
-      }
+      // The system's own request (a signal) and a headless run's frame limit close regardless.
+      if (!event.forced && parts_.editor != nullptr && !parts_.editor->MayCloseWindow()) break;
       state_.AppRunning = false;
       parts_.window.PostQuit();
       break;

@@ -140,7 +140,6 @@ class Shell {
   AppConfig config_;
   FrameTimer timer_;
   FramePacer pacer_;
-  bool frameLimitReached_ = false;
   long framesRun_ = 0;
 };
 
