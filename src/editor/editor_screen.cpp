@@ -124,7 +124,8 @@ void EditorScreen::RefreshPackList() {
 
 std::string EditorScreen::FreePackName() const {
   // A name the folder does not hold yet, so that Enter alone (or the mouse) makes a new pack.
-  return FreePackStem(OwnFolder(), "My pack");
+  // Not "My pack": the Play menu already heads the player's own packs with that.
+  return FreePackStem(OwnFolder(), "My levels");
 }
 
 int EditorScreen::PackListRows() const {
@@ -193,7 +194,7 @@ void EditorScreen::StartEditing(PackDocument pack, fs::path savedAs) {
   mode_ = Mode::kEditing;
   level_ = 0;
   cursorColumn_ = 2;
-  cursorRow_ = kRows - 2;
+  cursorRow_ = kRows - kFloorRows - 1;  // on a new level's floor
   KeepCursorInView();
   message_ = "Editing " + pack_->fileStem + ". F1 or H shows the keys.";
   RebuildView();
@@ -232,12 +233,24 @@ void EditorScreen::KeepCursorInView() {
 
 void EditorScreen::StepPalette(int step) {
   const int count = static_cast<int>(Palette().size());
-  paletteIndex_ = ((paletteIndex_ + step) % count + count) % count;
+  SelectPalette(((paletteIndex_ + step) % count + count) % count, false);
 }
 
-int EditorScreen::PaletteFirstShown() const {
+void EditorScreen::SelectPalette(int index, bool clicked) {
   const int count = static_cast<int>(Palette().size());
-  return std::clamp(paletteIndex_ - kPaletteLines / 2, 0, std::max(0, count - kPaletteLines));
+  if (index < 0 || index >= count) return;
+  paletteIndex_ = index;
+  if (clicked) {
+    // The list stays put under the mouse; a click on its first or last line brings the next
+    // few entries into sight.
+    const int line = index - paletteTop_;
+    if (line == 0) paletteTop_ -= kPaletteLines / 4;
+    if (line == kPaletteLines - 1) paletteTop_ += kPaletteLines / 4;
+  } else {
+    // Keys, the wheel and a pick keep an entry of room on each side of the chosen one.
+    paletteTop_ = std::clamp(paletteTop_, index - kPaletteLines + 2, index - 1);
+  }
+  paletteTop_ = std::clamp(paletteTop_, 0, std::max(0, count - kPaletteLines));
 }
 
 void EditorScreen::SelectLevel(int index) {
@@ -427,7 +440,7 @@ void EditorScreen::EditKey(int key) {
       StepPalette(1);
       break;  // ]
     case 'Q':
-      paletteIndex_ = PaletteIndexOf(Pick(Level(), cursorColumn_, cursorRow_));
+      SelectPalette(PaletteIndexOf(Pick(Level(), cursorColumn_, cursorRow_)), false);
       break;
     case 'M':
       mark_ = mark_ ? std::nullopt : std::optional(std::pair(cursorColumn_, cursorRow_));
@@ -645,8 +658,7 @@ void EditorScreen::HandleMouse() {
     // The palette: a click picks the entry under the cursor.
     if (down[0] && !buttonsWereDown_[0] && x >= kViewColumns * kCell &&
         y < 4 + kPaletteLines * 20) {
-      const int index = PaletteFirstShown() + (y - 4) / 20;
-      if (index >= 0 && index < static_cast<int>(Palette().size())) paletteIndex_ = index;
+      SelectPalette(PaletteFirstShown() + (y - 4) / 20, true);
     }
     for (int b = 0; b < 2; ++b) {
       if (down[b] && !buttonsWereDown_[b] && onCell && dragButton_ < 0) {
@@ -664,7 +676,7 @@ void EditorScreen::HandleMouse() {
       dragButton_ = -1;
     }
     if (down[2] && !buttonsWereDown_[2] && onCell) {
-      paletteIndex_ = PaletteIndexOf(Pick(Level(), column, row));
+      SelectPalette(PaletteIndexOf(Pick(Level(), column, row)), false);
     }
   }
   for (int b = 0; b < 3; ++b) buttonsWereDown_[b] = down[b];

@@ -154,7 +154,8 @@ class EditorScreen {
   void StepPalette(int step);
   // The palette shows kPaletteLines entries from this one, keeping the selected one in sight.
   static constexpr int kPaletteLines = 20;
-  int PaletteFirstShown() const;
+  int PaletteFirstShown() const { return paletteTop_; }
+  void SelectPalette(int index, bool clicked);
   void SelectLevel(int index);
   void SetWorld(int world);
   // True when the pack was written.
@@ -234,6 +235,7 @@ class EditorScreen {
   int cursorColumn_ = 2, cursorRow_ = 27;
   int cameraColumn_ = 0, cameraRow_ = 16;  // the top-left cell of the view
   int paletteIndex_ = 1;
+  int paletteTop_ = 0;  // the first palette entry shown
   bool grid_ = true;
   std::optional<std::pair<int, int>> mark_;  // the other corner of the keyboard's rectangle
   Clip clip_;

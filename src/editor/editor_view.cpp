@@ -28,12 +28,14 @@ constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    //
 constexpr double kSmall = 0.55;  // text scale of the palette and status lines
 constexpr const char* kWorldNames[3] = {"Desert temple", "Ruins by the sea", "Ice cave"};
 
-// The cells whose content the game does not draw before play, or draws alike for different
-// codes: the editor marks them so the player sees what is there.
+// The cells whose content the game does not draw before play (an exit shows only once the
+// gems are taken), or draws alike for different codes: the editor marks them so the player sees
+// what is there.
 bool NeedsMark(uint16_t tile) {
   return tile == kTileHiddenLadder || tile == kTileFalseBlock || IsRespawnPoint(tile) ||
          tile == kBonusDropMarker || IsTeleportIn(tile) || IsTeleportOut(tile) ||
-         IsChaserSpawn(tile) || tile == kTileHeroStart;
+         IsChaserSpawn(tile) || tile == kTileHeroStart || tile == kTileExit ||
+         tile == kTileLockedExit;
 }
 
 // A row of buttons of one width, centred on `centre`.

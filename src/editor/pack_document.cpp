@@ -187,8 +187,12 @@ std::string PackName(const fs::path& packFile) {
 LevelDocument NewLevel(int world) {
   LevelDocument level;
   level.world = std::clamp(world, 0, 2);
+  // Two rows of floor, as the game's own levels have: the status panel covers the bottom row
+  // and most of the one above, so a hero on a one-row floor would walk half hidden.
   for (int column = 0; column < kColumns; ++column) {
-    level.tiles[CellIndex(column, kRows - 1)] = kTileBlock;
+    for (int row = kRows - kFloorRows; row < kRows; ++row) {
+      level.tiles[CellIndex(column, row)] = kTileBlock;
+    }
   }
   return level;
 }

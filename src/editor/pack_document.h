@@ -58,6 +58,7 @@ std::string FreePackStem(const std::filesystem::path& folder, std::string_view w
 std::string PackName(const std::filesystem::path& packFile);
 
 // A new pack with one empty level (a floor along the bottom so a hero has ground).
+inline constexpr int kFloorRows = 2;
 PackDocument NewPack(std::string_view typed);
 LevelDocument NewLevel(int world);
 

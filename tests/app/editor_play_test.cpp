@@ -589,7 +589,7 @@ TEST(EditorPlayTest, TheMouseAloneMakesAndSavesAPackWithTheButtons) {
   EXPECT_EQ(last, Mode::kPackList);
   editor::PackDocument saved;
   std::string error;
-  ASSERT_TRUE(editor::LoadPack("Data/MyPacks/My pack.lpk", saved, error)) << error;
+  ASSERT_TRUE(editor::LoadPack("Data/MyPacks/My levels.lpk", saved, error)) << error;
   EXPECT_EQ(editor::TileAt(saved.levels[0].level, paintedColumn, paintedRow), kTileHeroStart);
 }
 
