@@ -534,6 +534,13 @@ void EditorScreen::OnKeyDown(int key) {
   if (key == kCtrlKey) ctrl_ = true;
   if (key == kShiftKey) shift_ = true;
   if (!entered_) return;
+  const bool wasTyping = mode_ == Mode::kTyping;
+  KeyDown(key);
+  // The letter of the key that opened the name box (N, R) follows as typed text: not a name's.
+  if (!wasTyping && mode_ == Mode::kTyping) dropNextText_ = true;
+}
+
+void EditorScreen::KeyDown(int key) {
   switch (mode_) {
     case Mode::kPackList:
       PackListKey(key);
@@ -569,6 +576,10 @@ void EditorScreen::OnKeyUp(int key) {
 
 void EditorScreen::OnText(char16_t character) {
   if (mode_ != Mode::kTyping) return;
+  if (dropNextText_) {
+    dropNextText_ = false;
+    return;
+  }
   if (character < 0x20 || character == 0x7F) return;
   if (typedIsProposal_) typed_.clear();
   typedIsProposal_ = false;
@@ -723,6 +734,7 @@ void EditorScreen::HandleController() {
 void EditorScreen::Frame() {
   // Loading a world's pictures draws loading-screen frames of its own: never inside a scene.
   if (!entered_) Enter();
+  dropNextText_ = false;  // a key's text comes with the key, before the next frame
   HandleMouse();
   HandleController();
   Draw();

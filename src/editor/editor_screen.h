@@ -178,6 +178,8 @@ class EditorScreen {
   void AnswerLeaving(int choice);
   void Leave();
   void QuestionKey(int key);
+  // OnKeyDown's work for the screen that is up.
+  void KeyDown(int key);
   // Does what a click on the button does.
   void Press(const Button& button);
 
@@ -256,6 +258,7 @@ class EditorScreen {
   Typing typing_ = Typing::kNewPack;
   std::u16string typed_;
   bool typedIsProposal_ = false;  // a proposed name: the first key typed replaces it
+  bool dropNextText_ = false;     // the name box was opened by a letter key this frame
   Question question_ = Question::kNone;
   std::string questionText_;
   std::vector<std::string> questionChoices_;

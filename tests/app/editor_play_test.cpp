@@ -91,6 +91,7 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
     for (int i = 0; i < steps; ++i) key(kTab);
   };
   bool wonInEditor = false;
+  int packListFrames = 0;
   bool tapped = false;
   int ownPack = -1;
   bool startedOwnPack = false;
@@ -106,11 +107,16 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
        }},
       {[&](Shell& s) {
          editorScreen = s.Parts().editor;
+         // A frame on the pack list first: the editor comes up in its first frame.
          return s.State().GameMode == editor::kEditorMode &&
-                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList;
+                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList && keys.empty() &&
+                ++packListFrames > 1;
        },
-       [&](Shell&) {
-         key('N');
+       [&](Shell& s) {
+         // As the window system sends a letter key: its press and its typed character at once.
+         s.Parts().window.Post({WindowMessage::kKeyDown, 'N'});
+         s.Parts().window.Post({WindowMessage::kText, u'n'});
+         s.Parts().window.Post({WindowMessage::kKeyUp, 'N'});
          type(u"Keys test");
          key(kEnter);
        }},
