@@ -126,7 +126,9 @@ void EditorScreen::AnswerLeaving(int choice) {
     }
   } else if (choice == 1) {
     parts_.log.Write("Editor: left %s without saving its changes\n", pack_->fileStem.c_str());
+    const std::string left = "The changes to " + pack_->fileStem + " were not saved.";
     Leave();
+    message_ = left;
   } else {
     leaveTo_ = LeaveTo::kStay;
   }

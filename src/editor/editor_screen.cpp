@@ -494,6 +494,7 @@ void EditorScreen::EditKey(int key) {
       } else {
         leaveTo_ = LeaveTo::kPackList;
         Leave();
+        message_.clear();  // "Editing ..." belongs to the pack just left
       }
       break;
     default:
