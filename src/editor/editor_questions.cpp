@@ -77,6 +77,9 @@ void EditorScreen::Ask(Question question, const std::string& text) {
   if (question == Question::kLeaveUnsaved) {
     questionChoices_ = {"Save", "Don't save", "Cancel"};
     questionKeys_ = {'S', 'D', kEscape};
+  } else if (question == Question::kControllerMenu) {
+    questionChoices_ = {"Test-play", "Save", "Back", "Cancel"};
+    questionKeys_ = {'T', 'S', 'B', kEscape};
   } else {
     questionChoices_ = {"Yes", "No"};
     questionKeys_ = {'Y', 'N'};
@@ -104,6 +107,8 @@ void EditorScreen::QuestionKey(int key) {
   if (choice < 0) return;
   if (question_ == Question::kLeaveUnsaved) {
     AnswerLeaving(choice);
+  } else if (question_ == Question::kControllerMenu) {
+    AnswerControllerMenu(choice);
   } else {
     Answer(choice == 0);
   }
@@ -131,6 +136,18 @@ void EditorScreen::AnswerLeaving(int choice) {
     message_ = left;
   } else {
     leaveTo_ = LeaveTo::kStay;
+  }
+}
+
+void EditorScreen::AnswerControllerMenu(int choice) {
+  mode_ = modeBeforeOverlay_;
+  question_ = Question::kNone;
+  if (choice == 0) {
+    StartTestPlay();
+  } else if (choice == 1) {
+    Save(false);
+  } else if (choice == 2) {
+    EditKey(kEscape);  // as Escape on the keys: asks first when there are unsaved changes
   }
 }
 
@@ -195,6 +212,7 @@ void EditorScreen::Answer(bool yes) {
       }
       break;
     case Question::kLeaveUnsaved:
+    case Question::kControllerMenu:
     case Question::kKeepProof:
     case Question::kNone:
       break;

@@ -134,15 +134,32 @@ int EditorScreen::PackListRows() const {
 
 void EditorScreen::PackListKey(int key) {
   const bool onOwn = listRow_ < static_cast<int>(ownPacks_.size());
+  // Left and Right (the stick) light the buttons along the bottom, Enter (dig left) presses the
+  // lit one; Up and Down go back to the rows.
+  const int buttonCount = static_cast<int>(Buttons().size());
   switch (key) {
+    case kLeft:
+      litButton_ = std::max(0, litButton_ - 1);
+      break;
+    case kRight:
+      litButton_ = std::min(buttonCount - 1, litButton_ + 1);
+      break;
     case kUp:
+      litButton_ = -1;
       listRow_ = std::max(0, listRow_ - 1);
       break;
     case kDown:
+      litButton_ = -1;
       listRow_ = std::min(std::max(0, PackListRows() - 1), listRow_ + 1);
       break;
     case kEnter:
-      if (PackListRows() > 0) OpenSelected(!onOwn);
+      if (litButton_ >= 0 && litButton_ < buttonCount) {
+        const Button button = Buttons()[static_cast<std::size_t>(litButton_)];
+        litButton_ = -1;
+        Press(button);
+      } else if (PackListRows() > 0) {
+        OpenSelected(!onOwn);
+      }
       break;
     case 'C':
       if (PackListRows() > 0) OpenSelected(true);
@@ -656,6 +673,7 @@ void EditorScreen::HandleMouse() {
       if (row >= 0 && row < PackListRows()) {
         if (row == listRow_) OpenSelected(row >= static_cast<int>(ownPacks_.size()));
         listRow_ = row;
+        litButton_ = -1;
       }
     }
   } else if (mode_ == Mode::kEditing) {
@@ -727,7 +745,15 @@ void EditorScreen::HandleController() {
   const std::array<int, 4> keys = {listLike ? kEnter : kSpace, kBackspace, 0xDD, kEscape};
   for (std::size_t b = 0; b < buttons.size(); ++b) {
     const bool down = ButtonDown(joy, buttons[b]);
-    if (down && !joyButtonsWereDown_[b]) OnKeyDown(keys[b]);
+    if (down && !joyButtonsWereDown_[b]) {
+      if (keys[b] == kEscape && mode_ == Mode::kEditing && !mark_) {
+        // The controller has no keys for test-play and saving: its Escape offers them.
+        Ask(Question::kControllerMenu,
+            "Level " + std::to_string(level_ + 1) + " of " + pack_->fileStem);
+      } else {
+        OnKeyDown(keys[b]);
+      }
+    }
     joyButtonsWereDown_[b] = down;
   }
 }

@@ -120,7 +120,8 @@ class EditorScreen {
     kDeleteLevel,
     kLeaveUnsaved,
     kSaveWithProblems,
-    kKeepProof
+    kKeepProof,
+    kControllerMenu  // the controller's Escape on the editing screen: what its buttons lack
   };
 
   // Coming up and going away.
@@ -176,6 +177,7 @@ class EditorScreen {
   enum class LeaveTo { kStay, kPackList, kCloseWindow };
   void AskBeforeLeaving(LeaveTo where);
   void AnswerLeaving(int choice);
+  void AnswerControllerMenu(int choice);
   void Leave();
   void QuestionKey(int key);
   // OnKeyDown's work for the screen that is up.
@@ -230,6 +232,7 @@ class EditorScreen {
   };
   std::vector<ShippedPack> shippedPacks_;  // the packs that come with the game
   int listRow_ = 0;
+  int litButton_ = -1;  // the pack list's button Left/Right (the stick) lit; -1 for none
 
   std::optional<PackDocument> pack_;
   std::filesystem::path savedAs_;  // the pack file in the player's folder; empty until saved

@@ -60,7 +60,7 @@ std::vector<EditorScreen::Button> EditorScreen::Buttons() const {
       for (std::size_t i = 0; i < questionChoices_.size(); ++i) {
         choices.emplace_back(questionChoices_[i], questionKeys_[i]);
       }
-      Row(buttons, 400, 305, 160, 34, choices);
+      Row(buttons, 400, 305, choices.size() > 3 ? 150 : 160, 34, choices);
       break;
     }
     case Mode::kTyping:
@@ -116,7 +116,8 @@ void EditorScreen::DrawButtons() {
     const Button& b = buttons[i];
     const bool over = mouse && mx >= b.x && mx < b.x + b.width && my >= b.y && my < b.y + b.height;
     // The answer Enter would take is lit, as is the button under the mouse.
-    const bool lit = over || (mode_ == Mode::kQuestion && static_cast<int>(i) == questionChoice_);
+    const bool lit = over || (mode_ == Mode::kQuestion && static_cast<int>(i) == questionChoice_) ||
+                     (mode_ == Mode::kPackList && static_cast<int>(i) == litButton_);
     DrawBox(b.x, b.y, b.width, b.height, lit ? 0xFFE0C060 : 0xFF506080);
     DrawBox(b.x + 2, b.y + 2, b.width - 4, b.height - 4, lit ? 0xFF705818 : 0xFF243048);
     DrawLabel(b.label, b.x + b.width / 2, b.y + b.height / 2, scale, lit ? kYellow : kWhite, true);

@@ -599,5 +599,86 @@ TEST(EditorPlayTest, TheMouseAloneMakesAndSavesAPackWithTheButtons) {
   EXPECT_EQ(editor::TileAt(saved.levels[0].level, paintedColumn, paintedRow), kTileHeroStart);
 }
 
+// The controller alone from the pack list: the stick lights New, dig left presses it and takes
+// the proposed name; on the editing screen its Escape offers Save, and a level with problems is
+// saved after one more question.
+TEST(EditorPlayTest, TheControllerAloneMakesAndSavesAPack) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  devices.PlugJoystick(true);
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  const GameBindings bindings = LoadBindings();
+  using Mode = EditorScreen::Mode;
+  // Each step waits for its screen, then holds a button (or the stick right) for one frame.
+  struct Push {
+    Mode mode;
+    int button;  // -1: the stick to the right
+  };
+  const std::vector<Push> pushes = {
+      {Mode::kPackList, -1},                   // New lit
+      {Mode::kPackList, bindings.JoyDigLeft},  // pressed
+      {Mode::kTyping, bindings.JoyDigLeft},    // the proposed name taken
+      {Mode::kEditing, bindings.JoyESC},       // what the controller lacks
+      {Mode::kQuestion, -1},                   // Save lit
+      {Mode::kQuestion, bindings.JoyDigLeft},  // saving finds no hero ...
+      {Mode::kQuestion, bindings.JoyDigLeft},  // ... and Yes saves anyway
+  };
+  std::size_t next = 0;
+  bool held = false;
+  int editorFrames = 0;
+  std::vector<std::string> menu;
+  setup.commandLine.edit.clear();
+  std::deque<WindowEvent> keys;
+  bool menuKeys = false;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    if (!keys.empty()) {
+      shell.Parts().window.Post(keys.front());
+      keys.pop_front();
+      return;
+    }
+    const Menu& mainMenu = shell.Parts().menu;
+    if (!menuKeys && shell.State().GameMode == 0 && mainMenu.Built() && mainMenu.Fade() >= 100 &&
+        mainMenu.PanelX() == 400) {
+      // The main menu's Editor button with the arrow keys: the menus are not this test's.
+      for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
+        keys.push_back({WindowMessage::kKeyDown, key});
+        keys.push_back({WindowMessage::kKeyUp, key});
+      }
+      menuKeys = true;
+      return;
+    }
+    if (shell.State().GameMode != editor::kEditorMode || ++editorFrames < 3) return;
+    EditorScreen* screen = shell.Parts().editor;
+    if (held) {
+      devices.SetJoystickAxes(0, 0);
+      for (const Push& p : pushes) {
+        if (p.button >= 0) devices.SetJoystickButton(p.button, false);
+      }
+      held = false;
+      return;
+    }
+    if (next == pushes.size()) {
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++next;
+      return;
+    }
+    if (next > pushes.size() || screen->CurrentMode() != pushes[next].mode) return;
+    if (next == 4) menu = screen->QuestionChoices();
+    if (pushes[next].button < 0) {
+      devices.SetJoystickAxes(1000, 0);
+    } else {
+      devices.SetJoystickButton(pushes[next].button, true);
+    }
+    held = true;
+    ++next;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_GT(next, pushes.size()) << "stopped at push " << next;
+  EXPECT_EQ(menu, (std::vector<std::string>{"Test-play", "Save", "Back", "Cancel"}));
+  EXPECT_TRUE(fs::exists("Data/MyPacks/My levels.lpk"));
+}
+
 }  // namespace
 }  // namespace vantrel

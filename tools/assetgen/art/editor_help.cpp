@@ -57,9 +57,14 @@ Image DrawEditorHelp(int width, int height) {
       {"", "on every question"},
   };
   static constexpr Line kController[] = {
-      {"Stick", "moves the cursor"}, {"Dig left", "places, or answers"},
-      {"Dig right", "erases"},       {"Use item", "next in the palette"},
-      {"Escape", "goes back"},
+      // clang-format off
+      {"Stick", "moves the cursor, or"},
+      {"", "lights a button"},
+      {"Dig left", "places, or presses"},
+      {"Dig right", "erases"},
+      {"Use item", "next in the palette"},
+      {"Escape", "test-play, save, back"},
+      // clang-format on
   };
   static constexpr Line kKeys[] = {
       {"Arrows", "move the cursor"},
