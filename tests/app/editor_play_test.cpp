@@ -53,6 +53,33 @@ int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
   return editor::PaletteIndexOf({kind, code});
 }
 
+// Walks from the main menu to its Editor button with the arrow keys, one message a frame, as a
+// player would. Call it first in each frame: true while the frame is its own.
+class MenuToEditor {
+ public:
+  bool Step(Shell& shell) {
+    if (!keys_.empty()) {
+      shell.Parts().window.Post(keys_.front());
+      keys_.pop_front();
+      return true;
+    }
+    if (queued_) return false;
+    const Menu& menu = shell.Parts().menu;
+    if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400) {
+      for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
+        keys_.push_back({WindowMessage::kKeyDown, key});
+        keys_.push_back({WindowMessage::kKeyUp, key});
+      }
+      queued_ = true;
+    }
+    return true;
+  }
+
+ private:
+  std::deque<WindowEvent> keys_;
+  bool queued_ = false;
+};
+
 TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
   testing::ProgramFolderCopy folder;
   platform::ManualClock clock(1);
@@ -533,32 +560,13 @@ TEST(EditorPlayTest, TheMouseAloneMakesAndSavesAPackWithTheButtons) {
   };
   std::size_t next = 0;
   int held = 0;
-  bool entered = false;
   Mode last = Mode::kEditing;
   int paintedColumn = -1, paintedRow = -1;
-  std::deque<WindowEvent> keys;
+  MenuToEditor toEditor;
   setup.afterFrame = [&](Shell& shell) {
     clock.Advance(16);
     EditorScreen* screen = shell.Parts().editor;
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
-    if (!entered) {
-      // The main menu's Editor button, as a player would reach it.
-      const Menu& menu = shell.Parts().menu;
-      if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 &&
-          menu.PanelX() == 400) {
-        for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
-          keys.push_back({WindowMessage::kKeyDown, key});
-          keys.push_back({WindowMessage::kKeyUp, key});
-        }
-        entered = true;
-      }
-      return;
-    }
-    if (shell.State().GameMode != editor::kEditorMode) return;
+    if (toEditor.Step(shell) || shell.State().GameMode != editor::kEditorMode) return;
     if (held > 0) {
       if (--held == 0) devices.SetMouseButton(0, false);
       return;
@@ -629,26 +637,10 @@ TEST(EditorPlayTest, TheControllerAloneMakesAndSavesAPack) {
   int editorFrames = 0;
   std::vector<std::string> menu;
   setup.commandLine.edit.clear();
-  std::deque<WindowEvent> keys;
-  bool menuKeys = false;
+  MenuToEditor toEditor;
   setup.afterFrame = [&](Shell& shell) {
     clock.Advance(16);
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
-    const Menu& mainMenu = shell.Parts().menu;
-    if (!menuKeys && shell.State().GameMode == 0 && mainMenu.Built() && mainMenu.Fade() >= 100 &&
-        mainMenu.PanelX() == 400) {
-      // The main menu's Editor button with the arrow keys: the menus are not this test's.
-      for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
-        keys.push_back({WindowMessage::kKeyDown, key});
-        keys.push_back({WindowMessage::kKeyUp, key});
-      }
-      menuKeys = true;
-      return;
-    }
+    if (toEditor.Step(shell)) return;
     if (shell.State().GameMode != editor::kEditorMode || ++editorFrames < 3) return;
     EditorScreen* screen = shell.Parts().editor;
     if (held) {
