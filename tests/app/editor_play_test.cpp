@@ -475,6 +475,43 @@ TEST(EditorPlayTest, ClosingTheWindowWithUnsavedChangesAsksAndSaves) {
   EXPECT_LT(lastFrame, kFrameLimit - 100) << "the window did not close after saving";
 }
 
+// Closing the window while a level is test-played comes back to the editor and asks there;
+// "Don't save" then closes the window.
+TEST(EditorPlayTest, ClosingTheWindowDuringTestPlayAsksInTheEditor) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  constexpr long kFrameLimit = 3000;
+  ApplicationSetup setup = HeadlessRun(clock, devices, kFrameLimit);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  int step = 0;
+  long lastFrame = 0;
+  bool askedInEditor = false;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    lastFrame = shell.FramesRun();
+    EditorScreen* screen = shell.Parts().editor;
+    const int mode = shell.State().GameMode;
+    if (step == 0 && mode == editor::kEditorMode &&
+        screen->CurrentMode() == EditorScreen::Mode::kEditing) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'T'});
+      ++step;
+    } else if (step == 1 && mode == 1 && !shell.State().LevelStartPending) {
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++step;
+    } else if (step == 2) {
+      askedInEditor = mode == editor::kEditorMode && !screen->TestPlaying() &&
+                      screen->CurrentMode() == EditorScreen::Mode::kQuestion;
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'D'});
+      ++step;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(step, 3);
+  EXPECT_TRUE(askedInEditor);
+  EXPECT_LT(lastFrame, kFrameLimit - 100) << "Don't save did not close the window";
+}
+
 // Escape from the editing screen with unsaved changes asks too; "Don't save" (the controller's
 // stick to it, then dig left) goes back to the pack list and writes nothing.
 TEST(EditorPlayTest, EscapeWithUnsavedChangesAsksAndDontSaveWritesNothing) {
