@@ -188,6 +188,9 @@ void Shell::WindowProc(const platform::WindowEvent& event) {
       // Unsaved edits are asked about first; the editor closes the window once they are settled.
       // The system's own request (a signal) and a headless run's frame limit close regardless.
       if (!event.forced && parts_.editor != nullptr && !parts_.editor->MayCloseWindow()) break;
+      if (event.forced && parts_.editor != nullptr && parts_.editor->HasUnsavedChanges()) {
+        parts_.log.Write("Editor: the game was ended with changes to the open pack not saved\n");
+      }
       state_.AppRunning = false;
       parts_.window.PostQuit();
       break;

@@ -78,6 +78,8 @@ class EditorScreen {
   // false; once they are saved or let go, TakeCloseRequest says so, once.
   bool MayCloseWindow();
   bool TakeCloseRequest();
+  // A pack is open with changes not yet saved.
+  bool HasUnsavedChanges() const { return pack_ && pack_->modified; }
 
   // True from the test-play key until the run ends.
   bool TestPlaying() const { return testPlaying_; }
