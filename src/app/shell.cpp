@@ -130,8 +130,7 @@ int Shell::InitApp() {
 }
 
 void Shell::MessageLoop() {
-  if (options_.frames == 0)
-    parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
+  if (options_.frames == 0) CloseAtFrameLimit();
   platform::WindowEvent event;
   for (;;) {
     if (state_.AppRunning) {
@@ -153,6 +152,12 @@ void Shell::MessageLoop() {
       WindowProc(event);
     }
   }
+}
+
+void Shell::CloseAtFrameLimit() {
+  platform::WindowEvent close{platform::WindowMessage::kClose};
+  close.forced = true;
+  parts_.window.Post(close);
 }
 
 bool Shell::TakeMessage(platform::WindowEvent& event, bool wait) {
@@ -180,6 +185,12 @@ void Shell::WindowProc(const platform::WindowEvent& event) {
       parts_.input.SetAcquired(state_.AppRunning);
       break;
     case WindowMessage::kClose:
+      // Unsaved edits are asked about first; the editor closes the window once they are settled.
+      // The system's own request (a signal) and a headless run's frame limit close regardless.
+      if (!event.forced && parts_.editor != nullptr && !parts_.editor->MayCloseWindow()) break;
+      if (event.forced && parts_.editor != nullptr && parts_.editor->HasUnsavedChanges()) {
+        parts_.log.Write("Editor: the game was ended with changes to the open pack not saved\n");
+      }
       state_.AppRunning = false;
       parts_.window.PostQuit();
       break;
@@ -326,7 +337,13 @@ void Shell::Frame() {
     if (config_.ShowFPS != 0) renderer.DrawFPS(5, 5, kFpsColour);
     renderer.EndScene();
   } else if (state_.GameMode == editor::kEditorMode) {
-    if (parts_.editor != nullptr) parts_.editor->Frame();
+    if (parts_.editor != nullptr) {
+      parts_.editor->Frame();
+      if (parts_.editor->TakeCloseRequest()) {
+        state_.AppRunning = false;
+        parts_.window.PostQuit();
+      }
+    }
   } else {
     if (state_.LevelStartPending) LevelStart();
     // A level being test-played never runs out of lives.
@@ -358,9 +375,7 @@ void Shell::Frame() {
   renderer.Present();
   ++framesRun_;
   if (options_.afterFrame) options_.afterFrame(*this);
-  if (options_.frames > 0 && framesRun_ == options_.frames) {
-    parts_.window.Post(platform::WindowEvent{platform::WindowMessage::kClose});
-  }
+  if (options_.frames > 0 && framesRun_ == options_.frames) CloseAtFrameLimit();
 }
 
 void Shell::FindLevelSolution() {

@@ -128,6 +128,8 @@ class Shell {
   // Whether the level Progress points at has a solution to show; the Escape panel offers it.
   void FindLevelSolution();
   void ShowMeHow();
+  // A headless run's last frame: the window closes without asking anything.
+  void CloseAtFrameLimit();
   // The next message from the window, or from the feed when a run is recorded or replayed.
   bool TakeMessage(platform::WindowEvent& event, bool wait);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/editor_keys.h"
 #include "editor/palette.h"
 #include "hud/hud.h"
 #include "input/input_device.h"
@@ -24,24 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Windows virtual-key codes the editor answers to.
-constexpr int kBackspace = 0x08, kTab = 0x09, kEnter = 0x0D, kShiftKey = 0x10, kCtrlKey = 0x11,
-              kEscape = 0x1B, kSpace = 0x20, kPageUp = 0x21, kPageDown = 0x22, kLeft = 0x25,
-              kUp = 0x26, kRight = 0x27, kDown = 0x28, kDelete = 0x2E, kF1 = 0x70, kF2 = 0x71,
-              kF5 = 0x74;
 constexpr int kMouseScale = 2;  // cursor pixels per mouse count, as in the menus
 constexpr std::size_t kMaxNameChars = 40;
 constexpr int kStartingLives = 5;
-
-fs::path OwnFolder() {
-  return platform::ResolvePath(kOwnPacksFolder);
-}
-
-std::string Narrow(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '_';
-  return out;
-}
+constexpr char kHelpPicture[] = "Data\\menu\\Surfaces\\editor_help.dds";
 
 }  // namespace
 
@@ -77,7 +64,7 @@ void EditorScreen::Enter() {
   const bool own = !folder && fs::equivalent(file.parent_path(), OwnFolder(), ec);
   if (!own && !folder) {
     // A pack from elsewhere (a shipped one) is never changed in place.
-    pack.fileStem = SafePackStem(pack.fileStem + " copy");
+    pack.fileStem = FreePackStem(OwnFolder(), PackName(file) + " copy");
     pack.modified = true;
   }
   StartEditing(std::move(pack), own ? file : fs::path());
@@ -105,6 +92,10 @@ void EditorScreen::LoadResources() {
   white_.width = white_.height = 2;
   white_.extentU = white_.extentV = 1;
   white_.bounds[2] = white_.bounds[3] = 2;
+  help_ = Texture{};
+  if (LoadTexture(parts_.renderer, help_, kHelpPicture) != kOk) {
+    parts_.log.Write("Editor: the help page %s did not load\n", kHelpPicture);
+  }
   resourcesLoaded_ = true;
 }
 
@@ -112,6 +103,7 @@ void EditorScreen::ReleaseResources() {
   if (!resourcesLoaded_) return;
   font_.Release();
   parts_.renderer.ReleaseTexture(white_.texture);
+  ReleaseTexture(parts_.renderer, help_);
   resourcesLoaded_ = false;
 }
 
@@ -122,10 +114,18 @@ void EditorScreen::RefreshPackList() {
   shippedPacks_.clear();
   for (const char* folder : {"packs\\kids", "packs\\standard"}) {
     for (const std::string& file : platform::FindFiles(folder, "*.lpk")) {
-      shippedPacks_.push_back(std::string(folder) + "\\" + file);
+      const std::string path = std::string(folder) + "\\" + file;
+      shippedPacks_.push_back(
+          {path, PackName(platform::ResolvePath(path)), folder == std::string("packs\\kids")});
     }
   }
   listRow_ = std::clamp(listRow_, 0, std::max(0, PackListRows() - 1));
+}
+
+std::string EditorScreen::FreePackName() const {
+  // A name the folder does not hold yet, so that Enter alone (or the mouse) makes a new pack.
+  // Not "My pack": the Play menu already heads the player's own packs with that.
+  return FreePackStem(OwnFolder(), "My levels");
 }
 
 int EditorScreen::PackListRows() const {
@@ -134,21 +134,38 @@ int EditorScreen::PackListRows() const {
 
 void EditorScreen::PackListKey(int key) {
   const bool onOwn = listRow_ < static_cast<int>(ownPacks_.size());
+  // Left and Right (the stick) light the buttons along the bottom, Enter (dig left) presses the
+  // lit one; Up and Down go back to the rows.
+  const int buttonCount = static_cast<int>(Buttons().size());
   switch (key) {
+    case kLeft:
+      litButton_ = std::max(0, litButton_ - 1);
+      break;
+    case kRight:
+      litButton_ = std::min(buttonCount - 1, litButton_ + 1);
+      break;
     case kUp:
+      litButton_ = -1;
       listRow_ = std::max(0, listRow_ - 1);
       break;
     case kDown:
+      litButton_ = -1;
       listRow_ = std::min(std::max(0, PackListRows() - 1), listRow_ + 1);
       break;
     case kEnter:
-      if (PackListRows() > 0) OpenSelected(!onOwn);
+      if (litButton_ >= 0 && litButton_ < buttonCount) {
+        const Button button = Buttons()[static_cast<std::size_t>(litButton_)];
+        litButton_ = -1;
+        Press(button);
+      } else if (PackListRows() > 0) {
+        OpenSelected(!onOwn);
+      }
       break;
     case 'C':
       if (PackListRows() > 0) OpenSelected(true);
       break;
     case 'N':
-      StartTyping(Typing::kNewPack, "");
+      StartTyping(Typing::kNewPack, FreePackName());
       break;
     case 'R':
       if (onOwn) StartTyping(Typing::kRenamePack, ownPacks_[listRow_].stem);
@@ -157,6 +174,7 @@ void EditorScreen::PackListKey(int key) {
       if (onOwn) Ask(Question::kDeletePack, "Delete the pack " + ownPacks_[listRow_].stem + "?");
       break;
     case kF1:
+    case 'H':
       ShowHelp();
       break;
     case kEscape:
@@ -169,8 +187,9 @@ void EditorScreen::PackListKey(int key) {
 
 void EditorScreen::OpenSelected(bool asCopy) {
   const bool onOwn = listRow_ < static_cast<int>(ownPacks_.size());
-  const fs::path file = onOwn ? ownPacks_[listRow_].file
-                              : platform::ResolvePath(shippedPacks_[listRow_ - ownPacks_.size()]);
+  const fs::path file =
+      onOwn ? ownPacks_[listRow_].file
+            : platform::ResolvePath(shippedPacks_[listRow_ - ownPacks_.size()].path);
   PackDocument pack;
   std::string error;
   if (!LoadPack(file, pack, error)) {
@@ -178,8 +197,9 @@ void EditorScreen::OpenSelected(bool asCopy) {
     return;
   }
   if (asCopy) {
-    // A shipped pack is never changed in place: the copy gets a name of its own.
-    pack.fileStem = SafePackStem(pack.fileStem + " copy");
+    // A shipped pack is never changed in place: the copy gets a name of its own, and no pack
+    // already in the folder is written over by it.
+    pack.fileStem = FreePackStem(OwnFolder(), (onOwn ? pack.fileStem : PackName(file)) + " copy");
     pack.modified = true;
   }
   StartEditing(std::move(pack), asCopy ? fs::path() : file);
@@ -191,9 +211,9 @@ void EditorScreen::StartEditing(PackDocument pack, fs::path savedAs) {
   mode_ = Mode::kEditing;
   level_ = 0;
   cursorColumn_ = 2;
-  cursorRow_ = kRows - 2;
+  cursorRow_ = kRows - kFloorRows - 1;  // on a new level's floor
   KeepCursorInView();
-  message_ = "Editing " + pack_->fileStem + ". F1 shows the keys.";
+  message_ = "Editing " + pack_->fileStem + ". F1 or H shows the keys.";
   RebuildView();
 }
 
@@ -207,20 +227,18 @@ EditedLevel& EditorScreen::Edited() {
   return pack_->levels[static_cast<std::size_t>(level_)];
 }
 
-template <class Edit>
-void EditorScreen::Change(Edit edit) {
-  const LevelDocument before = Level();
-  if (!edit(Level())) return;
-  Edited().history.Record(before, Level());
-  pack_->modified = true;
-  problems_.clear();
-  RebuildView();
-}
-
 void EditorScreen::MoveCursor(int dx, int dy) {
   cursorColumn_ = std::clamp(cursorColumn_ + dx, 0, kColumns - 1);
   cursorRow_ = std::clamp(cursorRow_ + dy, 0, kRows - 1);
   KeepCursorInView();
+}
+
+void EditorScreen::ScrollView(int dx, int dy) {
+  constexpr int kStep = 4;  // cells: a quarter of the view, so the eye keeps its place
+  cameraColumn_ = std::clamp(cameraColumn_ + dx * kStep, 0, kColumns - kViewColumns);
+  cameraRow_ = std::clamp(cameraRow_ + dy * kStep, 0, kRows - kViewRows);
+  cursorColumn_ = std::clamp(cursorColumn_, cameraColumn_, cameraColumn_ + kViewColumns - 1);
+  cursorRow_ = std::clamp(cursorRow_, cameraRow_, cameraRow_ + kViewRows - 1);
 }
 
 void EditorScreen::KeepCursorInView() {
@@ -232,12 +250,24 @@ void EditorScreen::KeepCursorInView() {
 
 void EditorScreen::StepPalette(int step) {
   const int count = static_cast<int>(Palette().size());
-  paletteIndex_ = ((paletteIndex_ + step) % count + count) % count;
+  SelectPalette(((paletteIndex_ + step) % count + count) % count, false);
 }
 
-int EditorScreen::PaletteFirstShown() const {
+void EditorScreen::SelectPalette(int index, bool clicked) {
   const int count = static_cast<int>(Palette().size());
-  return std::clamp(paletteIndex_ - kPaletteLines / 2, 0, std::max(0, count - kPaletteLines));
+  if (index < 0 || index >= count) return;
+  paletteIndex_ = index;
+  if (clicked) {
+    // The list stays put under the mouse; a click on its first or last line brings the next
+    // few entries into sight.
+    const int line = index - paletteTop_;
+    if (line == 0) paletteTop_ -= kPaletteLines / 4;
+    if (line == kPaletteLines - 1) paletteTop_ += kPaletteLines / 4;
+  } else {
+    // Keys, the wheel and a pick keep an entry of room on each side of the chosen one.
+    paletteTop_ = std::clamp(paletteTop_, index - kPaletteLines + 2, index - 1);
+  }
+  paletteTop_ = std::clamp(paletteTop_, 0, std::max(0, count - kPaletteLines));
 }
 
 void EditorScreen::SelectLevel(int index) {
@@ -267,7 +297,7 @@ void EditorScreen::ShowProblems(const std::vector<LevelProblem>& problems) {
   }
 }
 
-void EditorScreen::Save(bool evenWithProblems) {
+bool EditorScreen::Save(bool evenWithProblems) {
   if (!evenWithProblems) {
     for (std::size_t i = 0; i < pack_->levels.size(); ++i) {
       const std::vector<LevelProblem> problems = CheckLevel(pack_->levels[i].level);
@@ -276,7 +306,7 @@ void EditorScreen::Save(bool evenWithProblems) {
       ShowProblems(problems);
       Ask(Question::kSaveWithProblems,
           "Level " + std::to_string(i + 1) + ": " + problems.front().message + ". Save anyway?");
-      return;
+      return false;
     }
   }
   std::string error;
@@ -284,11 +314,12 @@ void EditorScreen::Save(bool evenWithProblems) {
   if (!SavePack(OwnFolder(), *pack_, error)) {
     message_ = "Not saved: " + error;
     parts_.log.Write("Editor: %s\n", message_.c_str());
-    return;
+    return false;
   }
   savedAs_ = OwnFolder() / (SafePackStem(stem) + ".lpk");
   message_ = "Saved as " + savedAs_.filename().string() + " in My packs";
   parts_.log.Write("Editor: saved %s\n", savedAs_.string().c_str());
+  return true;
 }
 
 void EditorScreen::Export() {
@@ -391,6 +422,10 @@ void EditorScreen::EditKey(int key) {
         return;
     }
   }
+  if (shift_ && (key == kLeft || key == kRight || key == kUp || key == kDown)) {
+    ScrollView(key == kLeft ? -1 : key == kRight ? 1 : 0, key == kUp ? -1 : key == kDown ? 1 : 0);
+    return;
+  }
   switch (key) {
     case kLeft:
       MoveCursor(-1, 0);
@@ -422,7 +457,7 @@ void EditorScreen::EditKey(int key) {
       StepPalette(1);
       break;  // ]
     case 'Q':
-      paletteIndex_ = PaletteIndexOf(Pick(Level(), cursorColumn_, cursorRow_));
+      SelectPalette(PaletteIndexOf(Pick(Level(), cursorColumn_, cursorRow_)), false);
       break;
     case 'M':
       mark_ = mark_ ? std::nullopt : std::optional(std::pair(cursorColumn_, cursorRow_));
@@ -465,18 +500,18 @@ void EditorScreen::EditKey(int key) {
       Level().name = "Level " + std::to_string(level_ + 1);
       break;
     case kF1:
+    case 'H':
       ShowHelp();
       break;
     case kEscape:
       if (mark_) {
         mark_.reset();
       } else if (pack_->modified) {
-        Ask(Question::kLeaveUnsaved, "The pack has changes that are not saved. Leave anyway?");
+        AskBeforeLeaving(LeaveTo::kPackList);
       } else {
-        pack_.reset();
-        ReleaseView();
-        RefreshPackList();
-        mode_ = Mode::kPackList;
+        leaveTo_ = LeaveTo::kPackList;
+        Leave();
+        message_.clear();  // "Editing ..." belongs to the pack just left
       }
       break;
     default:
@@ -511,100 +546,19 @@ void EditorScreen::LevelOrderKey(int key) {
   }
 }
 
-// ---- Typing and questions ----
-
-void EditorScreen::ShowHelp() {
-  modeBeforeOverlay_ = mode_;
-  mode_ = Mode::kHelp;
-}
-
-void EditorScreen::StartTyping(Typing what, const std::string& text) {
-  modeBeforeOverlay_ = mode_;
-  mode_ = Mode::kTyping;
-  typing_ = what;
-  typed_.assign(text.begin(), text.end());
-}
-
-void EditorScreen::FinishTyping() {
-  mode_ = modeBeforeOverlay_;
-  const std::string text = Narrow(typed_);
-  if (typing_ == Typing::kLevelName) {
-    Change([&text](LevelDocument& l) {
-      if (l.name == text) return false;
-      l.name = text;
-      return true;
-    });
-    return;
-  }
-  const std::string stem = SafePackStem(text);
-  if (typing_ == Typing::kNewPack) {
-    if (stem != text) message_ = "The pack's file name is " + stem + ".lpk";
-    StartEditing(NewPack(text), fs::path());
-    return;
-  }
-  // Rename: the file and its proofs move; nothing is written over.
-  const MyPackEntry& entry = ownPacks_[static_cast<std::size_t>(listRow_)];
-  const fs::path target = entry.file.parent_path() / (stem + ".lpk");
-  std::error_code ec;
-  if (fs::exists(target, ec)) {
-    message_ = "A pack named " + stem + " is already there.";
-    return;
-  }
-  fs::rename(entry.file, target, ec);
-  if (!ec && fs::exists(ProofFolder(entry.file)))
-    fs::rename(ProofFolder(entry.file), ProofFolder(target), ec);
-  message_ = ec ? "Not renamed: " + ec.message() : "Renamed to " + stem;
-  RefreshPackList();
-}
-
-void EditorScreen::Ask(Question question, const std::string& text) {
-  modeBeforeOverlay_ = mode_;
-  mode_ = Mode::kQuestion;
-  question_ = question;
-  questionText_ = text + "  (Y / N)";
-}
-
-void EditorScreen::Answer(bool yes) {
-  mode_ = modeBeforeOverlay_;
-  const Question question = question_;
-  question_ = Question::kNone;
-  if (!yes) return;
-  std::error_code ec;
-  switch (question) {
-    case Question::kDeletePack: {
-      const MyPackEntry& entry = ownPacks_[static_cast<std::size_t>(listRow_)];
-      fs::remove(entry.file, ec);
-      fs::remove_all(ProofFolder(entry.file), ec);
-      message_ = ec ? "Not deleted: " + ec.message() : "Deleted " + entry.stem;
-      RefreshPackList();
-      break;
-    }
-    case Question::kDeleteLevel:
-      pack_->levels.erase(pack_->levels.begin() + level_);
-      pack_->modified = true;
-      SelectLevel(std::min(level_, static_cast<int>(pack_->levels.size()) - 1));
-      break;
-    case Question::kLeaveUnsaved:
-      pack_.reset();
-      ReleaseView();
-      RefreshPackList();
-      mode_ = Mode::kPackList;
-      break;
-    case Question::kSaveWithProblems:
-      Save(true);
-      break;
-    case Question::kKeepProof:
-    case Question::kNone:
-      break;
-  }
-}
-
 // ---- Keys ----
 
 void EditorScreen::OnKeyDown(int key) {
   if (key == kCtrlKey) ctrl_ = true;
   if (key == kShiftKey) shift_ = true;
   if (!entered_) return;
+  const bool wasTyping = mode_ == Mode::kTyping;
+  KeyDown(key);
+  // The letter of the key that opened the name box (N, R) follows as typed text: not a name's.
+  if (!wasTyping && mode_ == Mode::kTyping) dropNextText_ = true;
+}
+
+void EditorScreen::KeyDown(int key) {
   switch (mode_) {
     case Mode::kPackList:
       PackListKey(key);
@@ -617,16 +571,18 @@ void EditorScreen::OnKeyDown(int key) {
         FinishTyping();
       } else if (key == kEscape) {
         mode_ = modeBeforeOverlay_;
+      } else if (key == kBackspace && typedIsProposal_) {
+        typed_.clear();
+        typedIsProposal_ = false;
       } else if (key == kBackspace && !typed_.empty()) {
         typed_.pop_back();
       }
       break;
     case Mode::kQuestion:
-      if (key == 'Y' || key == kEnter) Answer(true);
-      if (key == 'N' || key == kEscape) Answer(false);
+      QuestionKey(key);
       break;
     case Mode::kHelp:
-      if (key == kEscape || key == kEnter || key == kF1) mode_ = modeBeforeOverlay_;
+      if (key == kEscape || key == kEnter || key == kF1 || key == 'H') mode_ = modeBeforeOverlay_;
       break;
   }
 }
@@ -637,8 +593,15 @@ void EditorScreen::OnKeyUp(int key) {
 }
 
 void EditorScreen::OnText(char16_t character) {
-  if (mode_ != Mode::kTyping || typed_.size() >= kMaxNameChars) return;
+  if (mode_ != Mode::kTyping) return;
+  if (dropNextText_) {
+    dropNextText_ = false;
+    return;
+  }
   if (character < 0x20 || character == 0x7F) return;
+  if (typedIsProposal_) typed_.clear();
+  typedIsProposal_ = false;
+  if (typed_.size() >= kMaxNameChars) return;
   typed_ += character;
 }
 
@@ -691,12 +654,26 @@ void EditorScreen::HandleMouse() {
   const int y = input.CursorY();
   bool down[3];
   for (int b = 0; b < 3; ++b) down[b] = IsDown(mouse.buttons[static_cast<std::size_t>(b)]);
-  if (mode_ == Mode::kPackList) {
-    if (down[0] && !buttonsWereDown_[0] && y >= 110) {
+  bool pressed = false;
+  if (down[0] && !buttonsWereDown_[0]) {
+    for (const Button& button : Buttons()) {
+      if (x >= button.x && x < button.x + button.width && y >= button.y &&
+          y < button.y + button.height) {
+        Press(button);
+        pressed = true;
+        break;
+      }
+    }
+  }
+  if (pressed) {
+    // The click was the button's alone: it paints nothing and picks no row.
+  } else if (mode_ == Mode::kPackList) {
+    if (down[0] && !buttonsWereDown_[0] && y >= 110 && y < 110 + kPackListLines * 26) {
       const int row = PackListTop() + (y - 110) / 26;
       if (row >= 0 && row < PackListRows()) {
         if (row == listRow_) OpenSelected(row >= static_cast<int>(ownPacks_.size()));
         listRow_ = row;
+        litButton_ = -1;
       }
     }
   } else if (mode_ == Mode::kEditing) {
@@ -709,9 +686,9 @@ void EditorScreen::HandleMouse() {
     }
     if (mouse.z != 0) StepPalette(mouse.z > 0 ? -1 : 1);
     // The palette: a click picks the entry under the cursor.
-    if (down[0] && !buttonsWereDown_[0] && x >= kViewColumns * kCell && y < kViewRows * kCell) {
-      const int index = PaletteFirstShown() + (y - 4) / 20;
-      if (index >= 0 && index < static_cast<int>(Palette().size())) paletteIndex_ = index;
+    if (down[0] && !buttonsWereDown_[0] && x >= kViewColumns * kCell &&
+        y < 4 + kPaletteLines * 20) {
+      SelectPalette(PaletteFirstShown() + (y - 4) / 20, true);
     }
     for (int b = 0; b < 2; ++b) {
       if (down[b] && !buttonsWereDown_[b] && onCell && dragButton_ < 0) {
@@ -729,12 +706,22 @@ void EditorScreen::HandleMouse() {
       dragButton_ = -1;
     }
     if (down[2] && !buttonsWereDown_[2] && onCell) {
-      paletteIndex_ = PaletteIndexOf(Pick(Level(), column, row));
+      SelectPalette(PaletteIndexOf(Pick(Level(), column, row)), false);
     }
   }
   for (int b = 0; b < 3; ++b) buttonsWereDown_[b] = down[b];
   lastMouseX_ = x;
   lastMouseY_ = y;
+}
+
+void EditorScreen::Press(const Button& button) {
+  const bool heldCtrl = ctrl_;
+  const bool heldShift = shift_;
+  ctrl_ = button.ctrl;
+  shift_ = button.shift;
+  OnKeyDown(button.key);
+  ctrl_ = heldCtrl;
+  shift_ = heldShift;
 }
 
 void EditorScreen::HandleController() {
@@ -758,7 +745,15 @@ void EditorScreen::HandleController() {
   const std::array<int, 4> keys = {listLike ? kEnter : kSpace, kBackspace, 0xDD, kEscape};
   for (std::size_t b = 0; b < buttons.size(); ++b) {
     const bool down = ButtonDown(joy, buttons[b]);
-    if (down && !joyButtonsWereDown_[b]) OnKeyDown(keys[b]);
+    if (down && !joyButtonsWereDown_[b]) {
+      if (keys[b] == kEscape && mode_ == Mode::kEditing && !mark_) {
+        // The controller has no keys for test-play and saving: its Escape offers them.
+        Ask(Question::kControllerMenu,
+            "Level " + std::to_string(level_ + 1) + " of " + pack_->fileStem);
+      } else {
+        OnKeyDown(keys[b]);
+      }
+    }
     joyButtonsWereDown_[b] = down;
   }
 }
@@ -766,6 +761,7 @@ void EditorScreen::HandleController() {
 void EditorScreen::Frame() {
   // Loading a world's pictures draws loading-screen frames of its own: never inside a scene.
   if (!entered_) Enter();
+  dropNextText_ = false;  // a key's text comes with the key, before the next frame
   HandleMouse();
   HandleController();
   Draw();

@@ -73,6 +73,14 @@ class EditorScreen {
   void OnKeyUp(int key);
   void OnText(char16_t character);
 
+  // The window is being closed (its close button, the window manager): true when it may close
+  // now. With unsaved changes the editor asks first (Save / Don't save / Cancel) and returns
+  // false; once they are saved or let go, TakeCloseRequest says so, once.
+  bool MayCloseWindow();
+  bool TakeCloseRequest();
+  // A pack is open with changes not yet saved.
+  bool HasUnsavedChanges() const { return pack_ && pack_->modified; }
+
   // True from the test-play key until the run ends.
   bool TestPlaying() const { return testPlaying_; }
   // Called by the shell when the test-played level is won or the player leaves it (Escape):
@@ -91,6 +99,19 @@ class EditorScreen {
   int CameraColumn() const { return cameraColumn_; }
   int CameraRow() const { return cameraRow_; }
   const std::string& Message() const { return message_; }
+  // The answers the open question offers, in the order its buttons show them.
+  const std::vector<std::string>& QuestionChoices() const { return questionChoices_; }
+
+  // A button on the screen: a click does what its key does.
+  struct Button {
+    double x, y, width, height;
+    std::string label;
+    int key;
+    bool ctrl = false;
+    bool shift = false;
+  };
+  // The buttons the screen shows now, where the mouse finds them (tests click them too).
+  std::vector<Button> Buttons() const;
   bool LastRunWon() const { return lastRunWon_; }
 
  private:
@@ -101,7 +122,8 @@ class EditorScreen {
     kDeleteLevel,
     kLeaveUnsaved,
     kSaveWithProblems,
-    kKeepProof
+    kKeepProof,
+    kControllerMenu  // the controller's Escape on the editing screen: what its buttons lack
   };
 
   // Coming up and going away.
@@ -116,8 +138,9 @@ class EditorScreen {
   void OpenSelected(bool asCopy);
   void StartEditing(PackDocument pack, std::filesystem::path savedAs);
   int PackListRows() const;
+  std::string FreePackName() const;
   // The list shows kPackListLines rows from this one, keeping the chosen row in sight.
-  static constexpr int kPackListLines = 17;
+  static constexpr int kPackListLines = 16;
   int PackListTop() const { return listRow_ < kPackListLines ? 0 : listRow_ - kPackListLines + 1; }
 
   // Editing.
@@ -129,13 +152,17 @@ class EditorScreen {
   void EditKey(int key);
   void MoveCursor(int dx, int dy);
   void KeepCursorInView();
+  // Shift+arrows and the arrow buttons: the view moves a few cells, the cursor stays inside it.
+  void ScrollView(int dx, int dy);
   void StepPalette(int step);
   // The palette shows kPaletteLines entries from this one, keeping the selected one in sight.
-  static constexpr int kPaletteLines = 27;
-  int PaletteFirstShown() const;
+  static constexpr int kPaletteLines = 20;
+  int PaletteFirstShown() const { return paletteTop_; }
+  void SelectPalette(int index, bool clicked);
   void SelectLevel(int index);
   void SetWorld(int world);
-  void Save(bool evenWithProblems);
+  // True when the pack was written.
+  bool Save(bool evenWithProblems);
   void Export();
   void StartTestPlay();
   void ShowProblems(const std::vector<LevelProblem>& problems);
@@ -148,6 +175,17 @@ class EditorScreen {
   void FinishTyping();
   void Ask(Question question, const std::string& text);
   void Answer(bool yes);
+  // Save / Don't save / Cancel before the pack is left for `leaveTo_`.
+  enum class LeaveTo { kStay, kPackList, kCloseWindow };
+  void AskBeforeLeaving(LeaveTo where);
+  void AnswerLeaving(int choice);
+  void AnswerControllerMenu(int choice);
+  void Leave();
+  void QuestionKey(int key);
+  // OnKeyDown's work for the screen that is up.
+  void KeyDown(int key);
+  // Does what a click on the button does.
+  void Press(const Button& button);
 
   // The game's view of the level: grids, map and objects rebuilt after each change.
   void RebuildView();
@@ -175,6 +213,7 @@ class EditorScreen {
   void DrawLabel(const std::string& text, double x, double y, double scale, uint32_t colour,
                  bool centred = false);
   void DrawMouseCursor();
+  void DrawButtons();
 
   EditorParts parts_;
   bool entered_ = false;
@@ -186,9 +225,16 @@ class EditorScreen {
 
   BitmapFont font_;
   Texture white_;  // one white texel, stretched into boxes
+  Texture help_;   // the help page; no picture when it failed to load
   std::vector<MyPackEntry> ownPacks_;
-  std::vector<std::string> shippedPacks_;  // game paths of the packs that come with the game
+  struct ShippedPack {
+    std::string path;  // the game path
+    std::string name;  // as its card in the Play menu shows it
+    bool easy = false;
+  };
+  std::vector<ShippedPack> shippedPacks_;  // the packs that come with the game
   int listRow_ = 0;
+  int litButton_ = -1;  // the pack list's button Left/Right (the stick) lit; -1 for none
 
   std::optional<PackDocument> pack_;
   std::filesystem::path savedAs_;  // the pack file in the player's folder; empty until saved
@@ -196,6 +242,7 @@ class EditorScreen {
   int cursorColumn_ = 2, cursorRow_ = 27;
   int cameraColumn_ = 0, cameraRow_ = 16;  // the top-left cell of the view
   int paletteIndex_ = 1;
+  int paletteTop_ = 0;  // the first palette entry shown
   bool grid_ = true;
   std::optional<std::pair<int, int>> mark_;  // the other corner of the keyboard's rectangle
   Clip clip_;
@@ -215,13 +262,30 @@ class EditorScreen {
 
   Typing typing_ = Typing::kNewPack;
   std::u16string typed_;
+  bool typedIsProposal_ = false;  // a proposed name: the first key typed replaces it
+  bool dropNextText_ = false;     // the name box was opened by a letter key this frame
   Question question_ = Question::kNone;
   std::string questionText_;
+  std::vector<std::string> questionChoices_;
+  std::vector<int> questionKeys_;  // the key that answers with each choice
+  int questionChoice_ = 0;         // the choice Enter takes
+  LeaveTo leaveTo_ = LeaveTo::kStay;
+  bool closeRequested_ = false;
 
   bool testPlaying_ = false;
   bool lastRunWon_ = false;
   std::string message_;  // the last thing the editor has to tell the player
   std::vector<LevelProblem> problems_;
 };
+
+template <class Edit>
+void EditorScreen::Change(Edit edit) {
+  const LevelDocument before = Level();
+  if (!edit(Level())) return;
+  Edited().history.Record(before, Level());
+  pack_->modified = true;
+  problems_.clear();
+  RebuildView();
+}
 
 }  // namespace vantrel::editor

@@ -1,7 +1,10 @@
 // Drawing the editor: the level through the game's own map and objects, then the editor's marks,
 // palette and status lines over it.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
+#include "editor/editor_keys.h"
 #include "editor/editor_screen.h"
 #include "editor/palette.h"
 #include "input/input_device.h"
@@ -25,15 +28,101 @@ constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    //
 constexpr double kSmall = 0.55;  // text scale of the palette and status lines
 constexpr const char* kWorldNames[3] = {"Desert temple", "Ruins by the sea", "Ice cave"};
 
-// The cells whose content the game does not draw before play, or draws alike for different
-// codes: the editor marks them so the player sees what is there.
+// The cells whose content the game does not draw before play (an exit shows only once the
+// gems are taken), or draws alike for different codes: the editor marks them so the player sees
+// what is there.
 bool NeedsMark(uint16_t tile) {
   return tile == kTileHiddenLadder || tile == kTileFalseBlock || IsRespawnPoint(tile) ||
          tile == kBonusDropMarker || IsTeleportIn(tile) || IsTeleportOut(tile) ||
-         IsChaserSpawn(tile) || tile == kTileHeroStart;
+         IsChaserSpawn(tile) || tile == kTileHeroStart || tile == kTileExit ||
+         tile == kTileLockedExit;
+}
+
+// A row of buttons of one width, centred on `centre`.
+void Row(std::vector<EditorScreen::Button>& buttons, double centre, double y, double width,
+         double height, const std::vector<std::pair<std::string, int>>& labelsAndKeys) {
+  constexpr double kGap = 12;
+  const double count = static_cast<double>(labelsAndKeys.size());
+  double x = centre - (count * width + (count - 1) * kGap) / 2;
+  for (const auto& [label, key] : labelsAndKeys) {
+    buttons.push_back({x, y, width, height, label, key});
+    x += width + kGap;
+  }
 }
 
 }  // namespace
+
+std::vector<EditorScreen::Button> EditorScreen::Buttons() const {
+  std::vector<Button> buttons;
+  switch (mode_) {
+    case Mode::kQuestion: {
+      std::vector<std::pair<std::string, int>> choices;
+      for (std::size_t i = 0; i < questionChoices_.size(); ++i) {
+        choices.emplace_back(questionChoices_[i], questionKeys_[i]);
+      }
+      Row(buttons, 400, 305, choices.size() > 3 ? 150 : 160, 34, choices);
+      break;
+    }
+    case Mode::kTyping:
+      Row(buttons, 400, 338, 140, 30, {{"Done", kEnter}, {"Cancel", kEscape}});
+      break;
+    case Mode::kHelp:
+      Row(buttons, 400, 524, 140, 30, {{"Close", kEscape}});
+      break;
+    case Mode::kPackList:
+      Row(buttons, 400, 536, 100, 28,
+          {{"New", 'N'},
+           {"Open", kEnter},
+           {"Rename", 'R'},
+           {"Delete", kDelete},
+           {"Edit a copy", 'C'},
+           {"Help", kF1},
+           {"Back", kEscape}});
+      break;
+    case Mode::kEditing: {
+      // Two columns under the palette.
+      const std::pair<const char*, int> keys[] = {
+          {"Test-play", 'T'},   {"Save", 'S'},          {"Undo", 'Z'},      {"Redo", 'Y'},
+          {"< Level", kPageUp}, {"Level >", kPageDown}, {"New level", 'N'}, {"Name", kF2},
+          {"World", 'W'},       {"Grid", 'G'},          {"Help", kF1},      {"Back", kEscape}};
+      double top = 4 + kPaletteLines * 20 + 2;
+      // First the view's scroll arrows.
+      const std::pair<const char*, int> arrows[] = {
+          {"<", kLeft}, {"^", kUp}, {"v", kDown}, {">", kRight}};
+      for (std::size_t i = 0; i < std::size(arrows); ++i) {
+        buttons.push_back({kViewWidth + 3 + static_cast<double>(i) * 39, top, 37, 20,
+                           arrows[i].first, arrows[i].second, false, true});
+      }
+      top += 22;
+      for (std::size_t i = 0; i < std::size(keys); ++i) {
+        const double x = kViewWidth + 3 + static_cast<double>(i % 2) * 78;
+        const double y = top + static_cast<double>(i / 2) * 22;
+        const bool ctrl = keys[i].second == 'S' || keys[i].second == 'Z' || keys[i].second == 'Y';
+        buttons.push_back({x, y, 76, 20, keys[i].first, keys[i].second, ctrl});
+      }
+      break;
+    }
+  }
+  return buttons;
+}
+
+void EditorScreen::DrawButtons() {
+  const std::vector<Button> buttons = Buttons();
+  const bool mouse = parts_.input.HasMouse();
+  const int mx = parts_.input.CursorX();
+  const int my = parts_.input.CursorY();
+  const double scale = mode_ == Mode::kEditing ? 0.4 : 0.5;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Button& b = buttons[i];
+    const bool over = mouse && mx >= b.x && mx < b.x + b.width && my >= b.y && my < b.y + b.height;
+    // The answer Enter would take is lit, as is the button under the mouse.
+    const bool lit = over || (mode_ == Mode::kQuestion && static_cast<int>(i) == questionChoice_) ||
+                     (mode_ == Mode::kPackList && static_cast<int>(i) == litButton_);
+    DrawBox(b.x, b.y, b.width, b.height, lit ? 0xFFE0C060 : 0xFF506080);
+    DrawBox(b.x + 2, b.y + 2, b.width - 4, b.height - 4, lit ? 0xFF705818 : 0xFF243048);
+    DrawLabel(b.label, b.x + b.width / 2, b.y + b.height / 2, scale, lit ? kYellow : kWhite, true);
+  }
+}
 
 void EditorScreen::DrawBox(double x, double y, double width, double height, uint32_t colour) {
   // A scaled sprite grows about its centre: the 2 x 2 texel's centre goes to the box's.
@@ -59,21 +148,26 @@ void EditorScreen::Draw() {
     DrawEditing();
   }
   if (mode_ == Mode::kTyping) {
-    DrawBox(100, 240, 600, 110, 0xF0101828);
+    DrawBox(100, 230, 600, 152, 0xFF101828);
     const char* what = typing_ == Typing::kLevelName ? "Name of the level:"
                        : typing_ == Typing::kNewPack ? "Name of the new pack:"
                                                      : "New name of the pack:";
-    DrawLabel(what, 120, 265, 0.7, kYellow);
+    DrawLabel(what, 120, 255, 0.7, kYellow);
     std::string typed;
     for (char16_t c : typed_) typed += c < 0x80 ? static_cast<char>(c) : '?';
-    DrawLabel(typed + "_", 120, 300, 0.8, kWhite);
-    DrawLabel("Enter: done   Escape: cancel", 120, 333, kSmall, kGrey);
+    // A proposed name is shown marked, as one the first key typed replaces.
+    if (typedIsProposal_) DrawBox(116, 276, font_.MeasureText(0.8, typed) + 8, 28, 0xFF406080);
+    DrawLabel(typed + "_", 120, 290, 0.8, kWhite);
+    DrawLabel(typedIsProposal_ ? "Type a name, or Enter takes this one.   Escape: cancel"
+                               : "Enter: done   Escape: cancel",
+              120, 320, kSmall, kGrey);
   } else if (mode_ == Mode::kQuestion) {
-    DrawBox(60, 250, 680, 80, 0xF0281010);
-    DrawLabel(questionText_, 400, 290, 0.6, kWhite, true);
+    DrawBox(60, 230, 680, 130, 0xFF281010);
+    DrawLabel(questionText_, 400, 268, 0.6, kWhite, true);
   } else if (mode_ == Mode::kHelp) {
     DrawHelp();
   }
+  DrawButtons();
   DrawMouseCursor();
   renderer.EndScene();
 }
@@ -82,7 +176,7 @@ void EditorScreen::DrawPackList() {
   DrawBox(0, 0, 800, 600, 0xFF101820);
   DrawLabel("Level editor: your packs", 400, 40, 1.0, kYellow, true);
   DrawLabel(
-      "Up/Down choose   Enter open   N new   R rename   Del delete   C edit a copy   "
+      "Up/Down choose   Enter open   N new   R rename   Del delete   C edit a copy   F1 help   "
       "Esc back",
       400, 80, 0.5, kGrey, true);
   int row = 0;
@@ -104,14 +198,16 @@ void EditorScreen::DrawPackList() {
            kWhite);
     }
   }
-  if (ownPacks_.empty()) {
+  if (ownPacks_.empty() && message_.empty()) {
     DrawLabel(
-        "No packs of your own yet: press N to make one, or open a pack that comes with "
-        "the game to edit a copy.",
-        400, 550, 0.5, kWhite, true);
+        "No packs of your own yet: New makes one, or open a pack that comes with the game to "
+        "edit a copy.",
+        400, 580, 0.5, kWhite, true);
   }
-  for (const std::string& shipped : shippedPacks_) {
-    line(shipped + "  (comes with the game: Enter edits a copy)", kGrey);
+  for (const ShippedPack& shipped : shippedPacks_) {
+    line(shipped.name + (shipped.easy ? "  -  Easy" : "  -  Normal") +
+             ", comes with the game (Open edits a copy)",
+         kGrey);
   }
   if (!message_.empty()) DrawLabel(message_, 400, 580, 0.5, kYellow, true);
 }
@@ -228,36 +324,17 @@ void EditorScreen::DrawStatus() {
   DrawLabel(line, 6, kViewHeight + 11, 0.45, kWhite);
   const std::string tool = "Tool: " + Palette()[static_cast<std::size_t>(paletteIndex_)].label;
   DrawLabel(tool, 6, kViewHeight + 29, 0.45, kYellow);
-  DrawLabel(message_.empty() ? "F1 keys and mouse   T test-play   Ctrl+S save" : message_, 230,
+  DrawLabel(message_.empty() ? "F1 or H: help   T test-play   Ctrl+S save" : message_, 230,
             kViewHeight + 29, 0.45, problems_.empty() ? kGrey : kRed);
 }
 
 void EditorScreen::DrawHelp() {
-  DrawBox(30, 20, 740, 560, 0xF4101828);
-  DrawLabel("Editor keys and mouse", 400, 45, 0.9, kYellow, true);
-  static const char* const kLines[] = {
-      "Mouse: left paints, right erases, drag a rectangle to fill it,",
-      "  middle picks the tile under the cursor, the wheel or a click chooses in the palette.",
-      "Arrows move the cursor; Space or Enter places, Backspace or Delete erases.",
-      "Tab / Shift+Tab, [ and ]: the next or previous palette entry.   Q: pick under the cursor.",
-      "M marks a corner: then F fills the rectangle, Ctrl+C copies it.   Ctrl+V pastes.",
-      "Ctrl+Z undo, Ctrl+Y redo.   Ctrl+arrows shift the whole level one cell.",
-      "G grid on/off.   W changes the world.   F2 names the level.   C checks the level.",
-      "PageUp / PageDown: previous / next level.   N adds a level after this one.",
-      "Ctrl+PageUp / Ctrl+PageDown move the level in the pack; Ctrl+D duplicates it;",
-      "  Ctrl+Delete deletes it.",
-      "T or F5: test-play (Escape comes back; lives are not counted).",
-      "Ctrl+S saves into My packs (the Play menu lists it under Normal).",
-      "Ctrl+E exports the level sources (lpkc compiles them to the same pack).",
-      "Controller: the stick moves the cursor, dig left places, dig right erases, use-item",
-      "  steps the palette, Escape goes back.",
-      "Escape: back to your packs.                F1, Enter or Escape closes this page.",
-  };
-  double y = 88;
-  for (const char* line : kLines) {
-    DrawLabel(line, 50, y, 0.5, kWhite);
-    y += 29;
+  if (help_.texture) {
+    parts_.renderer.DrawSprite(help_, 30, 20);
+    return;
   }
+  DrawBox(30, 20, 740, 560, 0xF4101828);
+  DrawLabel("The help page could not be loaded (see the log).", 400, 300, 0.6, kRed, true);
 }
 
 void EditorScreen::DrawMouseCursor() {

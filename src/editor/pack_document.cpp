@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxStemBytes = 48;
+constexpr std::size_t kMaxNameBytes = 60;
 constexpr char kProofIndex[] = "proofs.txt";  // "NN HASH" per proven level
 constexpr char kProofExtension[] = ".vrp";
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
@@ -153,11 +154,45 @@ std::string SafePackStem(std::string_view typed) {
   return stem;
 }
 
+std::string FreePackStem(const fs::path& folder, std::string_view wanted) {
+  const std::string base = SafePackStem(wanted);
+  std::string stem = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(folder / (stem + ".lpk"), ec) && n < 1000; ++n) {
+    stem = base + " " + std::to_string(n);
+  }
+  return stem;
+}
+
+std::string PackName(const fs::path& packFile) {
+  std::string name;
+  fs::path nameFile = packFile;
+  nameFile.replace_extension(".name");
+  if (platform::ReadFileBytes(nameFile, name, kMaxNameBytes).Ok()) {
+    // One line of plain letters: anything else in the file is not drawn.
+    name = name.substr(0, name.find_first_of("\r\n"));
+    name.erase(std::remove_if(name.begin(), name.end(),
+                              [](char c) {
+                                return static_cast<unsigned char>(c) < 0x20 ||
+                                       static_cast<unsigned char>(c) >= 0x7F;
+                              }),
+               name.end());
+    const auto first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? ""
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  }
+  return name.empty() ? packFile.stem().string() : name;
+}
+
 LevelDocument NewLevel(int world) {
   LevelDocument level;
   level.world = std::clamp(world, 0, 2);
+  // Two rows of floor, as the game's own levels have: the status panel covers the bottom row
+  // and most of the one above, so a hero on a one-row floor would walk half hidden.
   for (int column = 0; column < kColumns; ++column) {
-    level.tiles[CellIndex(column, kRows - 1)] = kTileBlock;
+    for (int row = kRows - kFloorRows; row < kRows; ++row) {
+      level.tiles[CellIndex(column, row)] = kTileBlock;
+    }
   }
   return level;
 }

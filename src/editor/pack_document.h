@@ -50,7 +50,15 @@ struct PackDocument {
 // trimmed; "pack" when nothing is left. It can never name another folder.
 std::string SafePackStem(std::string_view typed);
 
+// SafePackStem(wanted), or with " 2", " 3" ... added, so that no pack in `folder` is written over.
+std::string FreePackStem(const std::filesystem::path& folder, std::string_view wanted);
+
+// The name a pack that comes with the game goes by (the one on its card): the "<stem>.name" file
+// beside it, one line; the file's stem when there is none.
+std::string PackName(const std::filesystem::path& packFile);
+
 // A new pack with one empty level (a floor along the bottom so a hero has ground).
+inline constexpr int kFloorRows = 2;
 PackDocument NewPack(std::string_view typed);
 LevelDocument NewLevel(int world);
 

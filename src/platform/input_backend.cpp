@@ -275,8 +275,9 @@ void InputBackend::Close() {
 void InputBackend::SetAcquired(bool on) {
   if (!open_ || on == acquired_) return;
   acquired_ = on;
-  // Motion made while the game did not have the devices is not the game's.
+  // Motion and clicks made while the game did not have the devices are not the game's.
   mouse_ = MouseReading{};
+  mousePressed_.fill(false);
   if (on) {
     const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
     for (int sdlButton = 1; sdlButton <= static_cast<int>(kMouseButtons); ++sdlButton) {
@@ -302,6 +303,10 @@ bool InputBackend::ReadMouse(MouseReading& out) {
   if (!open_ || !acquired_) return false;
   out = mouse_;
   out.buttons = mouseButtons_;
+  for (std::size_t i = 0; i < kMouseButtons; ++i) {
+    if (mousePressed_[i]) out.buttons[i] |= kDownBit;
+  }
+  mousePressed_.fill(false);
   mouse_ = MouseReading{};
   return true;
 }
@@ -355,7 +360,9 @@ void InputBackend::OnEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int index = MouseButtonIndex(event.button.button);
-      if (index >= 0) mouseButtons_[index] = event.type == SDL_MOUSEBUTTONDOWN ? kDownBit : 0;
+      if (index < 0) return;
+      mouseButtons_[index] = event.type == SDL_MOUSEBUTTONDOWN ? kDownBit : 0;
+      if (event.type == SDL_MOUSEBUTTONDOWN) mousePressed_[index] = true;
       return;
     }
     case SDL_JOYDEVICEADDED:

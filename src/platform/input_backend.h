@@ -98,6 +98,8 @@ class InputBackend {
   _SDL_Joystick* joystick_ = nullptr;  // the raw device when SDL knows no mapping for it
   MouseReading mouse_;                 // motion gathered from the events since the last read
   std::array<uint8_t, kMouseButtons> mouseButtons_{};
+  // Pressed since the last read: a click let go before the game read the mouse still counts.
+  std::array<bool, kMouseButtons> mousePressed_{};
 };
 
 }  // namespace platform

@@ -46,6 +46,9 @@ Window::~Window() {
 
 bool Window::Create(const WindowOptions& options) {
   ChooseSoftwareRasteriserThreads();
+  // The close button only asks the game to close (it may ask about unsaved work first); the
+  // quit event is left to the system's own requests.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return false;
   }
@@ -138,6 +141,7 @@ bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
   switch (e.type) {
     case SDL_QUIT:
       out = WindowEvent{WindowMessage::kClose};
+      out.forced = true;
       return true;
     case SDL_WINDOWEVENT: {
       const Uint32 flags = SDL_GetWindowFlags(window_);

@@ -26,6 +26,9 @@ struct WindowEvent {
   int key = 0;             // virtual-key code for kKeyDown / kKeyUp; the character for kText
   bool active = false;     // kActivate: the window has the focus
   bool minimized = false;  // kActivate: the window is minimised
+  // kClose: the system ends the program (a signal, a shutdown), not the player's click on the
+  // window's close button; nothing may hold it up with a question.
+  bool forced = false;
 };
 
 // Where the logical screen lands in the window's drawable, in drawable pixels.

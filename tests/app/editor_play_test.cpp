@@ -53,6 +53,33 @@ int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
   return editor::PaletteIndexOf({kind, code});
 }
 
+// Walks from the main menu to its Editor button with the arrow keys, one message a frame, as a
+// player would. Call it first in each frame: true while the frame is its own.
+class MenuToEditor {
+ public:
+  bool Step(Shell& shell) {
+    if (!keys_.empty()) {
+      shell.Parts().window.Post(keys_.front());
+      keys_.pop_front();
+      return true;
+    }
+    if (queued_) return false;
+    const Menu& menu = shell.Parts().menu;
+    if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400) {
+      for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
+        keys_.push_back({WindowMessage::kKeyDown, key});
+        keys_.push_back({WindowMessage::kKeyUp, key});
+      }
+      queued_ = true;
+    }
+    return true;
+  }
+
+ private:
+  std::deque<WindowEvent> keys_;
+  bool queued_ = false;
+};
+
 TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
   testing::ProgramFolderCopy folder;
   platform::ManualClock clock(1);
@@ -91,6 +118,7 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
     for (int i = 0; i < steps; ++i) key(kTab);
   };
   bool wonInEditor = false;
+  int packListFrames = 0;
   bool tapped = false;
   int ownPack = -1;
   bool startedOwnPack = false;
@@ -106,11 +134,16 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
        }},
       {[&](Shell& s) {
          editorScreen = s.Parts().editor;
+         // A frame on the pack list first: the editor comes up in its first frame.
          return s.State().GameMode == editor::kEditorMode &&
-                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList;
+                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList && keys.empty() &&
+                ++packListFrames > 1;
        },
-       [&](Shell&) {
-         key('N');
+       [&](Shell& s) {
+         // As the window system sends a letter key: its press and its typed character at once.
+         s.Parts().window.Post({WindowMessage::kKeyDown, 'N'});
+         s.Parts().window.Post({WindowMessage::kText, u'n'});
+         s.Parts().window.Post({WindowMessage::kKeyUp, 'N'});
          type(u"Keys test");
          key(kEnter);
        }},
@@ -376,6 +409,304 @@ TEST(EditorPlayTest, TheControllerMovesPlacesAndErases) {
   EXPECT_EQ(placed, editor::Palette()[static_cast<std::size_t>(palette)].brush.code);
   EXPECT_EQ(erased, kTileEmpty);
   EXPECT_GE(startRow, 0);
+}
+
+// Closing the window with unsaved changes asks first: Cancel (a click on its button) keeps the
+// game running with the pack open; closing again and answering Save writes the pack and then
+// closes the window, long before the run's frame limit.
+TEST(EditorPlayTest, ClosingTheWindowWithUnsavedChangesAsksAndSaves) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  constexpr long kFrameLimit = 3000;
+  ApplicationSetup setup = HeadlessRun(clock, devices, kFrameLimit);
+  // A copy of a shipped pack: changed (and so unsaved) from the start.
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  int step = 0;
+  long lastFrame = 0;
+  std::vector<std::string> choices;
+  bool keptAfterCancel = false;
+  EditorScreen::Button cancel{};
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    lastFrame = shell.FramesRun();
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode) return;
+    const auto mode = screen->CurrentMode();
+    switch (step) {
+      case 0:
+        if (mode != EditorScreen::Mode::kEditing) return;
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      case 1: {
+        if (mode != EditorScreen::Mode::kQuestion) return;
+        choices = screen->QuestionChoices();
+        for (const auto& button : screen->Buttons()) {
+          if (button.label == "Cancel") cancel = button;
+        }
+        shell.Parts().input.SetCursor(static_cast<int>(cancel.x + cancel.width / 2),
+                                      static_cast<int>(cancel.y + cancel.height / 2));
+        devices.SetMouseButton(0, true);
+        break;
+      }
+      case 2:
+        devices.SetMouseButton(0, false);
+        break;
+      case 3:
+        keptAfterCancel = mode == EditorScreen::Mode::kEditing && screen->Pack() != nullptr;
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      case 4:
+        if (mode != EditorScreen::Mode::kQuestion) return;
+        shell.Parts().window.Post({WindowMessage::kKeyDown, 'S'});
+        break;
+      default:
+        return;
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(step, 5);
+  EXPECT_EQ(choices, (std::vector<std::string>{"Save", "Don't save", "Cancel"}));
+  EXPECT_GT(cancel.width, 0);
+  EXPECT_TRUE(keptAfterCancel);
+  // Named after the pack's own name, as its card shows it.
+  EXPECT_TRUE(fs::exists("Data/MyPacks/First steps copy.lpk"));
+  EXPECT_LT(lastFrame, kFrameLimit - 100) << "the window did not close after saving";
+}
+
+// Closing the window while a level is test-played comes back to the editor and asks there;
+// "Don't save" then closes the window.
+TEST(EditorPlayTest, ClosingTheWindowDuringTestPlayAsksInTheEditor) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  constexpr long kFrameLimit = 3000;
+  ApplicationSetup setup = HeadlessRun(clock, devices, kFrameLimit);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  int step = 0;
+  long lastFrame = 0;
+  bool askedInEditor = false;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    lastFrame = shell.FramesRun();
+    EditorScreen* screen = shell.Parts().editor;
+    const int mode = shell.State().GameMode;
+    if (step == 0 && mode == editor::kEditorMode &&
+        screen->CurrentMode() == EditorScreen::Mode::kEditing) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'T'});
+      ++step;
+    } else if (step == 1 && mode == 1 && !shell.State().LevelStartPending) {
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++step;
+    } else if (step == 2) {
+      askedInEditor = mode == editor::kEditorMode && !screen->TestPlaying() &&
+                      screen->CurrentMode() == EditorScreen::Mode::kQuestion;
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'D'});
+      ++step;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(step, 3);
+  EXPECT_TRUE(askedInEditor);
+  EXPECT_LT(lastFrame, kFrameLimit - 100) << "Don't save did not close the window";
+}
+
+// Escape from the editing screen with unsaved changes asks too; "Don't save" (the controller's
+// stick to it, then dig left) goes back to the pack list and writes nothing.
+TEST(EditorPlayTest, EscapeWithUnsavedChangesAsksAndDontSaveWritesNothing) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  devices.PlugJoystick(true);
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  const GameBindings bindings = LoadBindings();
+  int step = 0;
+  int frame = 0;
+  bool asked = false;
+  EditorScreen::Mode after = EditorScreen::Mode::kEditing;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode) return;
+    ++frame;
+    switch (step) {
+      case 0:
+        if (screen->CurrentMode() != EditorScreen::Mode::kEditing) return;
+        shell.Parts().window.Post({WindowMessage::kKeyDown, kEscape});
+        break;
+      case 1:
+        asked = screen->CurrentMode() == EditorScreen::Mode::kQuestion;
+        devices.SetJoystickAxes(1000, 0);  // from Save to Don't save
+        break;
+      case 2:
+        devices.SetJoystickAxes(0, 0);
+        break;
+      case 3:
+        devices.SetJoystickButton(bindings.JoyDigLeft, true);
+        break;
+      case 4:
+        devices.SetJoystickButton(bindings.JoyDigLeft, false);
+        break;
+      case 5:
+        after = screen->CurrentMode();
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      default:
+        return;
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(after, EditorScreen::Mode::kPackList);
+  std::error_code ec;
+  int packs = 0;
+  for (const auto& entry : fs::directory_iterator("Data/MyPacks", ec)) {
+    packs += entry.path().extension() == ".lpk";
+  }
+  EXPECT_EQ(packs, 0);
+}
+
+// The mouse alone on the editor's buttons: New and Done make a pack under the proposed name, a
+// click paints the hero in, Save asks about the level's problems and Yes saves it anyway, and
+// Back leaves the saved pack without a question.
+TEST(EditorPlayTest, TheMouseAloneMakesAndSavesAPackWithTheButtons) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  setup.commandLine.edit.clear();
+  using Mode = EditorScreen::Mode;
+  // Each step waits for its screen, then clicks a button (by its label) or a point.
+  struct Click {
+    Mode mode;
+    const char* label;  // null: the point below
+    int x, y;
+  };
+  const int hero = PaletteIndex(kTileHeroStart);
+  const std::vector<Click> clicks = {
+      {Mode::kPackList, "New", 0, 0},
+      {Mode::kTyping, "Done", 0, 0},
+      {Mode::kEditing, nullptr, 700, 4 + hero * 20 + 9},  // the hero start in the palette
+      {Mode::kEditing, nullptr, 2 * EditorScreen::kCell + 5, 5 * EditorScreen::kCell + 5},
+      {Mode::kEditing, "Save", 0, 0},
+      {Mode::kQuestion, "Yes", 0, 0},
+      {Mode::kEditing, "Back", 0, 0},
+  };
+  std::size_t next = 0;
+  int held = 0;
+  Mode last = Mode::kEditing;
+  int paintedColumn = -1, paintedRow = -1;
+  MenuToEditor toEditor;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (toEditor.Step(shell) || shell.State().GameMode != editor::kEditorMode) return;
+    if (held > 0) {
+      if (--held == 0) devices.SetMouseButton(0, false);
+      return;
+    }
+    if (next == clicks.size()) {
+      last = screen->CurrentMode();
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++next;
+      return;
+    }
+    if (next > clicks.size() || screen->CurrentMode() != clicks[next].mode) return;
+    int x = clicks[next].x, y = clicks[next].y;
+    if (clicks[next].label != nullptr) {
+      bool found = false;
+      for (const auto& button : screen->Buttons()) {
+        if (button.label != clicks[next].label) continue;
+        x = static_cast<int>(button.x + button.width / 2);
+        y = static_cast<int>(button.y + button.height / 2);
+        found = true;
+      }
+      ASSERT_TRUE(found) << clicks[next].label;
+    }
+    if (next == 3) {
+      paintedColumn = screen->CameraColumn() + 2;
+      paintedRow = screen->CameraRow() + 5;
+    }
+    shell.Parts().input.SetCursor(x, y);
+    devices.SetMouseButton(0, true);
+    held = 2;
+    ++next;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_GT(next, clicks.size()) << "stopped at click " << next;
+  EXPECT_EQ(last, Mode::kPackList);
+  editor::PackDocument saved;
+  std::string error;
+  ASSERT_TRUE(editor::LoadPack("Data/MyPacks/My levels.lpk", saved, error)) << error;
+  EXPECT_EQ(editor::TileAt(saved.levels[0].level, paintedColumn, paintedRow), kTileHeroStart);
+}
+
+// The controller alone from the pack list: the stick lights New, dig left presses it and takes
+// the proposed name; on the editing screen its Escape offers Save, and a level with problems is
+// saved after one more question.
+TEST(EditorPlayTest, TheControllerAloneMakesAndSavesAPack) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  devices.PlugJoystick(true);
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  const GameBindings bindings = LoadBindings();
+  using Mode = EditorScreen::Mode;
+  // Each step waits for its screen, then holds a button (or the stick right) for one frame.
+  struct Push {
+    Mode mode;
+    int button;  // -1: the stick to the right
+  };
+  const std::vector<Push> pushes = {
+      {Mode::kPackList, -1},                   // New lit
+      {Mode::kPackList, bindings.JoyDigLeft},  // pressed
+      {Mode::kTyping, bindings.JoyDigLeft},    // the proposed name taken
+      {Mode::kEditing, bindings.JoyESC},       // what the controller lacks
+      {Mode::kQuestion, -1},                   // Save lit
+      {Mode::kQuestion, bindings.JoyDigLeft},  // saving finds no hero ...
+      {Mode::kQuestion, bindings.JoyDigLeft},  // ... and Yes saves anyway
+  };
+  std::size_t next = 0;
+  bool held = false;
+  int editorFrames = 0;
+  std::vector<std::string> menu;
+  setup.commandLine.edit.clear();
+  MenuToEditor toEditor;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    if (toEditor.Step(shell)) return;
+    if (shell.State().GameMode != editor::kEditorMode || ++editorFrames < 3) return;
+    EditorScreen* screen = shell.Parts().editor;
+    if (held) {
+      devices.SetJoystickAxes(0, 0);
+      for (const Push& p : pushes) {
+        if (p.button >= 0) devices.SetJoystickButton(p.button, false);
+      }
+      held = false;
+      return;
+    }
+    if (next == pushes.size()) {
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++next;
+      return;
+    }
+    if (next > pushes.size() || screen->CurrentMode() != pushes[next].mode) return;
+    if (next == 4) menu = screen->QuestionChoices();
+    if (pushes[next].button < 0) {
+      devices.SetJoystickAxes(1000, 0);
+    } else {
+      devices.SetJoystickButton(pushes[next].button, true);
+    }
+    held = true;
+    ++next;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_GT(next, pushes.size()) << "stopped at push " << next;
+  EXPECT_EQ(menu, (std::vector<std::string>{"Test-play", "Save", "Back", "Cancel"}));
+  EXPECT_TRUE(fs::exists("Data/MyPacks/My levels.lpk"));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ echo "$output"
 case "$output" in
   *"window_editor:"*) exit 1 ;;
 esac
-saved="$work/Data/MyPacks/00_first_steps copy.lpk"
+saved="$work/Data/MyPacks/First steps copy.lpk"
 [ -f "$saved" ] || { echo "window_editor: no pack was saved in Data/MyPacks"; exit 1; }
 "$lpkc" decompile "$saved" "$work/saved" >/dev/null
 "$lpkc" decompile "$game_dir/packs/standard/00_first_steps.lpk" "$work/shipped" >/dev/null

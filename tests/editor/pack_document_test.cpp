@@ -145,5 +145,38 @@ TEST_F(PackDocumentTest, DamagedPacksAreListedWithTheReasonAndNothingIsLost) {
   EXPECT_EQ(Bytes(dir_ / "cut.lpk").size(), 100u);
 }
 
+// A new pack or a copy never takes the file of a pack already in the folder: saving it would
+// write over that pack.
+TEST_F(PackDocumentTest, AFreeStemNeverNamesAPackAlreadyThere) {
+  EXPECT_EQ(FreePackStem(dir_, "First steps copy"), "First steps copy");
+  std::ofstream(dir_ / "First steps copy.lpk") << "x";
+  std::ofstream(dir_ / "First steps copy 2.lpk") << "x";
+  EXPECT_EQ(FreePackStem(dir_, "First steps copy"), "First steps copy 3");
+  EXPECT_EQ(FreePackStem(dir_, "a/b"), "a_b");  // still a safe stem
+}
+
+// The name a shipped pack goes by comes from the ".name" file beside it: one line of plain
+// letters; without a usable one, the file's stem.
+TEST_F(PackDocumentTest, APacksNameIsReadFromBesideIt) {
+  const struct {
+    const char* contents;  // null: no name file
+    const char* name;
+  } cases[] = {
+      {"First steps", "First steps"},
+      {"  Deep country \r\nsecond line\n", "Deep country"},
+      {"Bad\x01 \xC3\xA9name", "Bad name"},
+      {"\n", "07_pack"},
+      {nullptr, "07_pack"},
+      {"0123456789012345678901234567890123456789012345678901234567890123456789",
+       "012345678901234567890123456789012345678901234567890123456789"},
+  };
+  const fs::path pack = dir_ / "07_pack.lpk";
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "07_pack.name");
+    if (c.contents != nullptr) std::ofstream(dir_ / "07_pack.name", std::ios::binary) << c.contents;
+    EXPECT_EQ(PackName(pack), c.name) << (c.contents ? c.contents : "(none)");
+  }
+}
+
 }  // namespace
 }  // namespace vantrel::editor

@@ -194,6 +194,18 @@ TEST_F(InputBackendTest, MouseButtonsInDirectInputOrderAndHeldAcrossReads) {
             (std::array<uint8_t, 8>{kDownBit, 0, kDownBit, kDownBit, 0, 0, 0, kDownBit}));
 }
 
+// A click pressed and let go between two reads (a quick click on a slow frame) reads as down
+// once, then up: it is never lost.
+TEST_F(InputBackendTest, AClickBetweenTwoReadsIsReadDownOnce) {
+  Button(SDL_BUTTON_LEFT, true);
+  Button(SDL_BUTTON_LEFT, false);
+  MouseReading m;
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_EQ(m.buttons[0], kDownBit);
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_EQ(m.buttons[0], 0);
+}
+
 TEST_F(InputBackendTest, NothingIsReadWhileUnacquiredAndOldMotionIsDropped) {
   Motion(5, 5);
   backend.SetAcquired(false);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/gl_context.h"
 
@@ -98,6 +99,28 @@ TEST(WindowTest, PostedMessagesComeFirstAndInOrder) {
   ASSERT_TRUE(window.Wait(e));
   EXPECT_EQ(e.message, WindowMessage::kQuit);
   EXPECT_FALSE(window.Poll(e));
+}
+
+// The close button asks the game to close; the system's quit (a signal) closes it regardless.
+TEST(WindowTest, TheCloseButtonAsksAndTheSystemsQuitIsForced) {
+  Window window;
+  WindowOptions options;
+  options.title = "Close";
+  ASSERT_TRUE(window.Create(options)) << SDL_GetError();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  e.window.windowID = SDL_GetWindowID(window.Handle());
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+  std::vector<bool> closes;
+  WindowEvent taken;
+  while (window.Poll(taken)) {
+    if (taken.message == WindowMessage::kClose) closes.push_back(taken.forced);
+  }
+  EXPECT_EQ(closes, (std::vector<bool>{false, true}));
 }
 
 // Alt+Enter is the window's: it switches full screen on and off, and neither the Return nor its

@@ -202,7 +202,8 @@ std::vector<fs::path> FoldersOf(const fs::path& folder) {
 }
 
 // Each pack source folder with levels becomes packs\<category>\<folder>.lpk; its card goes
-// beside it with the extension "dds", where the level selection looks for it.
+// beside it with the extension "dds", where the level selection looks for it, and the card's name
+// as UTF-8 text with the extension "name".
 bool GeneratePackCards(const GenerationContext& context, std::string& error) {
   for (const char* category : {"kids", "standard"}) {
     int number = 0;
@@ -221,6 +222,10 @@ bool GeneratePackCards(const GenerationContext& context, std::string& error) {
                                       kPackCardWidth, kPackCardHeight);
       const std::string path = std::string("packs\\") + category + "\\" + folder + ".dds";
       if (!WriteImage(context, path, card, error)) return false;
+      // The name on the card, as text for the editor's pack list.
+      const std::string namePath = std::string("packs\\") + category + "\\" + folder + ".name";
+      const std::vector<uint8_t> name(facts.name.begin(), facts.name.end());
+      if (!context.output.Write(namePath, name, error)) return false;
       ++number;
     }
   }

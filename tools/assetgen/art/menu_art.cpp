@@ -565,6 +565,9 @@ Image JoystickPicture(const PictureRecipe& recipe) {
 Image MousePicture(const PictureRecipe& recipe) {
   return DrawMouseHelp(recipe.width, recipe.height);
 }
+Image EditorHelpPicture(const PictureRecipe& recipe) {
+  return DrawEditorHelp(recipe.width, recipe.height);
+}
 
 }  // namespace
 
@@ -635,6 +638,7 @@ const std::vector<PictureArt>& MenuPictureArt() {
       {"Data\\menu\\Surfaces\\controlspage_joystick.dds", JoystickPicture},
       {"Data\\menu\\Surfaces\\controlspage_mouse.dds", MousePicture},
       {"Data\\menu\\buttons\\key.dds", KeyPicture},
+      {"Data\\menu\\Surfaces\\editor_help.dds", EditorHelpPicture},
       {"Data\\menu\\fonts\\button_font_glow.dds", ButtonGlow},
   };
   return table;

@@ -59,6 +59,8 @@ Image DrawHelpPage(int page, int width, int height);
 Image DrawControlsLabels(int width, int height);
 Image DrawJoystickLabels(int width, int height);
 Image DrawMouseHelp(int width, int height);
+// The level editor's one-page guide to its keys, mouse and controller.
+Image DrawEditorHelp(int width, int height);
 
 // The face used by the menu's labels, loaded once for the run (null when the font is missing).
 cairo_font_face_t* MenuFace(const char* file);
