@@ -66,7 +66,7 @@ class MenuToEditor {
     if (queued_) return false;
     const Menu& menu = shell.Parts().menu;
     if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400) {
-      for (const int key : {kDown, kDown, kDown, kDown, kEnter}) {
+      for (const int key : {kDown, kDown, kDown, kDown, kDown, kEnter}) {  // past Replays
         keys_.push_back({WindowMessage::kKeyDown, key});
         keys_.push_back({WindowMessage::kKeyUp, key});
       }
