@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "level/level_grids.h"
 #include "level/tile_codes.h"
 
 namespace vantrel::editor {
@@ -23,6 +24,33 @@ struct Found {
     }
   }
 };
+
+// The camera never goes beyond the rows and columns the tiles use, and at its lowest the status
+// panel covers the last of those rows: a gem outside them, or anything but a block in that row,
+// is never seen by the player.
+std::vector<LevelProblem> UnseenCells(const LevelDocument& level) {
+  const CellArea area = FindUsedArea(level.tiles);
+  std::vector<LevelProblem> unseen;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const bool inside = column >= area.firstColumn && column <= area.lastColumn &&
+                          row >= area.firstRow && row <= area.lastRow;
+      const uint16_t tile = TileAt(level, column, row);
+      const uint16_t gemCode = GemAt(level, column, row);
+      const bool gem = gemCode >= kGemFirst && gemCode <= kGemLast;  // other codes are named apart
+      if (!inside && gem) {
+        unseen.push_back(
+            {Cell(column, row) + "a gem outside the rows and columns the game shows", column, row});
+      } else if (row == area.lastRow && (gem || (tile != kTileEmpty && !IsSolidBlock(tile) &&
+                                                 tile != kTileFalseBlock && KnownTileCode(tile)))) {
+        unseen.push_back(
+            {Cell(column, row) + "hidden under the status panel: raise it a row or add a floor",
+             column, row});
+      }
+    }
+  }
+  return unseen;
+}
 
 }  // namespace
 
@@ -81,7 +109,8 @@ std::vector<LevelProblem> CheckLevel(const LevelDocument& level) {
     problems.push_back({Cell(lockedExits.column, lockedExits.row) + "a locked exit without a key",
                         lockedExits.column, lockedExits.row});
   }
-  for (auto* list : {&teleports, &buried, &unknown}) {
+  std::vector<LevelProblem> unseen = UnseenCells(level);
+  for (auto* list : {&teleports, &buried, &unknown, &unseen}) {
     problems.insert(problems.end(), list->begin(), list->end());
   }
   return problems;

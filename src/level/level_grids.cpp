@@ -49,6 +49,8 @@ void Widen(int& first, int& last, int span, int limit) {
   }
 }
 
+}  // namespace
+
 CellArea FindUsedArea(const LayerGrid& level) {
   CellArea area;
   int firstColumn = 0;
@@ -64,6 +66,8 @@ CellArea FindUsedArea(const LayerGrid& level) {
   Widen(firstRow, lastRow, kMinUsedRowSpan, kRows - 1);
   return CellArea{firstColumn, lastColumn, firstRow, lastRow};
 }
+
+namespace {
 
 void PlaceBorderCell(LevelGrids& grids, int column, int row) {
   grids.Level[CellIndex(column, row)] = kTileConcrete;

@@ -63,6 +63,8 @@ struct LevelGrids {
 
 // Level, StaticLevel and PanelLevel get copies of the tile layer; ItemLayer gets the gem layer.
 void LoadLevelGrids(LevelGrids& grids, const LayerGrid& tiles, const LayerGrid& gems);
+// The rows and columns the tiles use, widened to at least one screen: where the camera may go.
+CellArea FindUsedArea(const LayerGrid& tiles);
 
 // Run after LoadLevelGrids and before anything spawns: finds the used area and walls it in with
 // concrete, collects and clears the bonus drop markers, zeroes the hole depths and lists the

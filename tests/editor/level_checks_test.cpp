@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "editor/pack_document.h"
 #include "level/tile_codes.h"
 
 namespace vantrel::editor {
@@ -57,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         CheckCase{"Column 1, row 30: a tile code the game does not know", 0, 29,
                   [](LevelDocument& l) { l.tiles[CellIndex(0, 29)] = 270; }},
+        CheckCase{"Column 6, row 30: hidden under the status panel", 5, 29,
+                  [](LevelDocument& l) { l.tiles[CellIndex(5, 29)] = kTileLadder; }},
+        CheckCase{"Column 7, row 26: a gem outside the rows and columns the game shows", 6, 25,
+                  [](LevelDocument& l) { l.gems[CellIndex(6, 25)] = kGemFirst; }},
         CheckCase{"Column 40, row 1: a gem code the game does not know", 39, 0,
                   [](LevelDocument& l) { l.gems[CellIndex(39, 0)] = 12; }}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
@@ -69,6 +76,8 @@ TEST(LevelChecksTest, APlayableLevelAndPairedTeleportsPass) {
   level.tiles[CellIndex(16, 9)] = kPickupKey;
   level.tiles[CellIndex(8, 10)] = kTileBlock;
   level.gems[CellIndex(8, 10)] = kGemFirst;  // a buried gem is meant to be dug out
+  for (int c = 0; c < kColumns; ++c) level.tiles[CellIndex(c, 29)] = kTileConcrete;
+  level.tiles[CellIndex(3, 29)] = kTileFalseBlock;  // blocks under the panel are only the floor
   EXPECT_TRUE(CheckLevel(level).empty());
 }
 
@@ -78,6 +87,25 @@ TEST(LevelChecksTest, AnEmptyLevelListsEveryMissingPieceInOrder) {
   EXPECT_EQ(problems[0].message.rfind("No hero start", 0), 0u);
   EXPECT_EQ(problems[1].message.rfind("No gem", 0), 0u);
   EXPECT_EQ(problems[2].message.rfind("No exit", 0), 0u);
+}
+
+// The shipped levels are what players learn from: each passes the checks the editor puts to
+// theirs, so opening a copy of one never starts with complaints.
+TEST(LevelChecksTest, EveryShippedLevelPasses) {
+  int levels = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(VANTREL_GAME_DIR) + "/packs")) {
+    if (entry.path().extension() != ".lpk") continue;
+    PackDocument pack;
+    std::string error;
+    ASSERT_TRUE(LoadPack(entry.path(), pack, error, false)) << error;
+    for (std::size_t i = 0; i < pack.levels.size(); ++i, ++levels) {
+      for (const LevelProblem& problem : CheckLevel(pack.levels[i].level)) {
+        ADD_FAILURE() << entry.path().filename() << " level " << i + 1 << ": " << problem.message;
+      }
+    }
+  }
+  EXPECT_GE(levels, 88);
 }
 
 }  // namespace
