@@ -11,6 +11,7 @@
 
 #include "actors/object_assets.h"
 #include "app/config.h"
+#include "app/level_attempts.h"
 #include "app/loading_screen.h"
 #include "app/replay_run.h"
 #include "app/shell.h"
@@ -126,7 +127,7 @@ int RunApplication(const ApplicationSetup& setup) {
     return kBadStartLevel;
   }
   if (!replay.Start(progress, seed)) return replay.Refuse(log, setup.replayReport);
-  if (progress.RunStrActive()) state.GameMode = 1;
+  if (progress.RunStrActive() || replay.StartsAtLevelEntry()) state.GameMode = 1;
   sound.SetMusicVolume(progress.MusicVolume());
   sound.SetSoundVolume(progress.SoundVolume());
   GameState game;
@@ -160,8 +161,9 @@ int RunApplication(const ApplicationSetup& setup) {
                              static_cast<int>(std::clamp<long>(commandLine.level - 1, 0, 9999)));
     state.GameMode = editor::kEditorMode;
   }
-  ShellParts parts{log,  window, clock,    renderer, input,   sound,        progress,
-                   menu, world,  levelMap, hud,      loading, &editorScreen};
+  ShellParts parts{log,  window, clock,    renderer, input,   sound,         progress,
+                   menu, world,  levelMap, hud,      loading, &editorScreen, &random};
+  if (!replay.Replaying()) parts.paceClock = setup.clock != nullptr ? setup.clock : &systemClock;
   RunOptions options;
   options.fullScreen = commandLine.fullScreen;
   options.frames = commandLine.frames;
@@ -171,7 +173,15 @@ int RunApplication(const ApplicationSetup& setup) {
   replay.Adjust(options);
   replay.Adjust(options, renderer, state);
   options.watchSolution = menuDevices.watch;
+  std::unique_ptr<LevelAttempts> attempts;
+  if (replay.Recorder() != nullptr) {
+    attempts = std::make_unique<LevelAttempts>(*replay.Recorder(), progress, state, game, random,
+                                               levelMap);
+    options.levelSetup = [&attempts](LevelSetup moment) { attempts->OnLevelSetup(moment); };
+  }
   Shell shell(state, grids, parts, options);
+  if (attempts) attempts->SetConfig(shell.Config());
+  if (setup.attempts != nullptr) *setup.attempts = attempts.get();
   // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
                          [&window] { return window.IsFullScreen(); }});
