@@ -1,7 +1,10 @@
 // Recording the player's attempt at a level and writing it out as a replay.
 #include "app/level_attempts.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "app/config.h"
@@ -52,10 +55,13 @@ void LevelAttempts::OnLevelSetup(LevelSetup moment) {
     skyBefore_.assign(timers.begin(), timers.end());
     return;
   }
+  // A level of the editor's, played alone, lies in no pack a replay could name.
+  if (progress_.PlayingAlone()) {
+    recorder_.ForgetAttempt();
+    return;
+  }
   ReplayHeader header;
   header.seed = randomBefore_;
-  // A level of the editor's, played alone, lies in no pack a replay could name: the header still
-  // says where the library stands, and the editor keeps such runs in its own way.
   if (progress_.RunStrActive()) {
     header.pack = ReplayPath(progress_.PackNames(kStandardCategory).front());
   }
@@ -111,7 +117,10 @@ std::string LevelAttempts::LevelName() const {
     for (char& c : path) {
       if (c == '\\') c = '/';
     }
-    stem = std::filesystem::path(path).stem().string();
+    // Its folder too: a kids pack and a standard pack may share a file name.
+    const std::filesystem::path file(path);
+    const std::string folder = file.parent_path().filename().string();
+    stem = (folder.empty() ? "" : folder + "_") + file.stem().string();
   }
   char level[16];
   std::snprintf(level, sizeof level, "_%02d", progress_.LevelIndex() + 1);
@@ -143,6 +152,27 @@ std::filesystem::path LevelAttempts::SaveInto(const std::filesystem::path& folde
       folder / (LevelName() + (stamp.empty() ? "" : "_" + SafeName(stamp)) + ".vrp");
   if (!platform::ReplaceFileContents(file, replay, &error)) return {};
   return file;
+}
+
+bool LevelAttempts::Watch(const std::function<bool(const std::string&)>& show,
+                          std::string& error) const {
+  std::error_code ec;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
+  if (ec) {
+    error = "no temporary folder: " + ec.message();
+    return false;
+  }
+  // A folder only this player can enter, under a name nobody could have laid out beforehand.
+  std::string folder = (temporary / "vantrel-watch-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    error = "cannot make a temporary folder in " + temporary.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::filesystem::path file = SaveInto(folder, {}, error);
+  const bool shown = !file.empty() && show(file.string());
+  if (!file.empty() && !shown) error = "the attempt was not shown";
+  std::filesystem::remove_all(folder, ec);
+  return shown;
 }
 
 std::filesystem::path LevelAttempts::KeepWon(const std::filesystem::path& replaysFolder,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,17 @@ class LevelAttempts {
   std::filesystem::path KeepWon(const std::filesystem::path& replaysFolder,
                                 std::string& error) const;
 
+  // Writes the attempt into a folder of its own in the system's temporary folder, hands its path
+  // to `show` (which plays it and returns once the viewer has left) and removes it again. False,
+  // with `error`, when it could not be written or `show` said it was not shown.
+  bool Watch(const std::function<bool(const std::string&)>& show, std::string& error) const;
+
   // The folder name for a player's won runs: "player-" and the name's hash (16 hex digits).
   static std::string PlayerFolderName(const std::string& utf8Name);
 
  private:
   std::string PlayerName() const;
-  // "<pack file name>_<level, from 1>", of letters, digits, '-' and '_' only.
+  // "<pack's folder>_<pack file name>_<level, from 1>", of letters, digits, '-' and '_' only.
   std::string LevelName() const;
 
   ReplayRecorder& recorder_;

@@ -64,6 +64,11 @@ class ReplayRecorder final : public FrameFeed {
   // with `header` (its `entry` set) as the replay's header. `thisFrame`: the set-up ran inside
   // the frame now running, before its play; otherwise after it, and play begins next frame.
   void LevelEntered(const ReplayHeader& header, bool thisFrame);
+  // No attempt is kept until the next level entered.
+  void ForgetAttempt() {
+    attemptFirst_ = 0;
+    attemptLines_.clear();
+  }
   bool HasAttempt() const { return attemptFirst_ > 0 && frames_ >= attemptFirst_; }
   // The attempt so far, through the frame now running, as a whole replay ending with `outcome`
   // (its frame count is filled in) and naming `data` as the files it depends on. Call it once

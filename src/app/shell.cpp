@@ -275,7 +275,29 @@ void Shell::EnterSteppedLevel() {
 }
 
 void Shell::TellLevelSetup(LevelSetup moment) {
+  if (moment != LevelSetup::kBegins) state_.AttemptSaved = false;
   if (options_.levelSetup) options_.levelSetup(moment);
+}
+
+void Shell::AttemptRequests() {
+  const AttemptHooks& hooks = options_.attempts;
+  if (state_.WatchAgainRequested) {
+    state_.WatchAgainRequested = false;
+    if (hooks.watch) {
+      // As with Show me how, the panel holds the game while the attempt is shown.
+      parts_.sound.PauseMusic();
+      hooks.watch();
+      if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
+    }
+  }
+  if (state_.SaveReplayRequested) {
+    state_.SaveReplayRequested = false;
+    if (hooks.save && hooks.save()) state_.AttemptSaved = true;
+  }
+  // A level test-played in the editor is the editor's to keep.
+  const bool won = parts_.world.Game().LevelWon && !TestPlaying();
+  if (won && !wonKept_ && hooks.won) hooks.won();
+  wonKept_ = won;
 }
 
 void Shell::ApplyLevelEntry(const ReplayLevelEntry& entry) {
@@ -368,6 +390,7 @@ void Shell::Frame() {
     }
     // A level being test-played never runs out of lives.
     if (TestPlaying()) state_.Lives = kStartingLives;
+    state_.AttemptAvailable = options_.attempts.available && options_.attempts.available();
 
     parts_.levelMap.Update();
     parts_.world.Update();
@@ -379,6 +402,7 @@ void Shell::Frame() {
     renderer.EndScene();
 
     if (state_.ShowMeHowRequested) ShowMeHow();
+    AttemptRequests();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;

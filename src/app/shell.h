@@ -68,6 +68,15 @@ enum class LevelSetup {
 class FrameFeed;
 class Shell;
 
+// What the shell asks of the recording of the player's attempt at the level in play; each may be
+// empty (a replay records none).
+struct AttemptHooks {
+  std::function<bool()> available;  // an attempt is recorded
+  std::function<void()> watch;      // shows it; returns once the viewer has left
+  std::function<bool()> save;       // writes it among the player's replays; true when written
+  std::function<void()> won;        // the level has just been won: kept as the last won run
+};
+
 // Settings given on the command line for this run only.
 struct RunOptions {
   int fullScreen = -1;  // -1: as the settings file says; 0 windowed; 1 full screen
@@ -84,6 +93,7 @@ struct RunOptions {
   // Shows a level's solution (a game path) and returns once the viewer has left it; empty where
   // none can be shown.
   std::function<bool(const std::string&)> watchSolution;
+  AttemptHooks attempts;
   // Told of every level set up for play (not of a restart after a lost life).
   std::function<void(LevelSetup)> levelSetup;
   // A replay that starts at a level entered in a running game: once the first level start has
@@ -150,6 +160,8 @@ class Shell {
   // Whether the level Progress points at has a solution to show; the Escape panel offers it.
   void FindLevelSolution();
   void ShowMeHow();
+  // The Escape panel's Watch again and Save replay, and keeping a won run.
+  void AttemptRequests();
   // The next message from the window, or from the feed when a run is recorded or replayed.
   bool TakeMessage(platform::WindowEvent& event, bool wait);
 
@@ -161,6 +173,7 @@ class Shell {
   FrameTimer timer_;
   FramePacer pacer_;
   long framesRun_ = 0;
+  bool wonKept_ = false;  // the level's win has been handed to AttemptHooks::won
 };
 
 }  // namespace vantrel

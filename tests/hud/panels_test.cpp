@@ -27,7 +27,7 @@ TEST_F(HudTest, EscapeDoesNothingUntilTheLevelHasFadedIn) {
   EXPECT_EQ(sound.Count(SoundEffect::kEsc), 1);
   EXPECT_TRUE(sound.Playing(SoundEffect::kEsc));
   EXPECT_EQ(input.CursorX(), 400);
-  EXPECT_EQ(input.CursorY(), 220);
+  EXPECT_EQ(input.CursorY(), 190);
 }
 
 TEST_F(HudTest, ASecondEscapeClosesThePanelOnlyOnceItHasSettled) {
@@ -61,7 +61,7 @@ TEST_F(HudTest, ArrowKeysMoveTheSelectionAndWrapAround) {
     Tap(step.key);
     EXPECT_EQ(hud.EscapePanel().selection, step.selection) << "key " << step.key;
     EXPECT_EQ(input.CursorX(), 400);
-    EXPECT_EQ(input.CursorY(), 220 + 30 * step.selection);
+    EXPECT_EQ(input.CursorY(), 190 + 30 * step.selection);
   }
 }
 

@@ -194,6 +194,23 @@ std::string BeforeEnd(const std::string& text, const std::string& line) {
   return Replace(text, "end frames=", line + "\nend frames=");
 }
 
+// A header line added before "begin".
+template <const char* kLine>
+std::string WithHeaderLine(std::string text) {
+  return Replace(text, "begin\n", std::string(kLine) + "\nbegin\n");
+}
+
+constexpr char kEntryMissingAField[] =
+    "entry lives=5 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1";
+constexpr char kEntryFieldsOutOfOrder[] =
+    "entry score=0 lives=5 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=";
+constexpr char kEntryRandomTooLong[] =
+    "entry lives=5 score=0 random=123456789,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=";
+constexpr char kEntryNegativeLives[] =
+    "entry lives=-1 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=";
+constexpr char kEntrySkyNotANumber[] =
+    "entry lives=5 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=1,nan,2";
+
 const Damage kDamages[] = {
     {"Empty", [](std::string) { return std::string(); }, "empty"},
     {"ForeignMagic", [](std::string t) { return Replace(t, "vantrel-replay 1", "PK\x03\x04 1"); },
@@ -269,41 +286,11 @@ const Damage kDamages[] = {
     {"PlayerTwice",
      [](std::string t) { return Replace(t, "begin\n", "player a\nplayer b\nbegin\n"); },
      "'player' is given twice"},
-    {"EntryMissingAField",
-     [](std::string t) {
-       return Replace(
-           t, "begin\n",
-           "entry lives=5 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1\nbegin\n");
-     },
-     "bad entry"},
-    {"EntryFieldsOutOfOrder",
-     [](std::string t) {
-       return Replace(t, "begin\n",
-                      "entry score=0 lives=5 random=1,2 life=1,2,3 force=0 invulnerable=0 "
-                      "timed=1 sky=\nbegin\n");
-     },
-     "bad entry"},
-    {"EntryRandomTooLong",
-     [](std::string t) {
-       return Replace(t, "begin\n",
-                      "entry lives=5 score=0 random=123456789,2 life=1,2,3 force=0 invulnerable=0 "
-                      "timed=1 sky=\nbegin\n");
-     },
-     "bad entry"},
-    {"EntryNegativeLives",
-     [](std::string t) {
-       return Replace(t, "begin\n",
-                      "entry lives=-1 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 "
-                      "timed=1 sky=\nbegin\n");
-     },
-     "bad entry"},
-    {"EntrySkyNotANumber",
-     [](std::string t) {
-       return Replace(t, "begin\n",
-                      "entry lives=5 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 "
-                      "timed=1 sky=1,nan,2\nbegin\n");
-     },
-     "bad entry"},
+    {"EntryMissingAField", WithHeaderLine<kEntryMissingAField>, "bad entry"},
+    {"EntryFieldsOutOfOrder", WithHeaderLine<kEntryFieldsOutOfOrder>, "bad entry"},
+    {"EntryRandomTooLong", WithHeaderLine<kEntryRandomTooLong>, "bad entry"},
+    {"EntryNegativeLives", WithHeaderLine<kEntryNegativeLives>, "bad entry"},
+    {"EntrySkyNotANumber", WithHeaderLine<kEntrySkyNotANumber>, "bad entry"},
     {"ShortHash", [](std::string t) { return Replace(t, "0123456789abcdef", "0123"); },
      "bad data line"},
     {"NoStartupLine", [](std::string t) { return Replace(t, "init w=A00\n", ""); },
