@@ -11,6 +11,7 @@
 
 #include "actors/object_assets.h"
 #include "app/config.h"
+#include "app/level_attempts.h"
 #include "app/loading_screen.h"
 #include "app/replay_run.h"
 #include "app/saved_replays.h"
@@ -55,16 +56,16 @@ std::unique_ptr<RenderBackend> DrawingDevice(const CommandLine& commandLine,
   return counting;
 }
 
-bool WatchSolution(const std::string& solution, bool headless, platform::Window& window,
-                   platform::Log& log) {
-  std::vector<std::string> args = {"--replay", platform::ResolvePath(solution).string(),
-                                   "--append-log"};
+// Plays `file` in this game started once more (see below); the log says `what` and `name`.
+bool WatchReplay(const std::filesystem::path& file, const char* what, const std::string& name,
+                 bool headless, platform::Window& window, platform::Log& log) {
+  std::vector<std::string> args = {"--replay", file.string(), "--append-log"};
   if (headless) {
     args.push_back("--headless");
   } else {
     args.push_back(window.IsFullScreen() ? "--fullscreen" : "--windowed");
   }
-  log.Write("Show me how: %s\n", solution.c_str());
+  log.Write("%s: %s\n", what, name.c_str());
   std::string error;
   // The waiting window still takes its messages, so the desktop never finds it hung; what the
   // player does meanwhile is meant for the other window.
@@ -76,9 +77,59 @@ bool WatchSolution(const std::string& solution, bool headless, platform::Window&
         }
       },
       error);
-  if (status < 0) log.Write("Show me how: %s\n", error.c_str());
-  if (status > 0) log.Write("Show me how: the solution was not shown (status %d)\n", status);
+  if (status < 0) log.Write("%s: %s\n", what, error.c_str());
+  if (status > 0) log.Write("%s: the replay was not shown (status %d)\n", what, status);
   return status == 0;
+}
+
+bool WatchSolution(const std::string& solution, bool headless, platform::Window& window,
+                   platform::Log& log) {
+  return WatchReplay(platform::ResolvePath(solution), "Show me how", solution, headless, window,
+                     log);
+}
+
+// Where the player's replays go: Data\Replays, which the path resolver sends to the player's
+// data folder when the game is installed.
+std::filesystem::path ReplaysFolder() {
+  return platform::ResolvePath("Data\\Replays");
+}
+
+std::string LocalTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+AttemptHooks AttemptActions(LevelAttempts& attempts, bool headless, platform::Window& window,
+                            platform::Log& log) {
+  AttemptHooks hooks;
+  hooks.available = [&attempts] { return attempts.HasAttempt(); };
+  hooks.watch = [&attempts, headless, &window, &log] {
+    std::string error;
+    const auto show = [&](const std::string& file) {
+      return WatchReplay(file, "Watch again", file, headless, window, log);
+    };
+    if (!attempts.Watch(show, error)) log.Write("Watch again: %s\n", error.c_str());
+  };
+  hooks.save = [&attempts, &log] {
+    std::string error;
+    const std::filesystem::path file = attempts.SaveInto(ReplaysFolder(), LocalTimeStamp(), error);
+    if (file.empty()) {
+      log.Write("Save replay: not saved: %s\n", error.c_str());
+      return false;
+    }
+    log.Write("Save replay: %s\n", file.string().c_str());
+    return true;
+  };
+  hooks.won = [&attempts, &log] {
+    std::string error;
+    const std::filesystem::path file = attempts.KeepWon(ReplaysFolder(), error);
+    if (file.empty()) log.Write("The won run was not kept: %s\n", error.c_str());
+  };
+  return hooks;
 }
 
 }  // namespace
@@ -127,7 +178,7 @@ int RunApplication(const ApplicationSetup& setup) {
     return kBadStartLevel;
   }
   if (!replay.Start(progress, seed)) return replay.Refuse(log, setup.replayReport);
-  if (progress.RunStrActive()) state.GameMode = 1;
+  if (progress.RunStrActive() || replay.StartsAtLevelEntry()) state.GameMode = 1;
   sound.SetMusicVolume(progress.MusicVolume());
   sound.SetSoundVolume(progress.SoundVolume());
   GameState game;
@@ -163,8 +214,9 @@ int RunApplication(const ApplicationSetup& setup) {
                              static_cast<int>(std::clamp<long>(commandLine.level - 1, 0, 9999)));
     state.GameMode = editor::kEditorMode;
   }
-  ShellParts parts{log,  window, clock,    renderer, input,   sound,        progress,
-                   menu, world,  levelMap, hud,      loading, &editorScreen};
+  ShellParts parts{log,  window, clock,    renderer, input,   sound,         progress,
+                   menu, world,  levelMap, hud,      loading, &editorScreen, &random};
+  if (!replay.Replaying()) parts.paceClock = setup.clock != nullptr ? setup.clock : &systemClock;
   RunOptions options;
   options.fullScreen = commandLine.fullScreen;
   options.frames = commandLine.frames;
@@ -174,7 +226,16 @@ int RunApplication(const ApplicationSetup& setup) {
   replay.Adjust(options);
   replay.Adjust(options, renderer, state);
   options.watchSolution = menuDevices.watch;
+  std::unique_ptr<LevelAttempts> attempts;
+  if (replay.Recorder() != nullptr) {
+    attempts = std::make_unique<LevelAttempts>(*replay.Recorder(), progress, state, game, random,
+                                               levelMap);
+    options.levelSetup = [&attempts](LevelSetup moment) { attempts->OnLevelSetup(moment); };
+    options.attempts = AttemptActions(*attempts, commandLine.headless, window, log);
+  }
   Shell shell(state, grids, parts, options);
+  if (attempts) attempts->SetConfig(shell.Config());
+  if (setup.attempts != nullptr) *setup.attempts = attempts.get();
   // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
                          [&window] { return window.IsFullScreen(); }});

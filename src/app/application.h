@@ -12,6 +12,7 @@ class Clock;
 namespace vantrel {
 
 class InputSource;
+class LevelAttempts;
 class ReplayWatch;
 class Shell;
 struct ReplayReport;
@@ -31,6 +32,8 @@ struct ApplicationSetup {
   // them for the run (a test's hand on the controls).
   bool watched = false;
   ReplayWatch** watch = nullptr;
+  // Set to the recording of the player's attempts for the run (none in a replay).
+  LevelAttempts** attempts = nullptr;
 };
 
 // Runs the game from its program folder (the current directory). Returns the exit status; a

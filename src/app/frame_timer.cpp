@@ -6,7 +6,7 @@
 namespace vantrel {
 
 void FrameTimer::Step(uint32_t now, bool gamePaused) {
-  if (previous_ != 0) {
+  if (previous_ != 0 || primed_) {
     // Unsigned difference: the millisecond counter may wrap between two frames.
     const double elapsed = static_cast<double>(now - previous_) * speed_ / 100.0;
     panelStep_ = elapsed * kTicksPerMs;
@@ -15,6 +15,7 @@ void FrameTimer::Step(uint32_t now, bool gamePaused) {
   frameStep_ = std::min(frameStep_, kMaxStep);
   panelStep_ = std::min(panelStep_, kMaxStep);
   previous_ = now;
+  primed_ = false;
 }
 
 }  // namespace vantrel

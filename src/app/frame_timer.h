@@ -12,6 +12,11 @@ class FrameTimer {
 
   // Measures the frame ending at `now` (milliseconds). The first frame measures nothing.
   void Step(uint32_t now, bool gamePaused);
+  // The frame before ended at `now`: the next Step measures from there, even as the first.
+  void Prime(uint32_t now) {
+    previous_ = now;
+    primed_ = true;
+  }
   // How fast the game's clock runs, in percent of the real one: the elapsed time is scaled
   // before it becomes ticks, so the rules and the tick length stay as they are.
   void SetSpeed(int percent) { speed_ = percent; }
@@ -22,6 +27,7 @@ class FrameTimer {
 
  private:
   uint32_t previous_ = 0;
+  bool primed_ = false;
   double frameStep_ = 0;
   double panelStep_ = 0;
   int speed_ = 100;

@@ -91,8 +91,10 @@ bool ReplayPlayer::Poll(platform::Window& window, platform::WindowEvent& out) {
     return true;
   }
   if (viewerLeft_ || !haveNext_) {
-    // The recorded run had ended here; a game that goes on has left the recording.
-    if (!viewerLeft_) LoseStep("the game went on after the recorded run had ended");
+    // The recorded run had ended here; a game that goes on has left the recording. A run
+    // recorded from a level entered in a running game stops with its last frame instead.
+    if (!viewerLeft_ && !header_.entry)
+      LoseStep("the game went on after the recorded run had ended");
     out = platform::WindowEvent{platform::WindowMessage::kQuit};
     return true;
   }

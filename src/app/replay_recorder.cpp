@@ -29,14 +29,14 @@ uint32_t FrameLatchedClock::Latch() {
   return elapsed;
 }
 
-ReplayRecorder::ReplayRecorder(std::filesystem::path file, platform::Clock& clock,
-                               InputSource& devices)
-    : file_(std::move(file)), clock_(clock), input_(devices) {
+ReplayRecorder::ReplayRecorder(platform::Clock& clock, InputSource& devices)
+    : clock_(clock), input_(devices) {}
+
+bool ReplayRecorder::Start(std::filesystem::path file, const ReplayHeader& header,
+                           std::string& error) {
+  file_ = std::move(file);
   partial_ = file_;
   partial_ += ".part";
-}
-
-bool ReplayRecorder::Start(const ReplayHeader& header, std::string& error) {
   out_.open(partial_, std::ios::binary | std::ios::trunc);
   if (!out_) {
     error = "cannot write the replay " + file_.string() + ": " + std::strerror(errno);
@@ -68,14 +68,69 @@ bool ReplayRecorder::Wait(platform::Window& window, platform::WindowEvent& out) 
   return true;
 }
 
+namespace {
+
+// A start-up record for a replay that begins after `input` was handed out and `messages` taken:
+// its devices as they then stood, described from nothing.
+std::string StartupAfter(const FrameInput& input,
+                         const std::vector<platform::WindowEvent>& messages) {
+  ReplayFrame startup;
+  DescribeChanges(FrameInput{}, input, startup);
+  // The game was running, its window active: the replay's window becomes so first.
+  platform::WindowEvent active{platform::WindowMessage::kActivate};
+  active.active = true;
+  startup.messages.push_back(active);
+  startup.messages.insert(startup.messages.end(), messages.begin(), messages.end());
+  return FormatReplayStartup(startup);
+}
+
+}  // namespace
+
 void ReplayRecorder::WriteRecord() {
   const FrameInput handedOut = input_.FinishFrame();
   DescribeChanges(previous_, handedOut, record_);
-  out_ << (frames_ == 0 ? FormatReplayStartup(record_) : FormatReplayFrame(record_));
-  // Each record reaches the disk as its frame ends: a run that breaks off leaves every frame it
-  // played, and a script driving the game can see how far it has come.
-  out_.flush();
+  const std::string line = frames_ == 0 ? FormatReplayStartup(record_) : FormatReplayFrame(record_);
+  if (out_.is_open()) {
+    out_ << line;
+    // Each record reaches the disk as its frame ends: a run that breaks off leaves every frame
+    // it played, and a script driving the game can see how far it has come.
+    out_.flush();
+  }
+  if (attemptFirst_ > 0 && frames_ + 1 == attemptFirst_) {
+    attemptLines_ = StartupAfter(handedOut, record_.messages);
+  } else if (attemptFirst_ > 0 && frames_ >= attemptFirst_) {
+    attemptLines_ += line;
+  }
   previous_ = handedOut;
+  lastInput_ = handedOut;
+  lastMessages_ = record_.messages;
+}
+
+void ReplayRecorder::LevelEntered(const ReplayHeader& header, bool thisFrame) {
+  attemptHeader_ = header;
+  attemptLines_.clear();
+  if (attemptHeader_.entry) attemptHeader_.entry->timed = !thisFrame || frames_ > 1;
+  if (thisFrame) {
+    // The frame before ended before the level was set up: the attempt starts from its devices.
+    attemptFirst_ = frames_;
+    attemptLines_ = StartupAfter(lastInput_, lastMessages_);
+  } else {
+    attemptFirst_ = frames_ + 1;
+  }
+}
+
+std::string ReplayRecorder::Attempt(ReplayOutcome outcome,
+                                    const std::vector<ReplayDataFile>& data) const {
+  if (!HasAttempt()) return {};
+  ReplayHeader header = attemptHeader_;
+  header.data = data;
+  ReplayFrame current = record_;
+  // Those after this frame are not taken yet: the attempt stops with the frame (see the player).
+  current.messages.clear();
+  DescribeChanges(previous_, input_.Current(), current);
+  outcome.frames = frames_ - attemptFirst_ + 1;
+  return FormatReplayHeader(header) + attemptLines_ + FormatReplayFrame(current) +
+         FormatReplayEnd(outcome);
 }
 
 void ReplayRecorder::BeginFrame() {

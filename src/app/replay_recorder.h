@@ -1,11 +1,13 @@
-// Writing a replay while the game is played: the clock, the input and the window messages of
-// every frame, as the game was handed them.
+// Recording a run while the game is played: the clock, the input and the window messages of
+// every frame, as the game was handed them — to a file for the whole run (--record), and in
+// memory from the start of the level being played (the player's own last attempt).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/frame_feed.h"
 #include "input/frame_input.h"
@@ -40,11 +42,12 @@ class FrameLatchedClock final : public platform::Clock {
 
 class ReplayRecorder final : public FrameFeed {
  public:
-  // Records to `file` what the run takes from `clock` and `devices`; both must outlive it.
-  ReplayRecorder(std::filesystem::path file, platform::Clock& clock, InputSource& devices);
+  // Records what the run takes from `clock` and `devices`; both must outlive it.
+  ReplayRecorder(platform::Clock& clock, InputSource& devices);
 
-  // Opens the file's temporary twin and writes the header. False, with `error`, when it cannot.
-  bool Start(const ReplayHeader& header, std::string& error);
+  // Writes the whole run to `file` as well: opens the file's temporary twin and writes the
+  // header. False, with `error`, when it cannot.
+  bool Start(std::filesystem::path file, const ReplayHeader& header, std::string& error);
   platform::Clock& Clock() { return clock_; }
   InputSource& Input() { return input_; }
 
@@ -56,6 +59,21 @@ class ReplayRecorder final : public FrameFeed {
   // Writes the last frame and the end line and puts the file in place. False, with `error`, when
   // the file could not be written; an older file of the same name is then left as it was.
   bool Finish(ReplayOutcome outcome, std::string& error);
+
+  // A level has just been set up and play on it begins: the attempt kept in memory starts anew,
+  // with `header` (its `entry` set) as the replay's header. `thisFrame`: the set-up ran inside
+  // the frame now running, before its play; otherwise after it, and play begins next frame.
+  void LevelEntered(const ReplayHeader& header, bool thisFrame);
+  // No attempt is kept until the next level entered.
+  void ForgetAttempt() {
+    attemptFirst_ = 0;
+    attemptLines_.clear();
+  }
+  bool HasAttempt() const { return attemptFirst_ > 0 && frames_ >= attemptFirst_; }
+  // The attempt so far, through the frame now running, as a whole replay ending with `outcome`
+  // (its frame count is filled in) and naming `data` as the files it depends on. Call it once
+  // the frame has read its input. Empty when no level has been entered.
+  std::string Attempt(ReplayOutcome outcome, const std::vector<ReplayDataFile>& data) const;
 
  private:
   void Take(platform::WindowEvent& event);
@@ -69,6 +87,12 @@ class ReplayRecorder final : public FrameFeed {
   FrameInput previous_;  // what the record before this one handed out
   ReplayFrame record_;   // this frame's milliseconds and the messages taken after it
   long long frames_ = 0;
+
+  ReplayHeader attemptHeader_;
+  long long attemptFirst_ = 0;  // the attempt's first frame; 0: none yet
+  std::string attemptLines_;    // its start-up line and the frames written since
+  FrameInput lastInput_;        // the input of the last record written
+  std::vector<platform::WindowEvent> lastMessages_;  // and the messages taken after it
 };
 
 }  // namespace vantrel

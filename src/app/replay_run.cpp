@@ -34,10 +34,12 @@ ReplayRun::ReplayRun(const CommandLine& commandLine, platform::Clock& clock, Inp
 ReplayRun::~ReplayRun() = default;
 
 bool ReplayRun::Prepare() {
-  if (!commandLine_.record.empty()) {
-    recorder_ = std::make_unique<ReplayRecorder>(commandLine_.record, clock_, devices_);
+  // Every game played is recorded, at least in memory: the player's last attempt at a level can
+  // be watched again and saved.
+  if (commandLine_.replay.empty()) {
+    recorder_ = std::make_unique<ReplayRecorder>(clock_, devices_);
+    return true;
   }
-  if (commandLine_.replay.empty()) return true;
   player_ = std::make_unique<ReplayPlayer>(commandLine_.replay, !commandLine_.headless);
   if (player_->Load()) {
     if (watched_ || !commandLine_.headless) {
@@ -47,6 +49,10 @@ bool ReplayRun::Prepare() {
   }
   error_ = player_->Error();
   return false;
+}
+
+bool ReplayRun::StartsAtLevelEntry() const {
+  return player_ != nullptr && player_->Header().entry.has_value();
 }
 
 uint32_t ReplayRun::Seed(uint32_t fresh) const {
@@ -81,6 +87,7 @@ void ReplayRun::Adjust(RunOptions& options) {
     options.feed = player_.get();
     options.debugCheats = player_->Header().debugCheats;
     options.gameSpeed = player_->Header().speed;
+    options.levelEntry = player_->Header().entry;
     options.paced = false;
   }
   if (watch_) options.feed = watch_.get();
@@ -108,12 +115,13 @@ bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   if (recorder_) {
     here.controls = ReadReplayControls();
     here.data = GameDataFingerprint(progress);
+    if (commandLine_.record.empty()) return true;
     refusedStatus_ = kRecordingFailed;
     if (HoldsLineBreak(here.pack)) {
       error_ = "cannot record a run in a pack whose path holds a line break";
       return false;
     }
-    return recorder_->Start(here, error_);
+    return recorder_->Start(commandLine_.record, here, error_);
   }
   if (!player_) return true;
   const ReplayHeader& recorded = player_->Header();
@@ -164,7 +172,7 @@ int ReplayRun::Refuse(platform::Log& log, ReplayReport* report) const {
 int ReplayRun::Finish(int status, const ReplayEnd& end, ReplayReport* report) {
   // The banner's font lives on the renderer, which is gone before this run object is.
   banner_.reset();
-  if (recorder_) {
+  if (recorder_ && !commandLine_.record.empty()) {
     std::string error;
     if (!recorder_->Finish(ReplayOutcome{0, end.won, end.lives, end.score}, error)) {
       std::fprintf(stderr, "vantrel: %s\n", error.c_str());

@@ -65,6 +65,10 @@ class ReplayRun {
   // Before Prepare: the replay is watched with the viewer's controls and banner even headless
   // (a replay in a window always is).
   void SetWatched(bool watched) { watched_ = watched; }
+  // What records the game being played (every run but a replay); null in a replay.
+  ReplayRecorder* Recorder() { return recorder_.get(); }
+  // A replay that starts at a level entered in a running game goes straight into play.
+  bool StartsAtLevelEntry() const;
   // The viewer's controls of a watched replay; null otherwise.
   ReplayWatch* Watch() { return watch_.get(); }
   // Once the game's objects exist: the banner of a watched replay goes over every frame, and a

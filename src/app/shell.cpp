@@ -1,6 +1,7 @@
 // Start-up, message loop, window procedure and frame.
 #include "app/shell.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "progress/progress.h"
 #include "progress/solution_path.h"
 #include "render/renderer.h"
@@ -126,6 +128,9 @@ int Shell::InitApp() {
 
   parts_.loading.ReleaseStartupImages();
   state_.LoadingStage = 0;
+  // A replay from a level entered in a running game: its first frame moves the game as far as
+  // that frame did then, where a run from the start measures nothing.
+  if (options_.levelEntry && options_.levelEntry->timed) timer_.Prime(parts_.clock.Milliseconds());
   return kOk;
 }
 
@@ -274,8 +279,56 @@ void Shell::EnterSteppedLevel() {
     LoadNextLevelsWorld();
     return;
   }
+  TellLevelSetup(LevelSetup::kBegins);
   FillGrids();
   RestartObjects();
+  TellLevelSetup(LevelSetup::kEnteredNextFrame);
+}
+
+void Shell::TellLevelSetup(LevelSetup moment) {
+  if (moment != LevelSetup::kBegins) state_.AttemptSaved = false;
+  if (options_.levelSetup) options_.levelSetup(moment);
+}
+
+void Shell::AttemptRequests() {
+  const AttemptHooks& hooks = options_.attempts;
+  if (state_.WatchAgainRequested) {
+    state_.WatchAgainRequested = false;
+    if (hooks.watch) {
+      // As with Show me how, the panel holds the game while the attempt is shown.
+      parts_.sound.PauseMusic();
+      hooks.watch();
+      if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
+    }
+  }
+  if (state_.SaveReplayRequested) {
+    state_.SaveReplayRequested = false;
+    if (hooks.save && hooks.save()) state_.AttemptSaved = true;
+  }
+  // A level test-played in the editor is the editor's to keep.
+  const bool won = parts_.world.Game().LevelWon && !TestPlaying();
+  if (won && !wonKept_ && hooks.won) hooks.won();
+  wonKept_ = won;
+}
+
+void Shell::ApplyLevelEntry(const ReplayLevelEntry& entry) {
+  GameState& game = parts_.world.Game();
+  std::array<double, CloudSky::kLayers> sky{};
+  for (std::size_t i = 0; i < sky.size() && i < entry.skyTimers.size(); ++i) {
+    sky[i] = entry.skyTimers[i];
+  }
+  parts_.levelMap.Sky().Resume(sky);
+  parts_.random->Seed(entry.randomBefore);
+  FillGrids();
+  RestartObjects();
+  parts_.random->Seed(entry.randomAfter);
+  state_.Lives = entry.lives;
+  game.Score = entry.score;
+  game.LevelsBeforeLife = entry.levelsBeforeLife;
+  game.DropsBeforeLife = entry.dropsBeforeLife;
+  game.LevelsSinceLife = entry.levelsSinceLife;
+  game.ForceLife = entry.forceLife;
+  game.Invulnerable = entry.invulnerable;
 }
 
 void Shell::LoadNextLevelsWorld() {
@@ -345,9 +398,16 @@ void Shell::Frame() {
       }
     }
   } else {
-    if (state_.LevelStartPending) LevelStart();
+    if (state_.LevelStartPending) {
+      LevelStart();
+      if (options_.levelEntry && parts_.random != nullptr) {
+        ApplyLevelEntry(*options_.levelEntry);
+        options_.levelEntry.reset();
+      }
+    }
     // A level being test-played never runs out of lives.
     if (TestPlaying()) state_.Lives = kStartingLives;
+    state_.AttemptAvailable = options_.attempts.available && options_.attempts.available();
 
     parts_.levelMap.Update();
     parts_.world.Update();
@@ -359,6 +419,7 @@ void Shell::Frame() {
     renderer.EndScene();
 
     if (state_.ShowMeHowRequested) ShowMeHow();
+    AttemptRequests();
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
@@ -422,11 +483,12 @@ void Shell::PaceFrame() {
   if (!options_.paced) return;
   // A display that syncs already holds each Present to its own rate.
   pacer_.SetMaxFps(parts_.renderer.VsyncInForce() ? 0 : config_.MaxFps);
-  pacer_.Wait(parts_.clock);
+  pacer_.Wait(parts_.paceClock != nullptr ? *parts_.paceClock : parts_.clock);
 }
 
 void Shell::LevelStart() {
   Progress& progress = parts_.progress;
+  TellLevelSetup(LevelSetup::kBegins);
   if (parts_.sound.HasMusic()) parts_.sound.StopMusic();
   state_.CurrentWorld = progress.WorldIndex();
   parts_.loading.ShowLoadingStage(1);
@@ -450,6 +512,7 @@ void Shell::LevelStart() {
   parts_.loading.ShowLoadingStage(8);
   state_.LevelStartPending = false;
   parts_.menu.UpdateMusic(true);
+  TellLevelSetup(LevelSetup::kEnteredThisFrame);
 }
 
 void Shell::FinishLevel() {

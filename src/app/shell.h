@@ -9,12 +9,14 @@
 #include "app/config.h"
 #include "app/frame_pacer.h"
 #include "app/frame_timer.h"
+#include "input/replay_file.h"
 #include "level/level_grids.h"
 #include "level/shell_state.h"
 #include "platform/window.h"
 
 namespace platform {
 class Clock;
+class GameRandom;
 class Log;
 }  // namespace platform
 
@@ -50,10 +52,30 @@ struct ShellParts {
   Hud& hud;
   LoadingScreen& loading;
   editor::EditorScreen* editor = nullptr;  // the level editor (GameMode 2); null without one
+  platform::GameRandom* random = nullptr;  // the game's generator; needed for a level entry
+  // The machine's time, for holding frames to their pace where the game's clock (`clock`) only
+  // moves once a frame (a recorded game); null: `clock`.
+  platform::Clock* paceClock = nullptr;
+};
+
+// The moments of a level set up for play, for the recording of the player's attempt.
+enum class LevelSetup {
+  kBegins,            // before the set-up draws anything from the generator
+  kEnteredThisFrame,  // set up inside the running frame, which plays it
+  kEnteredNextFrame,  // set up after the running frame's play; the next frame plays it
 };
 
 class FrameFeed;
 class Shell;
+
+// What the shell asks of the recording of the player's attempt at the level in play; each may be
+// empty (a replay records none).
+struct AttemptHooks {
+  std::function<bool()> available;  // an attempt is recorded
+  std::function<void()> watch;      // shows it; returns once the viewer has left
+  std::function<bool()> save;       // writes it among the player's replays; true when written
+  std::function<void()> won;        // the level has just been won: kept as the last won run
+};
 
 // Settings given on the command line for this run only.
 struct RunOptions {
@@ -71,6 +93,12 @@ struct RunOptions {
   // Shows a level's solution (a game path) and returns once the viewer has left it; empty where
   // none can be shown.
   std::function<bool(const std::string&)> watchSolution;
+  AttemptHooks attempts;
+  // Told of every level set up for play (not of a restart after a lost life).
+  std::function<void(LevelSetup)> levelSetup;
+  // A replay that starts at a level entered in a running game: once the first level start has
+  // loaded everything, the level is set up again from this state (it needs ShellParts::random).
+  std::optional<ReplayLevelEntry> levelEntry;
   // Frames held to the display or to MaxFps. A replay paces itself by its recorded times when it
   // is watched, and is checked as fast as it goes when it is not.
   bool paced = true;
@@ -106,6 +134,7 @@ class Shell {
   long FramesRun() const { return framesRun_; }
   const ShellParts& Parts() const { return parts_; }
   const ShellState& State() const { return state_; }
+  const LevelGrids& Grids() const { return grids_; }
 
  private:
   void LevelStart();
@@ -119,6 +148,9 @@ class Shell {
   // the level Progress points at (a new pack, or a level of another world).
   void LoadNextLevelsWorld();
   void FillGrids();
+  // A replay's level entry: the level set up as it was in the recorded game.
+  void ApplyLevelEntry(const ReplayLevelEntry& entry);
+  void TellLevelSetup(LevelSetup moment);
   // Puts the level's objects back to the start of the level just loaded into the grids.
   void RestartObjects();
   void OnKeyDown(int key);
@@ -130,6 +162,8 @@ class Shell {
   void ShowMeHow();
   // A headless run's last frame: the window closes without asking anything.
   void CloseAtFrameLimit();
+  // The Escape panel's Watch again and Save replay, and keeping a won run.
+  void AttemptRequests();
   // The next message from the window, or from the feed when a run is recorded or replayed.
   bool TakeMessage(platform::WindowEvent& event, bool wait);
 
@@ -141,6 +175,7 @@ class Shell {
   FrameTimer timer_;
   FramePacer pacer_;
   long framesRun_ = 0;
+  bool wonKept_ = false;  // the level's win has been handed to AttemptHooks::won
 };
 
 }  // namespace vantrel

@@ -32,7 +32,8 @@ constexpr double kScoreRollSpeed = 0.1;
 constexpr double kLivesRollSpeed = 0.1;
 
 constexpr const char* kEscapeButtonNames[Hud::kEscapeButtons] = {
-    "GameContinue", "GameRestart", "GameLevelMap", "GameHelp", "GameMainMenu", "GameShowMeHow"};
+    "GameContinue", "GameRestart",   "GameLevelMap",   "GameHelp",
+    "GameMainMenu", "GameShowMeHow", "GameWatchAgain", "GameSaveReplay"};
 
 std::string StatusPanelPath(int world) {
   switch (world) {

@@ -27,7 +27,7 @@ struct WorldContext;
 class Hud : public GameObject {
  public:
   static constexpr int kStatusCells = 13;
-  static constexpr int kEscapeButtons = 6;
+  static constexpr int kEscapeButtons = 8;
   static constexpr int kHints = 6;
   static constexpr int kWorlds = 3;  // each world has its own set of hint pictures
 

@@ -24,9 +24,11 @@ constexpr int kKeyDown = 208;
 
 constexpr int kMousePanelScale = 2;  // the cursor moves twice as far while a panel holds the game
 constexpr int kEscapeCursorX = 400;  // where the cursor goes when the Escape panel opens ...
-constexpr int kEscapeCursorY = 220;
+constexpr int kEscapeCursorY = 190;
 constexpr int kEscapeRowHeight = 30;  // ... and by how much each selection lower
 constexpr int kShowMeHowRow = 5;
+constexpr int kWatchAgainRow = 6;
+constexpr int kSaveReplayRow = 7;
 constexpr int kHelpCursorX = 400;
 constexpr int kHelpCursorY = 450;
 constexpr double kFadeSpeed = 2;  // percent per tick: a fade takes 50 ticks
@@ -161,6 +163,14 @@ void Hud::EscapePanelStep() {
       // Only a level with a shipped solution offers it.
       if (escapeButtons_[kShowMeHowRow]) {
         escapeButtons_[kShowMeHowRow]->SetEnabled(context_.shell.LevelSolutionAvailable);
+      }
+      // The player's own attempt, once one is recorded; a saved one is not saved twice.
+      if (escapeButtons_[kWatchAgainRow]) {
+        escapeButtons_[kWatchAgainRow]->SetEnabled(context_.shell.AttemptAvailable);
+      }
+      if (escapeButtons_[kSaveReplayRow]) {
+        escapeButtons_[kSaveReplayRow]->SetEnabled(context_.shell.AttemptAvailable &&
+                                                   !context_.shell.AttemptSaved);
       }
     }
     return;
@@ -391,6 +401,10 @@ void Hud::ClickAt(int x, int y) {
     } else if (clicked[kShowMeHowRow]) {
       // The panel stays up: the player comes back to it, the run held as it was.
       context_.shell.ShowMeHowRequested = true;
+    } else if (clicked[kWatchAgainRow]) {
+      context_.shell.WatchAgainRequested = true;
+    } else if (clicked[kSaveReplayRow]) {
+      context_.shell.SaveReplayRequested = true;
     } else {
       return;
     }

@@ -30,6 +30,8 @@ class RecordingInputSource : public InputSource {
   // not read: its state from the frame before, without mouse motion). The next read starts the
   // next frame.
   FrameInput FinishFrame();
+  // What the frame being recorded has been handed so far.
+  const FrameInput& Current() const { return server_.Input(); }
 
  private:
   void LatchJoystickPresence();

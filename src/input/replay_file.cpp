@@ -1,7 +1,9 @@
 // Writing a replay's lines and reading them back strictly.
 #include "input/replay_file.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "input/bindings.h"
 #include "input/replay_line.h"
@@ -78,6 +80,109 @@ bool ParseControls(std::string_view text, std::vector<ReplayControl>& controls) 
   return true;
 }
 
+std::string Hex8(uint32_t value) {
+  char text[12];
+  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(value));
+  return text;
+}
+
+// The names of an entry line's fields, in the order they stand.
+constexpr std::string_view kEntryFields[] = {"lives", "score",        "random", "life",
+                                             "force", "invulnerable", "timed",  "sky"};
+
+// A double written so that reading it back gives the same bits.
+std::string ExactNumber(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+bool ParseSky(std::string_view text, std::vector<double>& out) {
+  out.clear();
+  if (text.empty()) return true;
+  const std::vector<std::string_view> items = SplitFields(text, ',');
+  if (items.size() > kMaxSkyTimers) return false;
+  for (const std::string_view item : items) {
+    const std::string number(item);
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(value) ||
+        std::abs(value) > 1e9) {
+      return false;
+    }
+    out.push_back(value);
+  }
+  return true;
+}
+
+std::string Sky(const std::vector<double>& timers) {
+  std::string text;
+  for (std::size_t i = 0; i < timers.size(); ++i) text += (i ? "," : "") + ExactNumber(timers[i]);
+  return text;
+}
+
+std::string FormatEntry(const ReplayLevelEntry& entry) {
+  return "entry lives=" + std::to_string(entry.lives) + " score=" + std::to_string(entry.score) +
+         " random=" + Hex8(entry.randomBefore) + "," + Hex8(entry.randomAfter) +
+         " life=" + std::to_string(entry.levelsBeforeLife) + "," +
+         std::to_string(entry.dropsBeforeLife) + "," + std::to_string(entry.levelsSinceLife) +
+         " force=" + (entry.forceLife ? "1" : "0") +
+         " invulnerable=" + (entry.invulnerable ? "1" : "0") +
+         " timed=" + (entry.timed ? "1" : "0") + " sky=" + Sky(entry.skyTimers) + "\n";
+}
+
+// The comma-separated numbers of one field, each within its limits (hexadecimal when `hex`).
+bool ParseList(std::string_view text, std::size_t count, bool hex, long long low, long long high,
+               long long* out) {
+  const std::vector<std::string_view> items = SplitFields(text, ',');
+  if (items.size() != count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    unsigned long long bits = 0;
+    if (hex && (items[i].empty() || items[i].size() > 8 || !ParseHex(items[i], bits))) {
+      return false;
+    }
+    if (!hex && !InRange(items[i], low, high, out[i])) return false;
+    if (hex) out[i] = static_cast<long long>(bits);
+  }
+  return true;
+}
+
+bool ParseEntry(std::string_view value, ReplayLevelEntry& entry) {
+  const std::vector<std::string_view> fields = SplitFields(value);
+  if (fields.size() != std::size(kEntryFields)) return false;
+  std::string_view values[std::size(kEntryFields)];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t equals = fields[i].find('=');
+    if (equals == std::string_view::npos || fields[i].substr(0, equals) != kEntryFields[i]) {
+      return false;
+    }
+    values[i] = fields[i].substr(equals + 1);
+  }
+  long long lives = 0, score = 0, random[2] = {}, life[3] = {}, force = 0, invulnerable = 0,
+            timed = 0;
+  if (!InRange(values[0], 0, INT32_MAX, lives) ||
+      !InRange(values[1], INT32_MIN, INT32_MAX, score) ||
+      !ParseList(values[2], 2, true, 0, 0, random) ||
+      !ParseList(values[3], 3, false, INT32_MIN, INT32_MAX, life) ||
+      !InRange(values[4], 0, 1, force) || !InRange(values[5], 0, 1, invulnerable) ||
+      !InRange(values[6], 0, 1, timed) || !ParseSky(values[7], entry.skyTimers)) {
+    return false;
+  }
+  std::vector<double> sky = std::move(entry.skyTimers);
+  entry = ReplayLevelEntry{static_cast<int>(lives),
+                           static_cast<int>(score),
+                           static_cast<uint32_t>(random[0]),
+                           static_cast<uint32_t>(random[1]),
+                           static_cast<int>(life[0]),
+                           static_cast<int>(life[1]),
+                           static_cast<int>(life[2]),
+                           force != 0,
+                           invulnerable != 0,
+                           timed != 0,
+                           std::move(sky)};
+  return true;
+}
+
 }  // namespace
 
 std::string FormatOutcome(const ReplayOutcome& outcome) {
@@ -102,6 +207,7 @@ std::string FormatReplayHeader(const ReplayHeader& header) {
     }
     text += "\n";
   }
+  if (header.entry) text += FormatEntry(*header.entry);
   for (const ReplayDataFile& file : header.data) {
     text += "data " + Hash16(file.hash) + " " + file.path + "\n";
   }
@@ -243,6 +349,10 @@ bool ReplayReader::ReadHeaderLine(std::string_view line, bool& begun) {
   } else if (key == "player") {
     if (!PlainText(value)) return Refuse("bad player name");
     header_.player = std::string(value);
+  } else if (key == "entry") {
+    ReplayLevelEntry entry;
+    if (!ParseEntry(value, entry)) return Refuse("bad entry '" + std::string(value) + "'");
+    header_.entry = entry;
   } else if (key == "data") {
     std::string_view path;
     const std::string_view hash = FirstWord(value, path);

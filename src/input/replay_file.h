@@ -21,7 +21,8 @@ inline constexpr int kReplayVersion = 1;
 inline constexpr uint32_t kMaxFrameMs = 86'400'000;            // one day in a single frame
 inline constexpr std::size_t kMaxReplayLine = 1u << 20;        // bytes in one line
 inline constexpr long long kMaxReplayFrames = 10'000'000'000;  // over five years at 60 per second
-inline constexpr int kMaxStartIndex = 100'000;  // packs in a category, levels in a pack
+inline constexpr int kMaxStartIndex = 100'000;   // packs in a category, levels in a pack
+inline constexpr std::size_t kMaxSkyTimers = 8;  // values of an entry's sky field
 
 // One file of the game's data the run depended on, by its content.
 struct ReplayDataFile {
@@ -34,6 +35,28 @@ struct ReplayControl {
   std::string key;  // as the controls file names it ("DigLeft", "JoyPlusX")
   int value = 0;
   bool operator==(const ReplayControl&) const = default;
+};
+
+// The game's state as a level was entered in a running game, for a run recorded from there
+// instead of from the program's start: what the level's set-up drew from the generator and
+// what the game carries from level to level.
+struct ReplayLevelEntry {
+  int lives = 0;
+  int score = 0;
+  uint32_t randomBefore = 0;  // the generator as the level began to be set up ...
+  uint32_t randomAfter = 0;   // ... and once it stood ready
+  int levelsBeforeLife = 0;   // the life bonus's counters
+  int dropsBeforeLife = 0;
+  int levelsSinceLife = 0;
+  bool forceLife = false;  // the cheats that last from level to level
+  bool invulnerable = false;
+  // The level's first frame moved the game by its time; only the program's very first frame
+  // measures nothing.
+  bool timed = true;
+  // The sky's layers' timers (ticks) as the level began to be set up: they run on from level to
+  // level and decide when the next cloud draws from the generator.
+  std::vector<double> skyTimers;
+  bool operator==(const ReplayLevelEntry&) const = default;
 };
 
 // What the run started from.
@@ -49,8 +72,11 @@ struct ReplayHeader {
   // in a file from before the controls travelled with the replay, which played with the
   // player's own file.
   std::optional<std::vector<ReplayControl>> controls;
-  std::string player;  // the profile's name as typed; empty when the file names none
   std::vector<ReplayDataFile> data;
+  // The player's name as typed (UTF-8), for a run recorded in a player's game; empty when none.
+  std::string player;
+  // Set for a run recorded from a level's start inside a running game.
+  std::optional<ReplayLevelEntry> entry;
 };
 
 // How the run ended.

@@ -16,6 +16,12 @@ struct ShellState {
   // panel's Show me how); the shell shows it and clears the request.
   bool LevelSolutionAvailable = false;
   bool ShowMeHowRequested = false;
+  // The player's own attempt at the level is recorded (AttemptSaved: and saved since it began);
+  // the panels offer it to watch again or to save, and the shell does what is asked.
+  bool AttemptAvailable = false;
+  bool AttemptSaved = false;
+  bool WatchAgainRequested = false;
+  bool SaveReplayRequested = false;
   bool MenuReloadPending = false;
   bool DepthToggleRequested = false;
   bool LevelCompleted = false;

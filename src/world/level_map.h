@@ -71,6 +71,7 @@ class LevelMap : public GameObject {
   const TileFrameGrid& TileFrames() const { return tileFrames_; }
   const std::vector<IceGlint>& Glints() const { return glints_; }
   const CloudSky& Sky() const { return sky_; }
+  CloudSky& Sky() { return sky_; }
   const LevelMapPictures& Pictures() const { return pictures_; }
 
  protected:

@@ -43,6 +43,11 @@ class CloudSky {
   void WarmUp(platform::GameRandom& random);
   // Empties the lists; the layers' timers run on.
   void Clear();
+  // An empty sky whose layers' timers stand at `timers` (a level set up again as it once was).
+  void Resume(const std::array<double, kLayers>& timers) {
+    Clear();
+    timers_ = timers;
+  }
 
   // List k is drawn with the picture Cloud<k + 1>.
   std::array<std::vector<Cloud>, kLayers>& Lists() { return lists_; }

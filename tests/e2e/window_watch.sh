@@ -30,11 +30,14 @@ window=$(find_window) || { echo "window_watch: the game opened no window"; exit 
 wait_game "$run" 3000
 xdotool windowfocus --sync "$window"
 save_before=$(md5sum Data/data.prf | cut -d' ' -f1)
-# The Escape panel; Up from "Carry on" goes round to "Show me how", its last button.
+# The Escape panel; Up from "Carry on" goes round to its last buttons, "Save replay" and
+# "Watch again", and then to "Show me how".
 hold_key Escape 1B 100 "$run"
 wait_game "$run" 600
-hold_key Up 26 100 "$run"
-wait_game "$run" 200
+for _ in 1 2 3; do
+  hold_key Up 26 100 "$run"
+  wait_game "$run" 200
+done
 # Enter shows it; this game then waits, running no frames, until the solution's window closes.
 from=$(mark "$run")
 xdotool keydown Return

@@ -27,7 +27,7 @@ TEST_F(HudTest, EscapeDoesNothingUntilTheLevelHasFadedIn) {
   EXPECT_EQ(sound.Count(SoundEffect::kEsc), 1);
   EXPECT_TRUE(sound.Playing(SoundEffect::kEsc));
   EXPECT_EQ(input.CursorX(), 400);
-  EXPECT_EQ(input.CursorY(), 220);
+  EXPECT_EQ(input.CursorY(), 190);
 }
 
 TEST_F(HudTest, ASecondEscapeClosesThePanelOnlyOnceItHasSettled) {
@@ -61,7 +61,7 @@ TEST_F(HudTest, ArrowKeysMoveTheSelectionAndWrapAround) {
     Tap(step.key);
     EXPECT_EQ(hud.EscapePanel().selection, step.selection) << "key " << step.key;
     EXPECT_EQ(input.CursorX(), 400);
-    EXPECT_EQ(input.CursorY(), 220 + 30 * step.selection);
+    EXPECT_EQ(input.CursorY(), 190 + 30 * step.selection);
   }
 }
 
@@ -275,6 +275,39 @@ TEST_F(HudTest, MainMenuFadesEverythingOutAndAsksForTheMenu) {
   EXPECT_TRUE(hud.FadesInterface());
   EXPECT_TRUE(hud.EscapePanel().open) << "it stays until the shell tears the level down";
   EXPECT_TRUE(shell.GamePaused);
+}
+
+// Watch again and Save replay: off until the shell has an attempt, Save replay off once it is
+// saved; each asks the shell and leaves the panel up, the run held, for the player to come back to.
+TEST_F(HudTest, WatchAgainAndSaveReplayAskTheShellOnlyWhenThereIsAnAttempt) {
+  constexpr int kWatchAgain = 6;
+  constexpr int kSaveReplay = 7;
+  Start();
+  OpenEscapePanel();
+  EXPECT_FALSE(hud.EscapeButton(kWatchAgain)->Enabled());
+  EXPECT_FALSE(hud.EscapeButton(kSaveReplay)->Enabled());
+  PointAt(*hud.EscapeButton(kWatchAgain));
+  Click();
+  EXPECT_FALSE(shell.WatchAgainRequested) << "a button that is off does nothing";
+
+  shell.AttemptAvailable = true;
+  Frame();
+  ASSERT_TRUE(hud.EscapeButton(kWatchAgain)->Enabled());
+  ASSERT_TRUE(hud.EscapeButton(kSaveReplay)->Enabled());
+  PointAt(*hud.EscapeButton(kWatchAgain));
+  Click();
+  EXPECT_TRUE(shell.WatchAgainRequested);
+  PointAt(*hud.EscapeButton(kSaveReplay));
+  Click();
+  EXPECT_TRUE(shell.SaveReplayRequested);
+  EXPECT_EQ(sound.Count(SoundEffect::kClickButton), 2);
+  EXPECT_FALSE(hud.EscapePanel().closing);
+  EXPECT_TRUE(shell.GamePaused);
+
+  shell.AttemptSaved = true;
+  Frame();
+  EXPECT_TRUE(hud.EscapeButton(kWatchAgain)->Enabled());
+  EXPECT_FALSE(hud.EscapeButton(kSaveReplay)->Enabled());
 }
 
 TEST_F(HudTest, SoundsPausedByTheEscapePanelDoNotOutliveTheGameLeftForTheMenu) {

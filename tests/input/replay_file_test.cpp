@@ -164,6 +164,33 @@ TEST(ReplayFileTest, TheControlsAndThePlayerReadBackAndMayBeAbsent) {
   }
 }
 
+// A run recorded from a level entered in a running game names its player and the state the level
+// started in; a file without those lines (every replay before them) has neither.
+TEST(ReplayFileTest, ThePlayerAndTheLevelEntryReadBackTheSame) {
+  ReplayHeader header = SampleHeader();
+  header.player = "Zo\xC3\xAB de Wit";
+  header.entry = ReplayLevelEntry{
+      3, -20, 0xFFFFFFFFu, 0x0000A1B2u, 2, 4, 1, true, false, false, {0.1, -1234.5678901234567, 0}};
+  const std::string text = FormatReplayHeader(header);
+  EXPECT_NE(text.find("\nplayer Zoë de Wit\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nentry lives=3 score=-20 random=ffffffff,0000a1b2 life=2,4,1 force=1 "
+                      "invulnerable=0 timed=0 sky=0.10000000000000001,-1234.5678901234567,0\n"),
+            std::string::npos)
+      << text;
+  std::istringstream in(text + "init\nend frames=0 won=0 lives=3 score=-20\n");
+  ReplayReader reader(in);
+  ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+  EXPECT_EQ(reader.Header().player, "Zo\xC3\xAB de Wit");
+  ASSERT_TRUE(reader.Header().entry.has_value());
+  EXPECT_EQ(*reader.Header().entry, *header.entry);
+
+  std::istringstream old(SampleText());
+  ReplayReader oldReader(old);
+  ASSERT_TRUE(oldReader.ReadHeader()) << oldReader.Error();
+  EXPECT_TRUE(oldReader.Header().player.empty());
+  EXPECT_FALSE(oldReader.Header().entry.has_value());
+}
+
 TEST(ReplayFileTest, ReadsACopyWithWindowsLineEndsCommentsAndNoPack) {
   ReplayHeader header;
   std::string text = "# a comment before anything\n" + FormatReplayHeader(header) +
@@ -195,6 +222,23 @@ std::string Replace(std::string text, const std::string& from, const std::string
 std::string BeforeEnd(const std::string& text, const std::string& line) {
   return Replace(text, "end frames=", line + "\nend frames=");
 }
+
+// A header line added before "begin".
+template <const char* kLine>
+std::string WithHeaderLine(std::string text) {
+  return Replace(text, "begin\n", std::string(kLine) + "\nbegin\n");
+}
+
+constexpr char kEntryMissingAField[] =
+    "entry lives=5 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1";
+constexpr char kEntryFieldsOutOfOrder[] =
+    "entry score=0 lives=5 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=";
+constexpr char kEntryRandomTooLong[] =
+    "entry lives=5 score=0 random=123456789,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=";
+constexpr char kEntryNegativeLives[] =
+    "entry lives=-1 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=";
+constexpr char kEntrySkyNotANumber[] =
+    "entry lives=5 score=0 random=1,2 life=1,2,3 force=0 invulnerable=0 timed=1 sky=1,nan,2";
 
 const Damage kDamages[] = {
     {"Empty", [](std::string) { return std::string(); }, "empty"},
@@ -283,6 +327,14 @@ const Damage kDamages[] = {
     {"PlayerWithAControlCharacter",
      [](std::string t) { return Replace(t, "begin\n", "player Ann\tBob\nbegin\n"); },
      "bad player name"},
+    {"PlayerTwice",
+     [](std::string t) { return Replace(t, "begin\n", "player a\nplayer b\nbegin\n"); },
+     "'player' is given twice"},
+    {"EntryMissingAField", WithHeaderLine<kEntryMissingAField>, "bad entry"},
+    {"EntryFieldsOutOfOrder", WithHeaderLine<kEntryFieldsOutOfOrder>, "bad entry"},
+    {"EntryRandomTooLong", WithHeaderLine<kEntryRandomTooLong>, "bad entry"},
+    {"EntryNegativeLives", WithHeaderLine<kEntryNegativeLives>, "bad entry"},
+    {"EntrySkyNotANumber", WithHeaderLine<kEntrySkyNotANumber>, "bad entry"},
     {"ShortHash", [](std::string t) { return Replace(t, "0123456789abcdef", "0123"); },
      "bad data line"},
     {"NoStartupLine", [](std::string t) { return Replace(t, "init w=A00\n", ""); },

@@ -22,9 +22,9 @@ constexpr double kCaptionHeight = 30;  // the button font's cell
 
 // The pause panel's five buttons, 30 pixels apart, and the band behind each (the longest
 // caption, "Give up this life", is about 180 pixels wide).
-constexpr double kEscapeFirstRow = 220;
+constexpr double kEscapeFirstRow = 190;
 constexpr double kEscapeRowStep = 30;
-constexpr int kEscapeRows = 6;
+constexpr int kEscapeRows = 8;
 constexpr double kEscapeSlotWidth = 250;
 // Low enough that the cursor the help panel puts at (400, 450) lies on the OK caption, so
 // Return presses it.

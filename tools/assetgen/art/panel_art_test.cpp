@@ -87,11 +87,14 @@ struct CaptionCase {
 // The button font's white letters must stand on dark, opaque panel wherever the game writes them.
 TEST(PanelArtTest, CaptionPlacesAreDarkOpaqueAndClear) {
   const CaptionCase cases[] = {
-      {"Carry on", DrawEscapePanel, 360, 300, 220, 200},
-      {"Give up this life", DrawEscapePanel, 360, 300, 250, 200},
-      {"Level map", DrawEscapePanel, 360, 300, 280, 200},
-      {"Help", DrawEscapePanel, 360, 300, 310, 200},
-      {"Main menu", DrawEscapePanel, 360, 300, 340, 200},
+      {"Carry on", DrawEscapePanel, 360, 360, 190, 200},
+      {"Give up this life", DrawEscapePanel, 360, 360, 220, 200},
+      {"Level map", DrawEscapePanel, 360, 360, 250, 200},
+      {"Help", DrawEscapePanel, 360, 360, 280, 200},
+      {"Main menu", DrawEscapePanel, 360, 360, 310, 200},
+      {"Show me how", DrawEscapePanel, 360, 360, 340, 200},
+      {"Watch again", DrawEscapePanel, 360, 360, 370, 200},
+      {"Save replay", DrawEscapePanel, 360, 360, 400, 200},
       {"OK", DrawHelpPanel, 560, 400, 440, 80},
       {"level complete: Press any key", DrawLevelCompletePanel, 420, 220, 335, 170},
       {"game over: Press any key", DrawGameOverPanel, 420, 220, 330, 170},
@@ -122,7 +125,7 @@ TEST(PanelArtTest, PanelsHaveTransparentRoundedCornersAndASolidMiddle) {
   };
   // The hint lies over the running level's top rows for the whole level: its body lets the
   // level show through, though not so much that its words get lost.
-  const Panel panels[] = {{"pause", DrawEscapePanel(360, 300), 200, 255},
+  const Panel panels[] = {{"pause", DrawEscapePanel(360, 360), 200, 255},
                           {"help", DrawHelpPanel(560, 400), 200, 255},
                           {"level complete", DrawLevelCompletePanel(420, 220), 200, 255},
                           {"game over", DrawGameOverPanel(420, 220), 200, 255},
@@ -206,7 +209,7 @@ TEST(PanelArtTest, HeadingsAndHintTextsAreWritten) {
   };
   auto white = [](uint32_t p) { return Alpha(p) > 200 && Luma(p) > 225; };
   // "Paused" above the first button row, "Level complete!" above the prompt.
-  EXPECT_GT(count(DrawEscapePanel(360, 300), 100, 25, 260, 75, gold), 300);
+  EXPECT_GT(count(DrawEscapePanel(360, 360), 100, 25, 260, 75, gold), 300);
   EXPECT_GT(count(DrawLevelCompletePanel(420, 220), 60, 30, 360, 80, gold), 600);
   // Every hint's words beside its scene, in every world.
   for (int world = 0; world < 3; ++world) {

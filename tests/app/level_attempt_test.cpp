@@ -1,0 +1,304 @@
+// The player's own attempt at a level, recorded in memory inside a running game: played back on
+// its own, it reaches exactly the world the game was in, across a level entered from the one
+// before and a life lost on the way; saved, it plays back to the same outcome, and damaged it is
+// refused with the reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/application.h"
+#include "app/level_attempts.h"
+#include "app/replay_run.h"
+#include "app/shell.h"
+#include "input/scripted_input_source.h"
+#include "level/game_state.h"
+#include "level/tile_codes.h"
+#include "platform/clock.h"
+#include "platform/temp_dir.h"
+#include "replay_runner.h"
+#include "world/recording_context.h"
+#include "world/world.h"
+#include "world/world_digest.h"
+
+namespace vantrel {
+namespace {
+
+using platform::test_util::ReadBytes;
+using platform::test_util::WriteBytes;
+
+constexpr char kPack[] = "packs/standard/01_deep_country.lpk";
+constexpr int kEscape = 0x01;  // scan codes
+constexpr int kDown = 0xD0;
+constexpr int kUp = 0xC8;
+constexpr int kReturn = 0x1C;
+constexpr int kRight = 0xCD;
+constexpr int kLeft = 0xCB;
+
+// A scripted player: walks, skips to the next level with the typed code, gives a life up
+// through the Escape panel's Restart, and walks on.
+void Play(long frame, ScriptedInputSource& keys, platform::Window& window) {
+  auto press = [&](int code, long at) {
+    if (frame == at) keys.PressKey(code);
+    if (frame == at + 2) keys.ReleaseKey(code);
+  };
+  if (frame == 20) keys.PressKey(kRight);
+  if (frame == 90) keys.ReleaseKey(kRight);
+  if (frame == 100) {
+    for (const char c : std::string("SKIPAHEADZ")) {
+      platform::WindowEvent event{platform::WindowMessage::kKeyDown};
+      event.key = c;
+      window.Post(event);
+    }
+  }
+  if (frame == 130) keys.PressKey(kLeft);
+  if (frame == 200) keys.ReleaseKey(kLeft);
+  press(kEscape, 210);
+  press(kDown, 300);
+  press(kReturn, 320);
+  if (frame == 420) keys.PressKey(kRight);
+}
+
+class LevelAttemptTest : public ::testing::Test {
+ protected:
+  LevelAttemptTest() {
+    std::filesystem::create_directory_symlink(std::filesystem::path(VANTREL_GAME_DIR) / "packs",
+                                              "packs");
+    // The copy's links to replays kept in the program folder (by other runs) go.
+    std::filesystem::remove_all("Data/Replays");
+  }
+
+  // Plays the script for `frames` frames; after each frame in `cuts`, keeps the attempt so far
+  // and the world's digest.
+  void PlayLive(long frames, const std::vector<long>& cuts) { PlayLive(frames, cuts, Play); }
+
+  using Script = void (*)(long frame, ScriptedInputSource& keys, platform::Window& window);
+  void PlayLive(long frames, const std::vector<long>& cuts, Script script) {
+    ScriptedInputSource keys;
+    platform::ManualClock clock(1);
+    LevelAttempts* attempts = nullptr;
+    ApplicationSetup setup;
+    setup.commandLine.headless = true;
+    setup.commandLine.check = true;
+    setup.commandLine.pack = pack_;
+    setup.commandLine.level = level_;
+    setup.commandLine.frames = frames;
+    setup.commandLine.seed = seed_;
+    setup.clock = &clock;
+    setup.input = &keys;
+    setup.attempts = &attempts;
+    setup.afterFrame = [&](Shell& shell) {
+      const long frame = shell.FramesRun();
+      for (const long cut : cuts) {
+        if (cut != frame) continue;
+        const ShellParts& parts = shell.Parts();
+        cut_[cut] = Cut{attempts->Replay(),
+                        WorldDigest(parts.world, shell.Grids(), shell.State(), *parts.random),
+                        shell.State().Lives, shell.State().CurrentLevelIndex,
+                        parts.world.Lists().monsters.size()};
+      }
+      if (look_) look_(shell, *attempts);
+      script(frame, keys, shell.Parts().window);
+      clock.Advance(16 + static_cast<uint32_t>(frame % 3));  // uneven frames
+    };
+    ASSERT_EQ(RunApplication(setup), 0);
+    ASSERT_NE(attempts, nullptr);
+  }
+
+  struct Cut {
+    std::string replay;
+    uint64_t digest = 0;
+    int lives = 0;
+    int level = 0;
+    std::size_t monsters = 0;
+  };
+
+  testing::ProgramFolderCopy folder_;
+  std::map<long, Cut> cut_;
+  long seed_ = 1;
+  std::string pack_ = kPack;
+  long level_ = 4;
+  // Sees every frame's end, before the script plays on.
+  std::function<void(Shell&, LevelAttempts&)> look_;
+};
+
+class LevelAttemptSeedTest : public LevelAttemptTest, public ::testing::WithParamInterface<long> {};
+
+// The generator's seed decides when the sky's clouds and other random things come: each seed
+// meets the carried state at other moments.
+TEST_P(LevelAttemptSeedTest, AnAttemptPlayedBackEndsInTheWorldTheGameWasIn) {
+  // In the first level; in the level skipped to; with the Escape panel up; after the life given
+  // up, in the next life.
+  const std::vector<long> cuts = {60, 160, 260, 380, 480};
+  seed_ = GetParam();
+  PlayLive(500, cuts);
+  ASSERT_EQ(cut_.size(), cuts.size());
+  EXPECT_EQ(cut_[60].level, 3);
+  EXPECT_EQ(cut_[160].level, 4);
+  EXPECT_GT(cut_[160].monsters, 0u);
+  EXPECT_LT(cut_[480].lives, cut_[160].lives) << "the Restart did not cost a life";
+  for (const long at : cuts) {
+    SCOPED_TRACE("cut after frame " + std::to_string(at));
+    const Cut& cut = cut_[at];
+    ASSERT_NE(cut.replay.find("\nentry lives="), std::string::npos) << cut.replay;
+    WriteBytes("attempt.vrp", cut.replay);
+    const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
+    EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+    EXPECT_TRUE(run.report.message.empty()) << run.report.message;
+    EXPECT_EQ(run.report.worldDigest, cut.digest);
+  }
+  // The level entered from the one before starts its attempt there, not at the program's start.
+  EXPECT_LT(cut_[160].replay.size(), cut_[60].replay.size() * 3);
+}
+
+// The player opens the Escape panel, goes up from Continue to Save replay (the last row) and
+// chooses it.
+void SaveFromTheEscapePanel(long frame, ScriptedInputSource& keys, platform::Window&) {
+  if (frame == 20) keys.PressKey(kRight);
+  if (frame == 120) keys.ReleaseKey(kRight);
+  const std::pair<int, long> presses[] = {{kEscape, 150}, {kUp, 230}, {kReturn, 250}};
+  for (const auto& [code, at] : presses) {
+    if (frame == at) keys.PressKey(code);
+    if (frame == at + 2) keys.ReleaseKey(code);
+  }
+}
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  return files;
+}
+
+TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptThatPlaysBackToTheSameEnd) {
+  std::vector<long> cuts;
+  for (long frame = 240; frame <= 300; ++frame) cuts.push_back(frame);
+  PlayLive(300, cuts, SaveFromTheEscapePanel);
+  const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
+  ASSERT_EQ(saved.size(), 1u) << "Save replay wrote nothing, or more than one file";
+  const std::string name = saved[0].filename().string();
+  EXPECT_EQ(name.rfind("standard_01_deep_country_04_", 0), 0u) << name;
+  EXPECT_EQ(saved[0].extension(), ".vrp");
+
+  const ReplayRunResult run = RunReplayHeadless(saved[0], {}, ReplayWay::kChecked);
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_TRUE(run.report.message.empty()) << run.report.message;
+  // The replay ends with the frame the button was chosen in, the panel still up.
+  const long frames = static_cast<long>(run.report.played.frames);
+  ASSERT_TRUE(cut_.count(frames)) << frames;
+  EXPECT_EQ(run.report.worldDigest, cut_[frames].digest);
+  EXPECT_EQ(ReadBytes(saved[0]), cut_[frames].replay);
+}
+
+// A saved replay someone damaged is refused with the reason, in the log too.
+TEST_F(LevelAttemptTest, ADamagedSavedReplayIsRefusedWithTheReason) {
+  PlayLive(100, {100});
+  const std::string good = cut_[100].replay;
+  const struct {
+    std::string text;
+    const char* reason;
+  } damaged[] = {
+      {good.substr(0, good.find("\nend ") + 1), "cut short"},
+      {std::string(good).replace(good.find("entry lives="), 12, "entry lives=x"), "bad entry"},
+  };
+  for (const auto& [text, reason] : damaged) {
+    SCOPED_TRACE(reason);
+    WriteBytes("Data/Replays/damaged.vrp", text);
+    const ReplayRunResult run = RunReplayHeadless("Data/Replays/damaged.vrp");
+    EXPECT_EQ(run.exitStatus, kReplayMismatch);
+    EXPECT_TRUE(run.report.refused);
+    EXPECT_NE(run.report.message.find(reason), std::string::npos) << run.report.message;
+    EXPECT_NE(ReadBytes("Vantrel.log").find(std::string("replay refused: ")), std::string::npos);
+  }
+}
+
+// Watch again writes the attempt where nobody else can reach it, shows it and tidies up.
+TEST_F(LevelAttemptTest, WatchAgainShowsTheAttemptFromAPrivateFolderAndRemovesIt) {
+  uint64_t digest = 0;
+  std::filesystem::path shownFile;
+  ReplayRunResult shown;
+  look_ = [&](Shell& shell, LevelAttempts& attempts) {
+    if (shell.FramesRun() != 80) return;
+    const ShellParts& parts = shell.Parts();
+    digest = WorldDigest(parts.world, shell.Grids(), shell.State(), *parts.random);
+    std::string error;
+    const bool watched = attempts.Watch(
+        [&](const std::string& file) {
+          shownFile = file;
+          EXPECT_EQ(std::filesystem::status(shownFile.parent_path()).permissions() &
+                        std::filesystem::perms::all,
+                    std::filesystem::perms::owner_all);
+          shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
+          return shown.exitStatus == 0;
+        },
+        error);
+    EXPECT_TRUE(watched) << error;
+  };
+  PlayLive(90, {});
+  ASSERT_FALSE(shownFile.empty());
+  EXPECT_FALSE(std::filesystem::exists(shownFile.parent_path()));
+  EXPECT_EQ(shown.report.worldDigest, digest);
+  EXPECT_FALSE(std::filesystem::exists("Data/Replays")) << "watching saved the attempt";
+}
+
+// One level: the hero on a floor, an exit three cells to the right and no gems to take first.
+void WriteExitPack(const std::filesystem::path& file) {
+  std::string bytes;
+  auto word32 = [&](uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+  };
+  word32(20556);
+  word32(0);
+  word32(1);
+  std::string record(4820, '\0');
+  auto tile = [&](int column, int row, uint16_t code) {
+    record[2 * (10 + row * 40 + column)] = static_cast<char>(code);
+  };
+  tile(3, 5, kTileHeroStart);
+  tile(6, 5, kTileExit);
+  for (int column = 0; column < 20; ++column) tile(column, 6, kTileConcrete);
+  std::ofstream(file, std::ios::binary) << bytes + record;
+}
+
+void WalkRight(long frame, ScriptedInputSource& keys, platform::Window&) {
+  if (frame == 60) keys.PressKey(kRight);
+}
+
+// The last won run of each level is kept per player, under a name no player's name can shape.
+TEST_F(LevelAttemptTest, AWonRunIsKeptAsThePlayersLastWinOfTheLevel) {
+  WriteExitPack("exit.lpk");
+  pack_ = "exit.lpk";
+  level_ = 1;
+  PlayLive(400, {}, WalkRight);
+  const std::vector<std::filesystem::path> kept = FilesIn("Data/Replays");
+  ASSERT_EQ(kept.size(), 1u) << "the won run was not kept";
+  EXPECT_EQ(kept[0].filename(), "exit_01.vrp");
+  EXPECT_EQ(kept[0].parent_path().parent_path().filename(), "Won");
+  const std::string folder = kept[0].parent_path().filename().string();
+  EXPECT_EQ(folder.size(), std::string("player-").size() + 16) << folder;
+  EXPECT_EQ(folder.find_first_not_of("0123456789abcdef", 7), std::string::npos) << folder;
+
+  const ReplayRunResult run = RunReplayHeadless(kept[0], {}, ReplayWay::kChecked);
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_TRUE(run.report.played.won);
+}
+
+TEST(LevelAttemptNames, APlayersFolderIsTheSameSafeNameForAnyName) {
+  for (const std::string name : {"", "Zo\xC3\xAB", "../../etc", "a/b\\c", "CON", ".", "  "}) {
+    const std::string folder = LevelAttempts::PlayerFolderName(name);
+    EXPECT_EQ(folder.rfind("player-", 0), 0u) << name;
+    EXPECT_EQ(folder.find_first_not_of("0123456789abcdef", 7), std::string::npos) << name;
+    EXPECT_EQ(folder, LevelAttempts::PlayerFolderName(name));
+  }
+  EXPECT_NE(LevelAttempts::PlayerFolderName("Ann"), LevelAttempts::PlayerFolderName("ann"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelAttemptSeedTest, ::testing::Values(1, 4, 6, 9));
+
+}  // namespace
+}  // namespace vantrel
