@@ -106,6 +106,7 @@ class Shell {
   long FramesRun() const { return framesRun_; }
   const ShellParts& Parts() const { return parts_; }
   const ShellState& State() const { return state_; }
+  const LevelGrids& Grids() const { return grids_; }
 
  private:
   void LevelStart();

@@ -15,6 +15,7 @@
 #include "hud/hud.h"
 #include "input/scripted_input_source.h"
 #include "level/game_state.h"
+#include "level/level_grids.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "progress/progress.h"
@@ -141,6 +142,44 @@ TEST_F(ShellInterfaceTest, MainMenuOnTheEscapePanelReturnsToTheMenu) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(paused);
   EXPECT_GT(menuAt, 212);
+}
+
+// Keys pressed and let go between two frames, as a quick tap on a fast machine is: the pause
+// panel opens and is worked, and the hero digs.
+TEST_F(ShellInterfaceTest, KeysTappedBetweenTwoFramesAreEachTakenOnce) {
+  WriteHeroPack("dig.lpk", 1);
+  {
+    // A diggable block in the floor left of the hero, the cell a dig to the left opens.
+    std::fstream pack("dig.lpk", std::ios::in | std::ios::out | std::ios::binary);
+    pack.seekp(12 + 2 * (10 + 6 * 40 + 2));
+    pack.put(1);
+  }
+  setup.commandLine.pack = "dig.lpk";
+  constexpr int kDigLeftKey = 44;
+  bool paused = false;
+  bool resumed = false;
+  int dugCode = 0;
+  long menuAt = -1;
+  const int status = Run([&](Shell& shell, long frame) {
+    if (frame == 60) input.TapKey(kEscapeKey);
+    if (frame == 70) paused = shell.State().GamePaused;
+    if (frame == 160) input.TapKey(kEscapeKey);  // and away again, once it has opened
+    if (frame == 220) resumed = !shell.State().GamePaused;
+    if (frame == 230) input.TapKey(kDigLeftKey);
+    if (frame == 270) dugCode = LevelAt(shell.Grids(), 2, 6);
+    if (frame == 280) input.TapKey(kEscapeKey);
+    for (int i = 0; i < 4; ++i) {
+      if (frame == 380 + 10 * i) input.TapKey(kDownKey);  // down to Main menu
+    }
+    if (frame == 430) input.TapKey(kReturnKey);
+    if (menuAt < 0 && shell.State().GameMode == 0) menuAt = frame;
+    return menuAt >= 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(paused);
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(dugCode, 101);  // an open hole
+  EXPECT_GT(menuAt, 430);
 }
 
 }  // namespace
