@@ -182,5 +182,32 @@ TEST_F(ShellInterfaceTest, KeysTappedBetweenTwoFramesAreEachTakenOnce) {
   EXPECT_GT(menuAt, 430);
 }
 
+// A quick tap of M, as a real key gives it, shows the level map (it once showed nothing here); a
+// tap of any key sends it away.
+TEST_F(ShellInterfaceTest, TheMapKeyTappedShowsTheMapAndAnyKeyTappedSendsItAway) {
+  std::filesystem::create_directory_symlink(std::filesystem::path(VANTREL_GAME_DIR) / "packs",
+                                            "packs");
+  setup.commandLine.pack =
+      (std::filesystem::current_path() / "packs/kids/02_treasure_hunts.lpk").string();
+  setup.commandLine.level = 2;
+  constexpr int kMapKey = 50;
+  bool pausedBefore = true;
+  bool shown = false;
+  bool away = false;
+  const int status = Run([&](Shell& shell, long frame) {
+    const Panel& map = shell.Parts().hud.MapPanel();
+    if (frame == 99) pausedBefore = shell.State().GamePaused;
+    if (frame == 100) input.TapKey(kMapKey);
+    if (frame == 160) shown = map.open && map.settled && shell.State().GamePaused;
+    if (frame == 170) input.TapKey(kSpaceKey);
+    if (frame == 260) away = !map.open && !shell.State().GamePaused;
+    return frame == 260;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(pausedBefore);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(away);
+}
+
 }  // namespace
 }  // namespace vantrel::testing
