@@ -363,6 +363,10 @@ TEST_F(MenuKeysTest, TheHighScoreNameShowsABlinkingCaret) {
   }
   EXPECT_GT(withCaret, 0);
   EXPECT_EQ(withCaret, withoutCaret + 1);
+  // The line under the table says what to do until the name is given, then names the table.
+  EXPECT_TRUE(menu().HighScoreTableLine().starts_with(u"Type your name, then press Enter"));
+  Press(kReturn);
+  EXPECT_EQ(menu().HighScoreTableLine(), menu().Get(Menu::kNormalGame).Caption());
 }
 
 TEST_F(MenuKeysTest, WithTheControllerAloneANewPlayerIsNamedAndTheHelpPagesTurn) {
