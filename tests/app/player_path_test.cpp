@@ -40,6 +40,10 @@ constexpr Key kEscape{27, 1};
 constexpr Key kUp{38, 200};
 constexpr Key kDown{40, 208};
 constexpr Key kLeft{37, 203};
+constexpr Key kRight{39, 205};
+constexpr int kDigLeftDik = 44;
+constexpr int kDigRightDik = 45;
+constexpr int kUseItemDik = 57;
 
 // The shipped controller bindings: button 0 confirms (and digs left), button 4 goes back.
 constexpr int kJoyConfirm = 0;
@@ -110,14 +114,17 @@ class PlayerPath {
     releaseStick_ = true;
     holdFrames_ = kHoldFrames;
   }
-  // Plays the recorded keys of a solution from the next frame on, each with its own time.
-  void PlaySolution(std::vector<SolutionFrame> frames) {
+  // Plays the recorded keys of a solution from the next frame on, each with its own time; on the
+  // controller instead when `onPad`: the arrows as the stick, the dig and item keys as buttons.
+  void PlaySolution(std::vector<SolutionFrame> frames, bool onPad = false) {
     solution_ = std::move(frames);
     solutionAt_ = 0;
+    solutionOnPad_ = onPad;
   }
   void StopSolution() {
     solution_.clear();
     input_.ReleaseAllKeys();
+    input_.Joystick() = JoyState{};
   }
   ScriptedInputSource& Input() { return input_; }
   // Frames since the last step was taken.
@@ -138,11 +145,12 @@ class PlayerPath {
   void AfterFrame(Shell& shell) {
     if (solutionAt_ < solution_.size()) {
       const SolutionFrame& frame = solution_[solutionAt_++];
-      for (std::size_t k = 0; k < frame.keys.size(); ++k) {
-        if (IsDown(frame.keys[k])) {
-          input_.PressKey(static_cast<int>(k));
-        } else {
-          input_.ReleaseKey(static_cast<int>(k));
+      if (solutionOnPad_) {
+        HoldOnPad(frame.keys);
+      } else {
+        input_.ReleaseAllKeys();
+        for (std::size_t k = 0; k < frame.keys.size(); ++k) {
+          if (IsDown(frame.keys[k])) input_.PressKey(static_cast<int>(k));
         }
       }
       clock_.Advance(frame.elapsedMs);
@@ -167,6 +175,17 @@ class PlayerPath {
     steps_[next_++].act(shell);
   }
 
+  // The shipped bindings: the arrows, Z and X to dig, Space for the item; buttons 0, 1 and 2.
+  void HoldOnPad(const KeyboardState& keys) {
+    auto down = [&keys](int dik) { return IsDown(keys[static_cast<std::size_t>(dik)]); };
+    const int x = down(kLeft.dik) ? -kStickFull : down(kRight.dik) ? kStickFull : 0;
+    const int y = down(kUp.dik) ? -kStickFull : down(kDown.dik) ? kStickFull : 0;
+    input_.SetJoystickAxes(x, y);
+    input_.SetJoystickButton(0, down(kDigLeftDik));
+    input_.SetJoystickButton(1, down(kDigRightDik));
+    input_.SetJoystickButton(2, down(kUseItemDik));
+  }
+
   testing::ProgramFolderCopy folder_;
   platform::ManualClock clock_{1};
   ScriptedInputSource input_;
@@ -180,6 +199,7 @@ class PlayerPath {
   int holdFrames_ = 0;
   std::vector<SolutionFrame> solution_;
   std::size_t solutionAt_ = 0;
+  bool solutionOnPad_ = false;
 };
 
 // The menu is on `screen`, at rest and taking input.
@@ -273,6 +293,79 @@ TEST(PlayerPathTest, KeysOnlyFromTheMenuThroughTheFirstLevelToTheNextAndOut) {
   path.Then(
       "Yes", [](Shell& s) { return CursorOn(s, Menu::kExitYes); },
       [&](Shell& s) { path.Tap(s, kReturn); });
+
+  std::vector<std::string> missed;
+  EXPECT_EQ(path.Run(missed), 0);
+  EXPECT_TRUE(missed.empty()) << "stuck before: " << missed.front();
+  EXPECT_EQ(levelShown, 1);
+}
+
+// The same way with a controller alone: the stick walks the buttons and steers the hero, the
+// first button answers and digs, the back button opens the pause panel and asks to leave.
+TEST(PlayerPathTest, ControllerOnlyFromTheMenuThroughTheFirstLevelToTheNextAndOut) {
+  PlayerPath path;
+  path.Input().PlugJoystick(true);
+  int levelShown = -1;
+  path.Then(
+      "Play", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "up to Easy", [](Shell& s) { return MenuAt(s, Menu::kPacksScreen); },
+      [&](Shell&) { path.Stick(0, -kStickFull); });
+  path.Then(
+      "Easy", [](Shell& s) { return CursorOn(s, Menu::kEasyGame); },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "Go!",
+      [](Shell& s) { return MenuAt(s, Menu::kLevelScreen) && CursorOn(s, Menu::kPlayStart); },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "the first level's solution",
+      [](Shell& s) { return s.State().GameMode == 1 && s.State().LevelStartPending; },
+      [&](Shell&) { path.PlaySolution(ReadSolution("kids_00_first_steps_01.vrp"), true); });
+  path.Then(
+      "the level won", [](Shell& s) { return s.Parts().world.Game().LevelWon; },
+      [&](Shell&) { path.StopSolution(); });
+  path.Then(
+      "a button on the level-complete panel",
+      [](Shell& s) { return PanelAtRest(s.Parts().hud.LevelCompletePanel()); },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "back in the second level", [](Shell& s) { return Playing(s, 1); },
+      [&](Shell& s) {
+        levelShown = s.Parts().progress.LevelIndex();
+        path.Button(kJoyBack);
+      });
+  for (int i = 0; i < 8; ++i) {
+    path.Then(
+        "down to Main menu",
+        [&](Shell& s) { return PanelAtRest(s.Parts().hud.EscapePanel()) && path.Since(s) > 30; },
+        [&](Shell& s) {
+          if (s.Parts().hud.EscapePanel().selection != 4) path.Stick(0, kStickFull);
+        });
+  }
+  path.Then(
+      "Main menu", [](Shell& s) { return s.Parts().hud.EscapePanel().selection == 4; },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "the best score's name",
+      [](Shell& s) {
+        return MenuAt(s, Menu::kHighScoreScreen) &&
+               s.Parts().menu.HighScoreTableLine() != s.Parts().menu.Get(Menu::kEasyGame).Caption();
+      },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "OK on the best scores", [](Shell& s) { return CursorOn(s, Menu::kHighscoreOk); },
+      [&](Shell&) { path.Button(kJoyConfirm); });
+  path.Then(
+      "back on the main menu", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); },
+      [&](Shell&) { path.Button(kJoyBack); });
+  path.Then(
+      "left to Yes", [](Shell& s) { return MenuAt(s, Menu::kExitScreen); },
+      [&](Shell&) { path.Stick(-kStickFull, 0); });
+  path.Then(
+      "Yes", [](Shell& s) { return CursorOn(s, Menu::kExitYes); },
+      [&](Shell&) { path.Button(kJoyConfirm); });
 
   std::vector<std::string> missed;
   EXPECT_EQ(path.Run(missed), 0);
