@@ -227,150 +227,111 @@ bool PanelAtRest(const Panel& panel) {
   return panel.open && panel.settled;
 }
 
-TEST(PlayerPathTest, KeysOnlyFromTheMenuThroughTheFirstLevelToTheNextAndOut) {
-  PlayerPath path;
+// How the player works the game: the keys, or the controller alone.
+struct Controls {
+  std::function<void(Shell&)> confirm;  // Enter; the first button
+  std::function<void(Shell&)> back;     // Escape; the back button
+  std::function<void(Shell&)> up;       // the arrows; the stick
+  std::function<void(Shell&)> down;
+  std::function<void(Shell&)> left;
+  bool pad = false;  // the hero is steered with the controller too
+};
+
+Controls Keys(PlayerPath& path) {
+  auto tap = [&path](Key key) { return [&path, key](Shell& s) { path.Tap(s, key); }; };
+  return {tap(kReturn), tap(kEscape), tap(kUp), tap(kDown), tap(kLeft), false};
+}
+
+Controls Pad(PlayerPath& path) {
+  path.Input().PlugJoystick(true);
+  auto button = [&path](int b) { return [&path, b](Shell&) { path.Button(b); }; };
+  auto stick = [&path](int x, int y) { return [&path, x, y](Shell&) { path.Stick(x, y); }; };
+  return {button(kJoyConfirm),  button(kJoyBack),      stick(0, -kStickFull),
+          stick(0, kStickFull), stick(-kStickFull, 0), true};
+}
+
+// Main menu, Play, Easy, Go!; the first level played through with its shipped solution; the
+// level-complete panel sent away; in the second level the pause panel, Main menu; the new best
+// score named; and Escape on the main menu, Yes. Returns the level that came after the first.
+int WalkTheWay(PlayerPath& path, const Controls& c) {
   int levelShown = -1;
   path.Then(
-      "Play", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      "Play", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); }, c.confirm);
   path.Then(
-      "up to Easy", [](Shell& s) { return MenuAt(s, Menu::kPacksScreen); },
-      [&](Shell& s) { path.Tap(s, kUp); });
+      "up to Easy", [](Shell& s) { return MenuAt(s, Menu::kPacksScreen); }, c.up);
   path.Then(
-      "Easy", [](Shell& s) { return CursorOn(s, Menu::kEasyGame); },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      "Easy", [](Shell& s) { return CursorOn(s, Menu::kEasyGame); }, c.confirm);
   path.Then(
       "Go!",
       [](Shell& s) { return MenuAt(s, Menu::kLevelScreen) && CursorOn(s, Menu::kPlayStart); },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      c.confirm);
   // The first level is played with the keys of its shipped solution, from the frame it starts.
   path.Then(
       "the first level's solution",
       [](Shell& s) { return s.State().GameMode == 1 && s.State().LevelStartPending; },
-      [&](Shell&) { path.PlaySolution(ReadSolution("kids_00_first_steps_01.vrp")); });
+      [&path, &c](Shell&) {
+        path.PlaySolution(ReadSolution("kids_00_first_steps_01.vrp"), c.pad);
+      });
   path.Then(
       "the level won", [](Shell& s) { return s.Parts().world.Game().LevelWon; },
-      [&](Shell&) { path.StopSolution(); });
+      [&path](Shell&) { path.StopSolution(); });
   path.Then(
-      "a key on the level-complete panel",
-      [](Shell& s) { return PanelAtRest(s.Parts().hud.LevelCompletePanel()); },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      "the level-complete panel sent away",
+      [](Shell& s) { return PanelAtRest(s.Parts().hud.LevelCompletePanel()); }, c.confirm);
   path.Then(
-      "Escape in the second level", [](Shell& s) { return Playing(s, 1); },
-      [&](Shell& s) {
+      "pause in the second level", [](Shell& s) { return Playing(s, 1); },
+      [&levelShown, &c](Shell& s) {
         levelShown = s.Parts().progress.LevelIndex();
-        path.Tap(s, kEscape);
+        c.back(s);
       });
   // Down to Main menu: the rows take the keys once their buttons have faded in.
   for (int i = 0; i < 8; ++i) {
     path.Then(
         "down to Main menu",
-        [&](Shell& s) { return PanelAtRest(s.Parts().hud.EscapePanel()) && path.Since(s) > 30; },
-        [&](Shell& s) {
-          if (s.Parts().hud.EscapePanel().selection != 4) path.Tap(s, kDown);
+        [&path](Shell& s) {
+          return PanelAtRest(s.Parts().hud.EscapePanel()) && path.Since(s) > 30;
+        },
+        [&c](Shell& s) {
+          if (s.Parts().hud.EscapePanel().selection != 4) c.down(s);
         });
   }
   path.Then(
-      "Main menu", [](Shell& s) { return s.Parts().hud.EscapePanel().selection == 4; },
-      [&](Shell& s) { path.Tap(s, kReturn); });
-  // The level's score is among the best: the name is the player's already, Enter keeps it.
+      "Main menu", [](Shell& s) { return s.Parts().hud.EscapePanel().selection == 4; }, c.confirm);
+  // The level's score is among the best: the name is the player's already, confirming keeps it.
   path.Then(
       "the best score's name",
       [](Shell& s) {
         return MenuAt(s, Menu::kHighScoreScreen) &&
                s.Parts().menu.HighScoreTableLine() != s.Parts().menu.Get(Menu::kEasyGame).Caption();
       },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      c.confirm);
   path.Then(
-      "OK on the best scores", [](Shell& s) { return CursorOn(s, Menu::kHighscoreOk); },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      "OK on the best scores", [](Shell& s) { return CursorOn(s, Menu::kHighscoreOk); }, c.confirm);
   path.Then(
-      "Escape on the main menu", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); },
-      [&](Shell& s) { path.Tap(s, kEscape); });
+      "back on the main menu", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); }, c.back);
   path.Then(
-      "left to Yes", [](Shell& s) { return MenuAt(s, Menu::kExitScreen); },
-      [&](Shell& s) { path.Tap(s, kLeft); });
+      "left to Yes", [](Shell& s) { return MenuAt(s, Menu::kExitScreen); }, c.left);
   path.Then(
-      "Yes", [](Shell& s) { return CursorOn(s, Menu::kExitYes); },
-      [&](Shell& s) { path.Tap(s, kReturn); });
+      "Yes", [](Shell& s) { return CursorOn(s, Menu::kExitYes); }, c.confirm);
 
   std::vector<std::string> missed;
   EXPECT_EQ(path.Run(missed), 0);
   EXPECT_TRUE(missed.empty()) << "stuck before: " << missed.front();
-  EXPECT_EQ(levelShown, 1);
+  return levelShown;
+}
+
+TEST(PlayerPathTest, KeysOnlyFromTheMenuThroughTheFirstLevelToTheNextAndOut) {
+  PlayerPath path;
+  const Controls keys = Keys(path);
+  EXPECT_EQ(WalkTheWay(path, keys), 1);
 }
 
 // The same way with a controller alone: the stick walks the buttons and steers the hero, the
 // first button answers and digs, the back button opens the pause panel and asks to leave.
 TEST(PlayerPathTest, ControllerOnlyFromTheMenuThroughTheFirstLevelToTheNextAndOut) {
   PlayerPath path;
-  path.Input().PlugJoystick(true);
-  int levelShown = -1;
-  path.Then(
-      "Play", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "up to Easy", [](Shell& s) { return MenuAt(s, Menu::kPacksScreen); },
-      [&](Shell&) { path.Stick(0, -kStickFull); });
-  path.Then(
-      "Easy", [](Shell& s) { return CursorOn(s, Menu::kEasyGame); },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "Go!",
-      [](Shell& s) { return MenuAt(s, Menu::kLevelScreen) && CursorOn(s, Menu::kPlayStart); },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "the first level's solution",
-      [](Shell& s) { return s.State().GameMode == 1 && s.State().LevelStartPending; },
-      [&](Shell&) { path.PlaySolution(ReadSolution("kids_00_first_steps_01.vrp"), true); });
-  path.Then(
-      "the level won", [](Shell& s) { return s.Parts().world.Game().LevelWon; },
-      [&](Shell&) { path.StopSolution(); });
-  path.Then(
-      "a button on the level-complete panel",
-      [](Shell& s) { return PanelAtRest(s.Parts().hud.LevelCompletePanel()); },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "back in the second level", [](Shell& s) { return Playing(s, 1); },
-      [&](Shell& s) {
-        levelShown = s.Parts().progress.LevelIndex();
-        path.Button(kJoyBack);
-      });
-  for (int i = 0; i < 8; ++i) {
-    path.Then(
-        "down to Main menu",
-        [&](Shell& s) { return PanelAtRest(s.Parts().hud.EscapePanel()) && path.Since(s) > 30; },
-        [&](Shell& s) {
-          if (s.Parts().hud.EscapePanel().selection != 4) path.Stick(0, kStickFull);
-        });
-  }
-  path.Then(
-      "Main menu", [](Shell& s) { return s.Parts().hud.EscapePanel().selection == 4; },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "the best score's name",
-      [](Shell& s) {
-        return MenuAt(s, Menu::kHighScoreScreen) &&
-               s.Parts().menu.HighScoreTableLine() != s.Parts().menu.Get(Menu::kEasyGame).Caption();
-      },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "OK on the best scores", [](Shell& s) { return CursorOn(s, Menu::kHighscoreOk); },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-  path.Then(
-      "back on the main menu", [](Shell& s) { return MenuAt(s, Menu::kMainScreen); },
-      [&](Shell&) { path.Button(kJoyBack); });
-  path.Then(
-      "left to Yes", [](Shell& s) { return MenuAt(s, Menu::kExitScreen); },
-      [&](Shell&) { path.Stick(-kStickFull, 0); });
-  path.Then(
-      "Yes", [](Shell& s) { return CursorOn(s, Menu::kExitYes); },
-      [&](Shell&) { path.Button(kJoyConfirm); });
-
-  std::vector<std::string> missed;
-  EXPECT_EQ(path.Run(missed), 0);
-  EXPECT_TRUE(missed.empty()) << "stuck before: " << missed.front();
-  EXPECT_EQ(levelShown, 1);
+  const Controls pad = Pad(path);
+  EXPECT_EQ(WalkTheWay(path, pad), 1);
 }
 
 }  // namespace
