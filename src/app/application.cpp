@@ -45,6 +45,7 @@ namespace vantrel {
 namespace {
 
 constexpr int kBadStartLevel = 2;  // exit status: --level names a level the pack lacks
+constexpr int kBadPack = 2;        // exit status: the --pack pack cannot be played
 
 // OpenGL on the window; a checked replay draws every pass through the same calls onto a device
 // that only counts them, so the animations and random draws of the drawing passes still happen.
@@ -169,6 +170,13 @@ int RunApplication(const ApplicationSetup& setup) {
   progressOptions.runStrOverride = commandLine.pack;
   replay.Adjust(progressOptions);
   Progress progress(progressOptions);
+  // A pack named on the command line is what the player asked for: one that cannot be played
+  // ends the run with the reason, rather than a menu that leaves them guessing.
+  if (!commandLine.pack.empty() && !replay.Replaying() && !progress.RunStrActive()) {
+    std::fprintf(stderr, "vantrel: cannot play the pack %s: %s\n", commandLine.pack.c_str(),
+                 progress.RunStrProblem().c_str());
+    return kBadPack;
+  }
   // A later level of the pack (recording a level's solution, looking at a level): placed before
   // a recording notes where it starts.
   if (commandLine.level > 0 &&

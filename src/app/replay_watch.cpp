@@ -167,4 +167,11 @@ bool ReplayWatch::WatchInput::ReadJoystick(JoyState& out) {
   return Now().ReadJoystick(out);
 }
 
+// The viewer's devices are read while watching too (the viewer's controller), not only after a
+// take-over.
+void ReplayWatch::WatchInput::EndFrame() {
+  watch_.player_.Input().EndFrame();
+  watch_.devices_.EndFrame();
+}
+
 }  // namespace vantrel

@@ -65,6 +65,7 @@ class ReplayWatch final : public FrameFeed {
     bool ReadKeyboard(KeyboardState& out) override;
     bool ReadMouse(MouseReading& out) override;
     bool ReadJoystick(JoyState& out) override;
+    void EndFrame() override;
 
    private:
     InputSource& Now() const;

@@ -433,6 +433,7 @@ void Shell::Frame() {
     options_.overlay();
     renderer.EndScene();
   }
+  parts_.input.EndFrame();
   renderer.Present();
   ++framesRun_;
   if (options_.afterFrame) options_.afterFrame(*this);

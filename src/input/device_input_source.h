@@ -19,6 +19,7 @@ class DeviceInputSource : public InputSource {
   bool ReadKeyboard(KeyboardState& out) override;
   bool ReadMouse(MouseReading& out) override;
   bool ReadJoystick(JoyState& out) override;
+  void EndFrame() override { backend_.EndFrame(); }
 
  private:
   platform::InputBackend backend_;

@@ -44,6 +44,9 @@ class InputDevice {
   // The controller now; false, with centred axes and no button, without one or when the read
   // fails.
   bool ReadJoystick(JoyState& state);
+  // Called by the shell once a frame's reads are done: a press shorter than a frame has been
+  // seen by all of them.
+  void EndFrame() { source_.EndFrame(); }
   // Keeps the last reading as PrevMouseState, takes a new MouseState and moves the cursor by
   // scale times the motion (2 in the menus and panels, 1 in play), kept inside 0..800 and
   // 0..600, both bounds included.

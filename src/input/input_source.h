@@ -46,6 +46,9 @@ class InputSource {
   // Consumes the motion: the next read counts from here.
   virtual bool ReadMouse(MouseReading& out) = 0;
   virtual bool ReadJoystick(JoyState& out) = 0;
+  // The frame's reads are done. A press shorter than a frame reads as down until here, so that
+  // every reader of that frame sees it once; sources without such presses ignore this.
+  virtual void EndFrame() {}
 };
 
 }  // namespace vantrel

@@ -25,6 +25,7 @@ class RecordingInputSource : public InputSource {
   bool ReadKeyboard(KeyboardState& out) override;
   bool ReadMouse(MouseReading& out) override;
   bool ReadJoystick(JoyState& out) override;
+  void EndFrame() override { devices_.EndFrame(); }
 
   // Ends the frame being recorded and returns what its reads were handed (for a device that was
   // not read: its state from the frame before, without mouse motion). The next read starts the

@@ -17,6 +17,7 @@ bool ScriptedInputSource::ReadKeyboard(KeyboardState& out) {
   out.fill(0);
   if (!ReadsWork()) return false;
   out = keys_;
+  keyTaps_.AddTo(out);
   return true;
 }
 
@@ -34,11 +35,25 @@ bool ScriptedInputSource::ReadJoystick(JoyState& out) {
   out = JoyState{};
   if (!joystickPlugged_ || !ReadsWork()) return false;
   out = joystick_;
+  buttonTaps_.AddTo(out.buttons);
   return true;
 }
 
 void ScriptedInputSource::PressKey(int scanCode) {
   if (InRange(keys_, scanCode)) keys_[static_cast<std::size_t>(scanCode)] = platform::kDownBit;
+}
+
+void ScriptedInputSource::TapKey(int scanCode) {
+  if (InRange(keys_, scanCode)) keyTaps_.Press(static_cast<std::size_t>(scanCode));
+}
+
+void ScriptedInputSource::TapJoystickButton(int button) {
+  if (InRange(joystick_.buttons, button)) buttonTaps_.Press(static_cast<std::size_t>(button));
+}
+
+void ScriptedInputSource::EndFrame() {
+  keyTaps_.Clear();
+  buttonTaps_.Clear();
 }
 
 void ScriptedInputSource::ReleaseKey(int scanCode) {

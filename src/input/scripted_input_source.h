@@ -26,6 +26,9 @@ class ScriptedInputSource : public InputSource {
   void PressKey(int scanCode);
   void ReleaseKey(int scanCode);
   void ReleaseAllKeys() { keys_.fill(0); }
+  // A key pressed and let go before the game looked: down until the end of the next frame.
+  void TapKey(int scanCode);
+  void EndFrame() override;
 
   // Adds motion (and wheel counts) for the next mouse read.
   void MoveMouse(int dx, int dy, int dz = 0);
@@ -34,6 +37,8 @@ class ScriptedInputSource : public InputSource {
   void PlugJoystick(bool plugged) { joystickPlugged_ = plugged; }
   void SetJoystickAxes(int x, int y);
   void SetJoystickButton(int button, bool down);
+  // A button pressed and let go before the game looked, like TapKey.
+  void TapJoystickButton(int button);
   JoyState& Joystick() { return joystick_; }
 
   void SetOpenResult(int result) { openResult_ = result; }
@@ -50,6 +55,8 @@ class ScriptedInputSource : public InputSource {
   bool ReadsWork() const { return acquired_ && !readsFail_; }
 
   KeyboardState keys_{};
+  platform::PressLatch<platform::kKeyCount> keyTaps_;
+  platform::PressLatch<platform::kJoystickButtons> buttonTaps_;
   MouseReading mouse_;
   JoyState joystick_;
   bool joystickPlugged_ = false;

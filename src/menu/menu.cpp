@@ -326,6 +326,8 @@ void Menu::ReadTexts() {
   levelOfText_ = ReadUnicodeIni("MenuTexts", "LevelOf", u"PLAY", kTextSize, kUniString);
   ownPackText_ = ReadUnicodeIni("MenuTexts", "OwnPack", u"My pack", kTextSize, kUniString);
   damagedText_ = ReadUnicodeIni("MenuTexts", "DamagedPack", u"Damaged:", kTextSize, kUniString);
+  namePrompt_ = ReadUnicodeIni("MenuTexts", "NamePrompt", u"Type your name, then press Enter",
+                               kTextSize, kUniString);
   playerLabel_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kTextSize, kUniString);
 }
 

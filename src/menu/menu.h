@@ -197,6 +197,9 @@ class Menu : public MenuScreenHost {
 
   // What the screens show, for the shell and for tests.
   int CurrentScreen() const { return screen_; }
+  // The line under the best scores: the table's name, or what to do while a score waits for its
+  // name.
+  const std::u16string& HighScoreTableLine() const;
   int PreviousScreen() const { return previousScreen_; }
   double PreviousPanelX() const { return previousPanelX_; }
   double PreviousPanelY() const { return previousPanelY_; }
@@ -417,6 +420,7 @@ class Menu : public MenuScreenHost {
   std::array<Title, 11> titles_;
   Title packTitle_;
   std::u16string levelText_, levelOfText_, playerLabel_, ownPackText_, damagedText_;
+  std::u16string namePrompt_;
   int packPreviewX_ = 600, packPreviewY_ = 600;
 };
 

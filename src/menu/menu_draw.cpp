@@ -106,6 +106,16 @@ void Menu::DrawOptions(double ox, double oy) {
   }
 }
 
+// While a new score waits for its name the other tables are out of reach: the line that names the
+// table says what to do instead.
+const std::u16string& Menu::HighScoreTableLine() const {
+  const HighScoreEntry& entry = progress_.HighScoreState();
+  if (!entryFinished_ && !entry.Pending() && tableShown_ == progress_.Category()) {
+    return namePrompt_;
+  }
+  return buttons_[tableShown_ == 0 ? kEasyGame : kNormalGame]->Caption();
+}
+
 void Menu::DrawHighScores(double panelX, double ox, double oy) {
   const HighScoreTable& table = progress_.HighScores(tableShown_);
   const HighScoreEntry& entry = progress_.HighScoreState();
@@ -126,8 +136,11 @@ void Menu::DrawHighScores(double panelX, double ox, double oy) {
                               kSpeedMarkScale, 1, 0, colour);
     }
   }
-  const MenuButton& category = *buttons_[tableShown_ == 0 ? kEasyGame : kNormalGame];
-  highScoreFont_.DrawText(category.Caption(), panelX - 10, categoryNameY_ + oy, 1.0, 0, 1, colour);
+  constexpr double kLineWidth = 300;  // pixels: clear of the arrows on either side
+  const std::u16string& line = HighScoreTableLine();
+  const double width = highScoreFont_.MeasureText(1.0, line);
+  const double scale = width > kLineWidth ? kLineWidth / width : 1.0;
+  highScoreFont_.DrawText(line, panelX - 10, categoryNameY_ + oy, scale, 0, 1, colour);
   const bool glow = fade_ >= 100;
   for (Button b : {kPrevGame, kNextGame, kHighscoreOk, kScoreBoard, kSendScore}) {
     DrawButton(b, ox, oy, glow);

@@ -259,6 +259,8 @@ void Menu::KeyUpOnScreen(int key) {
       return;
     case kMainScreen:
       if (key == kReturn) ReleaseAtCursor();
+      // Back from the first screen is leaving the game: the question comes, with No at hand.
+      if (key == kEscape) DoAction(5);
       return;
     case kOptionsScreen:
       if (key == kReturn) ReleaseAtCursor();
@@ -411,8 +413,6 @@ void Menu::JoyEscDown() {
 
 void Menu::JoyEscUp() {
   switch (screen_) {
-    case kMainScreen:
-      return;
     case kPlayersScreen:
       players_->JoyEscUp();
       return;

@@ -194,6 +194,14 @@ constexpr SDL_GameControllerButton kControllerButtons[] = {
 };
 static_assert(std::size(kControllerButtons) <= kJoystickButtons);
 
+// Where a controller button is in the game's reading; kJoystickButtons for one the game has not.
+std::size_t ControllerButtonIndex(int sdlButton) {
+  for (std::size_t i = 0; i < std::size(kControllerButtons); ++i) {
+    if (kControllerButtons[i] == sdlButton) return i;
+  }
+  return kJoystickButtons;
+}
+
 constexpr int kWheelNotch = 120;  // DirectInput's wheel counts per notch
 
 // SDL numbers mouse buttons left 1, middle 2, right 3, side 4 and 5; DirectInput left 0,
@@ -275,9 +283,9 @@ void InputBackend::Close() {
 void InputBackend::SetAcquired(bool on) {
   if (!open_ || on == acquired_) return;
   acquired_ = on;
-  // Motion and clicks made while the game did not have the devices are not the game's.
+  // Motion and presses made while the game did not have the devices are not the game's.
   mouse_ = MouseReading{};
-  mousePressed_.fill(false);
+  EndFrame();
   if (on) {
     const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
     for (int sdlButton = 1; sdlButton <= static_cast<int>(kMouseButtons); ++sdlButton) {
@@ -295,6 +303,7 @@ bool InputBackend::ReadKeyboard(KeyStates& out) {
   int count = 0;
   const uint8_t* states = SDL_GetKeyboardState(&count);
   DikStatesFromSdl(states, count, out);
+  keyPresses_.AddTo(out);
   return true;
 }
 
@@ -303,10 +312,7 @@ bool InputBackend::ReadMouse(MouseReading& out) {
   if (!open_ || !acquired_) return false;
   out = mouse_;
   out.buttons = mouseButtons_;
-  for (std::size_t i = 0; i < kMouseButtons; ++i) {
-    if (mousePressed_[i]) out.buttons[i] |= kDownBit;
-  }
-  mousePressed_.fill(false);
+  mousePresses_.AddTo(out.buttons);
   mouse_ = MouseReading{};
   return true;
 }
@@ -335,7 +341,14 @@ bool InputBackend::ReadJoystick(JoystickState& out) {
   } else {
     ReadRawJoystick(out);
   }
+  joystickPresses_.AddTo(out.buttons);
   return true;
+}
+
+void InputBackend::EndFrame() {
+  keyPresses_.Clear();
+  mousePresses_.Clear();
+  joystickPresses_.Clear();
 }
 
 int InputBackend::WatchEvent(void* self, SDL_Event* event) {
@@ -357,14 +370,34 @@ void InputBackend::OnEvent(const SDL_Event& event) {
       mouse_.z = AddClamped(mouse_.z, static_cast<int64_t>(event.wheel.y) * flip * kWheelNotch);
       return;
     }
+    case SDL_KEYDOWN: {
+      const int dik = DikFromSdlScancode(event.key.keysym.scancode);
+      if (acquired_ && dik != 0) keyPresses_.Press(static_cast<std::size_t>(dik));
+      return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int index = MouseButtonIndex(event.button.button);
       if (index < 0) return;
-      mouseButtons_[index] = event.type == SDL_MOUSEBUTTONDOWN ? kDownBit : 0;
-      if (event.type == SDL_MOUSEBUTTONDOWN) mousePressed_[index] = true;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      mouseButtons_[index] = down ? kDownBit : 0;
+      if (down && acquired_) mousePresses_.Press(static_cast<std::size_t>(index));
       return;
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (acquired_ && controller_ != nullptr &&
+          event.cbutton.which ==
+              SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_))) {
+        joystickPresses_.Press(ControllerButtonIndex(event.cbutton.button));
+      }
+      return;
+    case SDL_JOYBUTTONDOWN:
+      // A device with a controller mapping has its presses come as controller buttons.
+      if (acquired_ && joystick_ != nullptr &&
+          event.jbutton.which == SDL_JoystickInstanceID(joystick_)) {
+        joystickPresses_.Press(event.jbutton.button);
+      }
+      return;
     case SDL_JOYDEVICEADDED:
     case SDL_JOYDEVICEREMOVED:
       devicesChanged_ = true;
@@ -393,6 +426,7 @@ void InputBackend::CloseController() {
   if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
   controller_ = nullptr;
   joystick_ = nullptr;
+  joystickPresses_.Clear();  // they were the other device's
 }
 
 void InputBackend::ReadGameController(JoystickState& out) {

@@ -42,6 +42,25 @@ struct JoystickState {
   std::array<uint8_t, kJoystickButtons> buttons{};
 };
 
+// Presses the game has not yet seen. The devices are read during a frame and the events come in
+// between frames, so a key pressed and let go in that gap would never be seen down; latched, it
+// reads as down until the end of the frame after the press.
+template <std::size_t N>
+class PressLatch {
+ public:
+  void Press(std::size_t index) {
+    if (index < N) held_[index] = kDownBit;
+  }
+  // Adds the latched presses to a reading of the same N keys or buttons.
+  void AddTo(std::array<uint8_t, N>& states) const {
+    for (std::size_t i = 0; i < N; ++i) states[i] |= held_[i];
+  }
+  void Clear() { held_.fill(0); }
+
+ private:
+  std::array<uint8_t, N> held_{};
+};
+
 // The DirectInput scan code of an SDL scancode (SDL_Scancode values), 0 for keys DirectInput has
 // no code for. Keys that share a scan code with an extended prefix get the extended code: right
 // Control 157, keypad Enter 156, right Alt 184, the arrows 200..208 and so on.
@@ -81,6 +100,8 @@ class InputBackend {
   // (the first one found); a removed one is closed.
   bool HasJoystick();
   bool ReadJoystick(JoystickState& out);
+  // Called when the frame's reads are done: the presses latched before it have been seen.
+  void EndFrame();
 
  private:
   static int WatchEvent(void* self, SDL_Event* event);
@@ -98,8 +119,9 @@ class InputBackend {
   _SDL_Joystick* joystick_ = nullptr;  // the raw device when SDL knows no mapping for it
   MouseReading mouse_;                 // motion gathered from the events since the last read
   std::array<uint8_t, kMouseButtons> mouseButtons_{};
-  // Pressed since the last read: a click let go before the game read the mouse still counts.
-  std::array<bool, kMouseButtons> mousePressed_{};
+  PressLatch<kKeyCount> keyPresses_;
+  PressLatch<kMouseButtons> mousePresses_;
+  PressLatch<kJoystickButtons> joystickPresses_;
 };
 
 }  // namespace platform

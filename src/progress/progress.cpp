@@ -79,10 +79,11 @@ void Progress::ReadRunStr(const std::string& runStr) {
   Pack pack;
   const PackStatus status = ReadPack(runStr, pack);
   if (pack.empty()) {
-    const std::string why = status == PackStatus::kOk || status == PackStatus::kTruncated
-                                ? "it has no levels"
-                                : std::string(DescribePackStatus(status));
-    Note("RunStr pack '" + runStr + "' could not be read: " + why + " - starting the menu");
+    runStrProblem_ = status == PackStatus::kOk || status == PackStatus::kTruncated
+                         ? "it has no levels"
+                         : std::string(DescribePackStatus(status));
+    Note("RunStr pack '" + runStr + "' could not be read: " + runStrProblem_ +
+         " - starting the menu");
     return;
   }
   if (status == PackStatus::kTruncated) {

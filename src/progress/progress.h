@@ -65,6 +65,8 @@ class Progress {
   // True when a RunStr pack is active: the game starts in it instead of the menu. Never true for
   // a RunStr naming a file that has no levels to play.
   virtual bool RunStrActive() const;
+  // Why the RunStr pack is not played ("no such file", ...); empty when it is or none is named.
+  const std::string& RunStrProblem() const { return runStrProblem_; }
   virtual int CurrentPack() const;
   // 1 selects the standard packs, any other value the kids packs. Keeps the pack and level.
   virtual void SetCategory(int category);
@@ -187,6 +189,7 @@ class Progress {
 
   int category_ = kStandardCategory;
   bool runStr_ = false;
+  std::string runStrProblem_;
   Pack runStrPack_;  // read while checking RunStr, until the packs are read
   int currentLevel_ = 0;
   int currentPack_ = 0;

@@ -90,6 +90,34 @@ TEST_F(ApplicationTest, StartsAtTheLevelAskedForOrRefusesOneThePackLacks) {
   EXPECT_EQ(level, -1);  // no frame ran
 }
 
+// A mistyped or wrong --pack says on the terminal which file and why, and runs no frame.
+TEST_F(ApplicationTest, APackThatCannotBePlayedEndsTheRunWithTheReason) {
+  std::ofstream(folder_ / "notes.lpk") << "not a pack at all";
+  struct Case {
+    std::string file;
+    std::string why;
+  };
+  const Case cases[] = {{"standrad.lpk", "no such file"},
+                        {"notes.lpk", "not a level pack (bad magic)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform::ManualClock clock(1);
+    ApplicationSetup setup;
+    setup.commandLine.headless = true;
+    setup.commandLine.frames = 3;
+    setup.commandLine.pack = (folder_ / c.file).string();
+    setup.clock = &clock;
+    long frames = 0;
+    setup.afterFrame = [&](Shell& shell) { frames = shell.FramesRun(); };
+    ::testing::internal::CaptureStderr();
+    const int status = RunApplication(setup);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(err, "vantrel: cannot play the pack " + setup.commandLine.pack + ": " + c.why + "\n");
+  }
+}
+
 // A disk that refuses the last save (here a folder stands where its temporary file goes, which no
 // permission can get past) is told in the log and on stderr, and the old save stays.
 TEST_F(ApplicationTest, ASaveRefusedAtExitIsToldInTheLogAndOnStderr) {

@@ -15,6 +15,7 @@
 #include "hud/hud.h"
 #include "input/scripted_input_source.h"
 #include "level/game_state.h"
+#include "level/level_grids.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "progress/progress.h"
@@ -141,6 +142,71 @@ TEST_F(ShellInterfaceTest, MainMenuOnTheEscapePanelReturnsToTheMenu) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(paused);
   EXPECT_GT(menuAt, 212);
+}
+
+// Keys pressed and let go between two frames, as a quick tap on a fast machine is: the pause
+// panel opens and is worked, and the hero digs.
+TEST_F(ShellInterfaceTest, KeysTappedBetweenTwoFramesAreEachTakenOnce) {
+  WriteHeroPack("dig.lpk", 1);
+  {
+    // A diggable block in the floor left of the hero, the cell a dig to the left opens.
+    std::fstream pack("dig.lpk", std::ios::in | std::ios::out | std::ios::binary);
+    pack.seekp(12 + 2 * (10 + 6 * 40 + 2));
+    pack.put(1);
+  }
+  setup.commandLine.pack = "dig.lpk";
+  constexpr int kDigLeftKey = 44;
+  bool paused = false;
+  bool resumed = false;
+  int dugCode = 0;
+  long menuAt = -1;
+  const int status = Run([&](Shell& shell, long frame) {
+    if (frame == 60) input.TapKey(kEscapeKey);
+    if (frame == 70) paused = shell.State().GamePaused;
+    if (frame == 160) input.TapKey(kEscapeKey);  // and away again, once it has opened
+    if (frame == 220) resumed = !shell.State().GamePaused;
+    if (frame == 230) input.TapKey(kDigLeftKey);
+    if (frame == 270) dugCode = LevelAt(shell.Grids(), 2, 6);
+    if (frame == 280) input.TapKey(kEscapeKey);
+    for (int i = 0; i < 4; ++i) {
+      if (frame == 380 + 10 * i) input.TapKey(kDownKey);  // down to Main menu
+    }
+    if (frame == 430) input.TapKey(kReturnKey);
+    if (menuAt < 0 && shell.State().GameMode == 0) menuAt = frame;
+    return menuAt >= 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(paused);
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(dugCode, 101);  // an open hole
+  EXPECT_GT(menuAt, 430);
+}
+
+// A quick tap of M, as a real key gives it, shows the level map (it once showed nothing here); a
+// tap of any key sends it away.
+TEST_F(ShellInterfaceTest, TheMapKeyTappedShowsTheMapAndAnyKeyTappedSendsItAway) {
+  std::filesystem::create_directory_symlink(std::filesystem::path(VANTREL_GAME_DIR) / "packs",
+                                            "packs");
+  setup.commandLine.pack =
+      (std::filesystem::current_path() / "packs/kids/02_treasure_hunts.lpk").string();
+  setup.commandLine.level = 2;
+  constexpr int kMapKey = 50;
+  bool pausedBefore = true;
+  bool shown = false;
+  bool away = false;
+  const int status = Run([&](Shell& shell, long frame) {
+    const Panel& map = shell.Parts().hud.MapPanel();
+    if (frame == 99) pausedBefore = shell.State().GamePaused;
+    if (frame == 100) input.TapKey(kMapKey);
+    if (frame == 160) shown = map.open && map.settled && shell.State().GamePaused;
+    if (frame == 170) input.TapKey(kSpaceKey);
+    if (frame == 260) away = !map.open && !shell.State().GamePaused;
+    return frame == 260;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(pausedBefore);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(away);
 }
 
 }  // namespace

@@ -293,6 +293,28 @@ TEST_F(MenuKeysTest, EscapeEndsAKeyCaptureAndTheArrowsWalkTheItems) {
   EXPECT_EQ(menu().CurrentScreen(), Menu::kOptionsScreen);
 }
 
+// Escape on the main menu asks whether to leave, with No under the cursor; Escape again stays.
+TEST_F(MenuKeysTest, EscapeOnTheMainMenuAsksWhetherToQuitByKeysAndController) {
+  Start();
+  Press(kEscape);
+  ASSERT_EQ(menu().CurrentScreen(), Menu::kExitScreen);
+  EXPECT_TRUE(On(Menu::kExitNo));
+  Press(kEscape);
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
+  EXPECT_EQ(h->quits, 0);
+
+  h->source.PlugJoystick(true);
+  JoyButton(kJoyBack);
+  ASSERT_EQ(menu().CurrentScreen(), Menu::kExitScreen);
+  JoyButton(kJoyBack);
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
+  JoyButton(kJoyBack);
+  Stick(-1000, 0);  // left, to Yes
+  EXPECT_TRUE(On(Menu::kExitYes));
+  JoyButton(kJoyConfirm);
+  EXPECT_EQ(h->quits, 1);
+}
+
 TEST_F(MenuKeysTest, TheHighScoreButtonsAreWalkedAndEnterClicksTheOneUnderTheCursor) {
   Start();
   Keys({kDown, kReturn});
@@ -341,6 +363,10 @@ TEST_F(MenuKeysTest, TheHighScoreNameShowsABlinkingCaret) {
   }
   EXPECT_GT(withCaret, 0);
   EXPECT_EQ(withCaret, withoutCaret + 1);
+  // The line under the table says what to do until the name is given, then names the table.
+  EXPECT_TRUE(menu().HighScoreTableLine().starts_with(u"Type your name, then press Enter"));
+  Press(kReturn);
+  EXPECT_EQ(menu().HighScoreTableLine(), menu().Get(Menu::kNormalGame).Caption());
 }
 
 TEST_F(MenuKeysTest, WithTheControllerAloneANewPlayerIsNamedAndTheHelpPagesTurn) {

@@ -186,6 +186,7 @@ TEST_F(InputBackendTest, MouseButtonsInDirectInputOrderAndHeldAcrossReads) {
   ASSERT_TRUE(backend.ReadMouse(m));
   EXPECT_EQ(m.buttons,
             (std::array<uint8_t, 8>{kDownBit, kDownBit, 0, kDownBit, 0, 0, 0, kDownBit}));
+  backend.EndFrame();
   Button(SDL_BUTTON_RIGHT, false);
   Button(SDL_BUTTON_MIDDLE, true);
   Button(9, true);  // past the eighth: not a button the game has
@@ -194,14 +195,15 @@ TEST_F(InputBackendTest, MouseButtonsInDirectInputOrderAndHeldAcrossReads) {
             (std::array<uint8_t, 8>{kDownBit, 0, kDownBit, kDownBit, 0, 0, 0, kDownBit}));
 }
 
-// A click pressed and let go between two reads (a quick click on a slow frame) reads as down
-// once, then up: it is never lost.
-TEST_F(InputBackendTest, AClickBetweenTwoReadsIsReadDownOnce) {
+// A click pressed and let go between two frames (a quick click on a slow frame) reads as down
+// for one frame, then up: it is never lost.
+TEST_F(InputBackendTest, AClickBetweenTwoFramesIsReadDownForOneFrame) {
   Button(SDL_BUTTON_LEFT, true);
   Button(SDL_BUTTON_LEFT, false);
   MouseReading m;
   ASSERT_TRUE(backend.ReadMouse(m));
   EXPECT_EQ(m.buttons[0], kDownBit);
+  backend.EndFrame();
   ASSERT_TRUE(backend.ReadMouse(m));
   EXPECT_EQ(m.buttons[0], 0);
 }
@@ -225,6 +227,63 @@ TEST_F(InputBackendTest, NothingIsReadWhileUnacquiredAndOldMotionIsDropped) {
   EXPECT_EQ(m.x, 1);
   EXPECT_EQ(m.y, 2);
   EXPECT_TRUE(backend.ReadKeyboard(keys));
+}
+
+// A press let go again before the game looked (both events in one gap between frames) reads as
+// down for every read of the next frame, and only then goes.
+TEST_F(InputBackendTest, APressShorterThanAFrameIsSeenForOneFrame) {
+  SDL_Joystick* pad = PlugPad();
+  ASSERT_NE(pad, nullptr);
+  ASSERT_TRUE(backend.HasJoystick());
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_Z;
+  Push(key);
+  key.type = SDL_KEYUP;
+  Push(key);
+  Button(SDL_BUTTON_RIGHT, true);
+  Button(SDL_BUTTON_RIGHT, false);
+  // The pad's A pressed and let go between two polls of the device.
+  SDL_JoystickSetVirtualButton(pad, 0, 1);
+  SDL_JoystickUpdate();
+  SDL_JoystickSetVirtualButton(pad, 0, 0);
+
+  constexpr int kZ = 0x2C;
+  for (int read = 0; read < 2; ++read) {
+    SCOPED_TRACE(read);
+    KeyStates keys;
+    ASSERT_TRUE(backend.ReadKeyboard(keys));
+    EXPECT_EQ(keys[kZ], kDownBit);
+    MouseReading m;
+    ASSERT_TRUE(backend.ReadMouse(m));
+    EXPECT_EQ(m.buttons[1], kDownBit);
+    JoystickState joy;
+    ASSERT_TRUE(backend.ReadJoystick(joy));
+    EXPECT_EQ(joy.buttons[0], kDownBit);
+  }
+
+  backend.EndFrame();
+  KeyStates keys;
+  ASSERT_TRUE(backend.ReadKeyboard(keys));
+  EXPECT_EQ(keys, KeyStates{});
+  MouseReading m;
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_EQ(m.buttons[1], 0);
+  JoystickState joy;
+  ASSERT_TRUE(backend.ReadJoystick(joy));
+  EXPECT_EQ(joy.buttons[0], 0);
+}
+
+TEST_F(InputBackendTest, APressWhileTheGameHasNotTheDevicesIsNotKept) {
+  backend.SetAcquired(false);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_Z;
+  Push(key);
+  backend.SetAcquired(true);
+  KeyStates keys;
+  ASSERT_TRUE(backend.ReadKeyboard(keys));
+  EXPECT_EQ(keys, KeyStates{});
 }
 
 TEST(InputBackendClosedTest, ReadsFailBeforeOpenAndCloseIsSafe) {

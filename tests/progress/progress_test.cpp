@@ -159,6 +159,7 @@ TEST_F(ProgressTest, ARunStrWithNothingToPlayStartsTheMenu) {
     SetRunStr(c.runStr);
     Progress progress;
     EXPECT_FALSE(progress.RunStrActive()) << c.runStr;
+    EXPECT_EQ(progress.RunStrProblem(), c.why);
     EXPECT_EQ(progress.PackNames(kStandardCategory),
               std::vector<std::string>{"packs\\standard\\a.lpk"});
     EXPECT_TRUE(progress.IsIntroPack());
