@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/log.h"
@@ -340,6 +342,62 @@ TEST_F(GlRendererTest, BatchedFrameIsPixelIdenticalToUnbatched) {
   size_t differing = 0;
   for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != unbatched[i];
   EXPECT_EQ(differing, 0u);
+}
+
+// A picture's texture is only as large as its sides need; the square it used to fill out must
+// give the very same pixels under every filter, scale, turn and cut, with its edges, where
+// smooth sampling reaches the transparent texels beyond.
+TEST_F(GlRendererTest, PictureInItsOwnTextureDrawsAsInItsSquare) {
+  const struct {
+    int width, height;
+  } pictures[] = {{37, 9}, {32, 100}, {64, 20}, {100, 64}, {5, 3}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(std::to_string(picture.width) + " x " + std::to_string(picture.height));
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        // Opaque, half and fully transparent texels, each colour channel different.
+        const uint32_t alpha = (x + y) % 5 == 0 ? 0x00 : (x * y) % 3 == 0 ? 0x80 : 0xFF;
+        pixels.push_back(alpha << 24 | static_cast<uint32_t>(x * 7 % 256) << 16 |
+                         static_cast<uint32_t>(y * 11 % 256) << 8 | 0x40);
+      }
+    }
+    const Texture own = MakeTex(picture.width, picture.height, pixels);
+    const int side = TextureSide(picture.width, picture.height);
+    std::vector<uint32_t> squarePixels(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < picture.height; ++y) {
+      std::copy_n(&pixels[static_cast<size_t>(y) * picture.width], picture.width,
+                  &squarePixels[static_cast<size_t>(y) * side]);
+    }
+    Texture square = own;
+    square.texture = renderer_->CreateTexture(side, side, squarePixels.data());
+    square.extentU = static_cast<float>(picture.width) / static_cast<float>(side);
+    square.extentV = static_cast<float>(picture.height) / static_cast<float>(side);
+    ASSERT_NE(square.texture, 0u);
+
+    auto draw = [this, &picture](const Texture& texture) {
+      renderer_->Clear(0xFF203040);
+      const int32_t cuts[3][4] = {{1, 1, picture.width - 1, picture.height - 1},
+                                  {0, 1, picture.width, picture.height},
+                                  {picture.width / 3, 0, picture.width, picture.height / 2 + 1}};
+      for (int i = 0; i < 48; ++i) {
+        const float scale[2] = {0.6f + static_cast<float>(i % 7) * 0.55f,
+                                0.7f + static_cast<float>(i % 5) * 0.45f};
+        const int32_t* cut = i % 4 == 3 ? nullptr : cuts[i % 3];
+        renderer_->DrawSprite(texture, 13.37 + (i % 8) * 97.3, 11.6 + (i / 8) * 96.2, i % 2,
+                              i % 3 == 0, 0xFFFFFFFF, nullptr, cut, scale, nullptr,
+                              static_cast<float>(i % 9) * 0.37f, i % 2 == 0 ? 1 : 0);
+      }
+      return Screen();
+    };
+    const std::vector<uint32_t> fromOwn = draw(own);
+    const std::vector<uint32_t> fromSquare = draw(square);
+    ASSERT_EQ(fromOwn.size(), fromSquare.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < fromOwn.size(); ++i) differing += fromOwn[i] != fromSquare[i];
+    EXPECT_EQ(differing, 0u);
+    renderer_->ReleaseTexture(square.texture);
+  }
 }
 
 TEST_F(GlRendererTest, ScreenshotIsTheLogicalFrameUprightAndOpaque) {

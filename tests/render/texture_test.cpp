@@ -87,11 +87,26 @@ TEST(TextureSideTest, SmallestPowerOfTwoNotBelowTheLargerSideAtLeastTwo) {
   }
 }
 
-TEST_F(TextureTest, PictureSitsTopLeftInItsSquareTexture) {
+TEST(TextureLengthTest, PowerOfTwoAboveThePictureOrTheWholeSquare) {
   const struct {
-    int width, height, side;
+    int length, side, texels;
+  } cases[] = {{100, 128, 128}, {40, 128, 64}, {32, 128, 64}, {64, 64, 64}, {1, 2, 2},
+               {0, 2, 1},       {3, 4, 4},     {63, 64, 64},  {1, 1024, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextureLength(c.length, c.side), c.texels) << c.length << " of " << c.side;
+  }
+}
+
+TEST_F(TextureTest, PictureSitsTopLeftInItsOwnTexture) {
+  // Each side as long as the smallest power of two above it, or the square's side it fills.
+  const struct {
+    int width, height, across, down;
     float u, v;
-  } cases[] = {{100, 40, 128, 0.78125f, 0.3125f}, {1, 1, 2, 0.5f, 0.5f}, {64, 64, 64, 1, 1}};
+  } cases[] = {{100, 40, 128, 64, 0.78125f, 0.625f},
+               {32, 100, 64, 128, 0.5f, 0.78125f},
+               {64, 20, 64, 32, 1, 0.625f},
+               {1, 1, 2, 2, 0.5f, 0.5f},
+               {64, 64, 64, 64, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     Texture texture;
@@ -103,14 +118,16 @@ TEST_F(TextureTest, PictureSitsTopLeftInItsSquareTexture) {
     EXPECT_EQ(texture.bounds[2], c.width);
     EXPECT_EQ(texture.bounds[3], c.height);
     const RecordedTexture& made = Recorded(texture.texture);
-    ASSERT_EQ(made.width, c.side);
-    ASSERT_EQ(made.height, c.side);
+    ASSERT_EQ(made.width, c.across);
+    ASSERT_EQ(made.height, c.down);
     EXPECT_EQ(At(made, c.width - 1, c.height - 1), NumberedAt(c.width - 1, c.height - 1));
-    if (c.width < c.side) {
+    if (c.width < c.across) {
       EXPECT_EQ(At(made, c.width, 0), 0u);
+      EXPECT_EQ(At(made, c.across - 1, c.height - 1), 0u);
     }
-    if (c.height < c.side) {
+    if (c.height < c.down) {
       EXPECT_EQ(At(made, 0, c.height), 0u);
+      EXPECT_EQ(At(made, c.width - 1, c.down - 1), 0u);
     }
   }
 }
