@@ -100,4 +100,12 @@ bool GlRenderBackend::ReadScreen(std::vector<uint32_t>& argbPixels) {
   return gl_->ReadScreen(argbPixels);
 }
 
+bool GlRenderBackend::KeepScreen() {
+  return gl_->KeepScreen();
+}
+
+bool GlRenderBackend::RestoreScreen() {
+  return gl_->RestoreScreen();
+}
+
 }  // namespace vantrel

@@ -123,6 +123,11 @@ class RenderBackend {
   virtual void Present() = 0;
   // The logical screen as ARGB words, top row first, alpha 255. False when the device can't.
   virtual bool ReadScreen(std::vector<uint32_t>& argbPixels) = 0;
+  // A copy of the logical screen kept on the device: KeepScreen stores the screen as it is now,
+  // RestoreScreen puts the stored copy back exactly. False where the device keeps none, or for a
+  // restore with nothing kept; the screen is left as it is then.
+  virtual bool KeepScreen() { return false; }
+  virtual bool RestoreScreen() { return false; }
 };
 
 }  // namespace vantrel

@@ -42,6 +42,22 @@ std::vector<uint32_t> CutPage(const DecodedImage& image, int64_t left, int64_t t
   return page;
 }
 
+// Whether the rectangle lies inside the picture and every pixel there is fully opaque.
+bool OpaqueWithin(const DecodedImage& image, int64_t left, int64_t top, int64_t width,
+                  int64_t height) {
+  if (width <= 0 || height <= 0 || left < 0 || top < 0 || left + width > image.width ||
+      top + height > image.height) {
+    return false;
+  }
+  for (int64_t y = top; y < top + height; ++y) {
+    const uint32_t* row = &image.pixels[static_cast<size_t>(y * image.width + left)];
+    for (int64_t x = 0; x < width; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
 void LogLoaded(Renderer& renderer, std::string_view path) {
   if (!renderer.LoadingLog()) return;
   const std::string text(path);
@@ -122,6 +138,7 @@ int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,
   }
   texture.bounds[2] = width;
   texture.bounds[3] = height;
+  texture.opaque = OpaqueWithin(image, rect[0], rect[1], width, height);
   out = texture;
   return kOk;
 }

@@ -23,6 +23,7 @@ struct Texture {
   float extentU = 0;                 // texture coordinate of the picture's right edge
   float extentV = 0;                 // of its bottom edge
   int32_t bounds[4] = {0, 0, 0, 0};  // left, top, right, bottom: (0, 0, width, height)
+  bool opaque = false;               // every pixel of the picture fully opaque
 };
 
 // A tall strip of frames cut into square pages of the strip's width.

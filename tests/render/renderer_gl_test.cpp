@@ -446,6 +446,45 @@ TEST_F(GlRendererTest, FrameRateIsDrawnAtItsPlaceInItsColour) {
   EXPECT_GT(red, 10);  // "0." before a second has passed
 }
 
+// A still layer is put back exactly as it was drawn, and only while its key, the renderer's
+// state and its base's cover of the screen are what they were when it was kept.
+TEST_F(GlRendererTest, AKeptLayerComesBackExactlyAndOnlyWhileNothingOfItChanged) {
+  const Texture base = Solid(820, 610, 0xFF306090);
+  const Texture cloud = Gradient(40, 30);
+  const Renderer::LayerKey key{1, 2, 3};
+  auto drawLayer = [&] {
+    renderer_->DrawSprite(base, -7.5, -3.25);
+    renderer_->DrawSprite(cloud, 300.5, 200.25, 0, 0, 0xC0FFFFFF, nullptr, nullptr, nullptr,
+                          nullptr, 0.3f, 1);
+  };
+  drawLayer();
+  renderer_->KeepLayer(key, base, -7.5, -3.25);
+  const std::vector<uint32_t> kept = Screen();
+  renderer_->Clear(kRed);
+  ASSERT_TRUE(renderer_->ReuseLayer(key, base, -7.5, -3.25));
+  EXPECT_EQ(Screen(), kept);
+
+  const Renderer::LayerKey otherKey{1, 2, 4};
+  EXPECT_FALSE(renderer_->ReuseLayer(otherKey, base, -7.5, -3.25));
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.0, -3.25)) << "moved";
+  renderer_->SetBrightness(50);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.5, -3.25)) << "faded";
+  renderer_->SetBrightness(100);
+  // A base that leaves a gap is never kept: what lies beneath would show through it.
+  renderer_->KeepLayer(key, base, 1, 0);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, 1, 0));
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.5, -3.25)) << "the keeping was given up";
+  const Texture seeThrough = Solid(820, 610, 0x80FF0000);
+  renderer_->KeepLayer(key, seeThrough, -7.5, -3.25);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, seeThrough, -7.5, -3.25)) << "not opaque";
+
+  drawLayer();
+  renderer_->KeepLayer(key, base, -7.5, -3.25);
+  Texture released = Solid(2, 2, kWhite);
+  renderer_->ReleaseTexture(released.texture);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.5, -3.25)) << "a texture went";
+}
+
 TEST_F(GlRendererTest, ReInitGivesAWorkingDevice) {
   ASSERT_EQ(renderer_->ReInitD3D(800, 600, 16, 0), kOk);
   const Texture texture = Solid(2, 2, kRed);

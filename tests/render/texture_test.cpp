@@ -117,6 +117,7 @@ TEST_F(TextureTest, PictureSitsTopLeftInItsOwnTexture) {
     EXPECT_FLOAT_EQ(texture.extentV, c.v);
     EXPECT_EQ(texture.bounds[2], c.width);
     EXPECT_EQ(texture.bounds[3], c.height);
+    EXPECT_TRUE(texture.opaque);
     const RecordedTexture& made = Recorded(texture.texture);
     ASSERT_EQ(made.width, c.across);
     ASSERT_EQ(made.height, c.down);
@@ -158,8 +159,23 @@ TEST_F(TextureTest, RectangleReachingOutsideThePictureIsTransparentThere) {
   EXPECT_EQ(At(made, 2, 0), NumberedAt(0, 60));
   EXPECT_EQ(At(made, 7, 3), NumberedAt(5, 63));
   EXPECT_EQ(At(made, 2, 4), 0u);
+  EXPECT_FALSE(texture.opaque) << "transparent where it reaches outside";
   Texture empty;
   ASSERT_EQ(MakeTexture(renderer_, empty, Numbered(64, 64), reversed), kOk);
+  EXPECT_FALSE(empty.opaque);
+  DecodedImage holed = Numbered(8, 8);
+  holed.pixels[13] &= 0xFEFFFFFFu;
+  const int32_t aroundTheHole[4] = {4, 0, 8, 4};
+  const int32_t besideTheHole[4] = {6, 0, 8, 8};
+  Texture whole;
+  Texture around;
+  Texture beside;
+  ASSERT_EQ(MakeTexture(renderer_, whole, holed), kOk);
+  ASSERT_EQ(MakeTexture(renderer_, around, holed, aroundTheHole), kOk);
+  ASSERT_EQ(MakeTexture(renderer_, beside, holed, besideTheHole), kOk);
+  EXPECT_FALSE(whole.opaque);
+  EXPECT_FALSE(around.opaque);
+  EXPECT_TRUE(beside.opaque);
   for (uint32_t pixel : Recorded(empty.texture).pixels) EXPECT_EQ(pixel, 0u);
 }
 
