@@ -470,11 +470,13 @@ void GlBackend::BindState(const GlDrawState& state) {
       state.destinationBlend != d.current.destinationBlend) {
     glBlendFunc(BlendFactor(state.sourceBlend), BlendFactor(state.destinationBlend));
   }
-  if (!known || state.clipBottom != d.current.clipBottom) {
+  if (!known || state.clipBottom != d.current.clipBottom || state.clipTop != d.current.clipTop) {
     // The logical screen's rows count from the top, the framebuffer's from the bottom.
-    if (state.clipBottom > 0) {
+    if (state.clipBottom > 0 || state.clipTop > 0) {
+      const int bottom = state.clipBottom > 0 ? state.clipBottom : d.height;
+      const int top = std::min(state.clipTop, bottom);
       glEnable(GL_SCISSOR_TEST);
-      glScissor(0, d.height - state.clipBottom, d.width, state.clipBottom);
+      glScissor(0, d.height - bottom, d.width, bottom - top);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

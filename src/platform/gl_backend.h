@@ -35,6 +35,7 @@ struct GlDrawState {
   int destinationBlend = 6;
   bool bilinear = false;  // otherwise point sampling
   int clipBottom = 0;     // logical rows from this one down are not drawn; 0 for none
+  int clipTop = 0;        // nor the rows above this one
 };
 
 enum class GlContextResult {

@@ -89,6 +89,7 @@ void GlRenderBackend::DrawQuads(const DrawState& state, const Quad* quads, int c
   glState.destinationBlend = static_cast<int>(state.blend.destination);
   glState.bilinear = state.filter == TextureFilter::kBilinear;
   glState.clipBottom = state.clipBottom;
+  glState.clipTop = state.clipTop;
   gl_->DrawQuads(glState, vertices_.data(), count);
 }
 

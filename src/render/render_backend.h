@@ -46,6 +46,8 @@ struct DrawState {
   TextureFilter filter = TextureFilter::kPoint;
   // Logical-screen rows from this y down are left as they are; 0 draws on the whole screen.
   int clipBottom = 0;
+  // And the rows above this y; 0 for none.
+  int clipTop = 0;
   bool operator==(const DrawState&) const = default;
 };
 

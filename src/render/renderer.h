@@ -113,6 +113,9 @@ class Renderer {
   // `y`; what lies below is left as it is. The frame-rate readout ignores it.
   void SetClipBottom(int y) { clipBottom_ = y > 0 ? y : 0; }
   int ClipBottom() const { return clipBottom_; }
+  // The same for the rows above the logical-screen row `y`, until set back to 0.
+  void SetClipTop(int y) { clipTop_ = y > 0 ? y : 0; }
+  int ClipTop() const { return clipTop_; }
 
   // Sets a slot's amplitude (pixels) and decay (pixels per change); indices outside 0..29 are
   // ignored.
@@ -207,6 +210,7 @@ class Renderer {
   double brightness_ = 100.0;
   BlendMode blend_ = kNormalBlend;
   int clipBottom_ = 0;
+  int clipTop_ = 0;
   TextureHandle fontTexture_ = 0;
 
   ShakeSlot shake_[kShakeSlots];

@@ -14,7 +14,7 @@ std::optional<std::vector<double>> Renderer::FullLayerKey(const LayerKey& key, c
       full.end(),
       {static_cast<double>(base.texture), x, y, brightness_, static_cast<double>(blend_.source),
        static_cast<double>(blend_.destination), static_cast<double>(clipBottom_),
-       static_cast<double>(width_), static_cast<double>(height_)});
+       static_cast<double>(clipTop_), static_cast<double>(width_), static_cast<double>(height_)});
   return full;
 }
 

@@ -42,20 +42,26 @@ std::vector<uint32_t> CutPage(const DecodedImage& image, int64_t left, int64_t t
   return page;
 }
 
-// Whether the rectangle lies inside the picture and every pixel there is fully opaque.
-bool OpaqueWithin(const DecodedImage& image, int64_t left, int64_t top, int64_t width,
-                  int64_t height) {
-  if (width <= 0 || height <= 0 || left < 0 || top < 0 || left + width > image.width ||
-      top + height > image.height) {
-    return false;
-  }
-  for (int64_t y = top; y < top + height; ++y) {
-    const uint32_t* row = &image.pixels[static_cast<size_t>(y * image.width + left)];
-    for (int64_t x = 0; x < width; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
+// From the texture's pixels (the picture at the top-left of rows `across` long): whether every
+// pixel of the picture is fully opaque, and how many of its top rows are fully transparent.
+void MeasureAlpha(const std::vector<uint32_t>& page, int across, Texture& texture) {
+  bool opaque = texture.width > 0 && texture.height > 0;
+  int clearAbove = 0;
+  bool clearSoFar = true;
+  for (int y = 0; y < texture.height; ++y) {
+    const uint32_t* row = &page[static_cast<size_t>(y) * across];
+    uint32_t all = 0xFF000000u;
+    uint32_t any = 0;
+    for (int x = 0; x < texture.width; ++x) {
+      all &= row[x];
+      any |= row[x];
     }
+    opaque = opaque && (all >> 24) == 0xFF;
+    clearSoFar = clearSoFar && (any >> 24) == 0;
+    if (clearSoFar) ++clearAbove;
   }
-  return true;
+  texture.opaque = opaque;
+  texture.clearAbove = clearAbove;
 }
 
 void LogLoaded(Renderer& renderer, std::string_view path) {
@@ -134,11 +140,11 @@ int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,
       const std::vector<uint32_t> page =
           CutPage(image, rect[0], rect[1], width, height, across, down);
       texture.texture = renderer.CreateTexture(across, down, page.data());
+      MeasureAlpha(page, across, texture);
     }
   }
   texture.bounds[2] = width;
   texture.bounds[3] = height;
-  texture.opaque = OpaqueWithin(image, rect[0], rect[1], width, height);
   out = texture;
   return kOk;
 }

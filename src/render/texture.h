@@ -24,6 +24,7 @@ struct Texture {
   float extentV = 0;                 // of its bottom edge
   int32_t bounds[4] = {0, 0, 0, 0};  // left, top, right, bottom: (0, 0, width, height)
   bool opaque = false;               // every pixel of the picture fully opaque
+  int32_t clearAbove = 0;            // top rows of the picture with no pixel to show
 };
 
 // A tall strip of frames cut into square pages of the strip's width.

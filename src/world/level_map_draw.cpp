@@ -1,5 +1,6 @@
 // Drawing the level map's three layers from the camera.
 #include <algorithm>
+#include <cmath>
 
 #include "level/game_state.h"
 #include "level/level_grids.h"
@@ -100,8 +101,20 @@ void LevelMap::DrawSky() {
   if (still && renderer.ReuseLayer(key, back, backX, backY)) return;
   DrawPicture(back, backX, backY);
   DrawClouds();
-  DrawPicture(pictures_.frontBackground, frontX, frontY);
+  DrawFrontBackground(frontX, frontY);
   if (still) renderer.KeepLayer(key, back, backX, backY);
+}
+
+void LevelMap::DrawFrontBackground(double x, double y) {
+  const Texture& front = pictures_.frontBackground;
+  Renderer& renderer = context_->renderer;
+  // Its top rows are open sky, transparent throughout: the screen rows that show only them are
+  // left out, which gives the same picture for far fewer pixels filled.
+  const double top = y + renderer.Shake(kMapShakeSlot).dy + front.clearAbove;
+  const int clip = renderer.ClipTop();
+  renderer.SetClipTop(std::max(clip, static_cast<int>(std::floor(top))));
+  DrawPicture(front, x, y);
+  renderer.SetClipTop(clip);
 }
 
 void LevelMap::DrawClouds() {

@@ -245,6 +245,22 @@ TEST_F(GlRendererTest, AClipLeavesTheRowsBelowItAloneAndClearsIgnoreIt) {
   EXPECT_TRUE(RgbNear(screen[0], 0, 0, 255));
 }
 
+TEST_F(GlRendererTest, ATopClipLeavesTheRowsAboveItAloneAlsoWithABottomClip) {
+  const Texture white = Solid(4, 4, kWhite);
+  renderer_->SetClipTop(100);
+  renderer_->SetClipBottom(200);
+  renderer_->FillScreen(0xFFFF0000);
+  renderer_->SetClipBottom(0);
+  renderer_->DrawSprite(white, 10, 98);  // two rows above the line, two below
+  const std::vector<uint32_t> screen = Screen();
+  EXPECT_EQ(screen[99 * 800 + 11], kBlack);
+  EXPECT_EQ(screen[100 * 800 + 11], kWhite);
+  EXPECT_EQ(screen[99 * 800 + 500], kBlack);
+  EXPECT_TRUE(RgbNear(screen[100 * 800 + 500], 255, 0, 0));
+  EXPECT_TRUE(RgbNear(screen[199 * 800 + 500], 255, 0, 0));
+  EXPECT_EQ(screen[200 * 800 + 500], kBlack);
+}
+
 TEST_F(GlRendererTest, GlowBlendBrightensBeneathAndLeavesTransparentTexelsAlone) {
   renderer_->Clear(0xFF643C14);  // (100, 60, 20)
   const Texture glow = MakeTex(2, 1, {0x80404040, 0x00000000});

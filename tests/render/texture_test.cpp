@@ -163,6 +163,10 @@ TEST_F(TextureTest, RectangleReachingOutsideThePictureIsTransparentThere) {
   Texture empty;
   ASSERT_EQ(MakeTexture(renderer_, empty, Numbered(64, 64), reversed), kOk);
   EXPECT_FALSE(empty.opaque);
+  for (uint32_t pixel : Recorded(empty.texture).pixels) EXPECT_EQ(pixel, 0u);
+}
+
+TEST_F(TextureTest, OpaqueOnlyWhereNoPixelOfTheCutLetsThrough) {
   DecodedImage holed = Numbered(8, 8);
   holed.pixels[13] &= 0xFEFFFFFFu;
   const int32_t aroundTheHole[4] = {4, 0, 8, 4};
@@ -176,7 +180,23 @@ TEST_F(TextureTest, RectangleReachingOutsideThePictureIsTransparentThere) {
   EXPECT_FALSE(whole.opaque);
   EXPECT_FALSE(around.opaque);
   EXPECT_TRUE(beside.opaque);
-  for (uint32_t pixel : Recorded(empty.texture).pixels) EXPECT_EQ(pixel, 0u);
+}
+
+TEST_F(TextureTest, TopRowsWithNothingToShowAreCounted) {
+  DecodedImage sky = Numbered(6, 5);
+  for (int i = 0; i < 12; ++i) sky.pixels[static_cast<size_t>(i)] &= 0x00FFFFFFu;
+  sky.pixels[15] &= 0x00FFFFFFu;  // a clear pixel below the first drawn row counts for nothing
+  const int32_t reachingAbove[4] = {0, -3, 6, 5};
+  const int32_t belowTheSky[4] = {0, 2, 6, 5};
+  Texture whole;
+  Texture above;
+  Texture below;
+  ASSERT_EQ(MakeTexture(renderer_, whole, sky), kOk);
+  ASSERT_EQ(MakeTexture(renderer_, above, sky, reachingAbove), kOk);
+  ASSERT_EQ(MakeTexture(renderer_, below, sky, belowTheSky), kOk);
+  EXPECT_EQ(whole.clearAbove, 2);
+  EXPECT_EQ(above.clearAbove, 5);
+  EXPECT_EQ(below.clearAbove, 0);
 }
 
 TEST_F(TextureTest, TextureBeyondTheDeviceStaysEmptyWithoutComplaint) {
