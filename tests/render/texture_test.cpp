@@ -166,37 +166,30 @@ TEST_F(TextureTest, RectangleReachingOutsideThePictureIsTransparentThere) {
   for (uint32_t pixel : Recorded(empty.texture).pixels) EXPECT_EQ(pixel, 0u);
 }
 
-TEST_F(TextureTest, OpaqueOnlyWhereNoPixelOfTheCutLetsThrough) {
-  DecodedImage holed = Numbered(8, 8);
-  holed.pixels[13] &= 0xFEFFFFFFu;
-  const int32_t aroundTheHole[4] = {4, 0, 8, 4};
-  const int32_t besideTheHole[4] = {6, 0, 8, 8};
-  Texture whole;
-  Texture around;
-  Texture beside;
-  ASSERT_EQ(MakeTexture(renderer_, whole, holed), kOk);
-  ASSERT_EQ(MakeTexture(renderer_, around, holed, aroundTheHole), kOk);
-  ASSERT_EQ(MakeTexture(renderer_, beside, holed, besideTheHole), kOk);
-  EXPECT_FALSE(whole.opaque);
-  EXPECT_FALSE(around.opaque);
-  EXPECT_TRUE(beside.opaque);
-}
-
-TEST_F(TextureTest, TopRowsWithNothingToShowAreCounted) {
-  DecodedImage sky = Numbered(6, 5);
-  for (int i = 0; i < 12; ++i) sky.pixels[static_cast<size_t>(i)] &= 0x00FFFFFFu;
-  sky.pixels[15] &= 0x00FFFFFFu;  // a clear pixel below the first drawn row counts for nothing
-  const int32_t reachingAbove[4] = {0, -3, 6, 5};
-  const int32_t belowTheSky[4] = {0, 2, 6, 5};
-  Texture whole;
-  Texture above;
-  Texture below;
-  ASSERT_EQ(MakeTexture(renderer_, whole, sky), kOk);
-  ASSERT_EQ(MakeTexture(renderer_, above, sky, reachingAbove), kOk);
-  ASSERT_EQ(MakeTexture(renderer_, below, sky, belowTheSky), kOk);
-  EXPECT_EQ(whole.clearAbove, 2);
-  EXPECT_EQ(above.clearAbove, 5);
-  EXPECT_EQ(below.clearAbove, 0);
+// Whether a cut is opaque throughout, and how many of its top rows show nothing, are measured
+// when its texture is made.
+TEST_F(TextureTest, OpacityAndClearTopRowsAreMeasuredOnTheCut) {
+  // 8 x 8: the top two rows clear, one more clear pixel in row 2, one half-clear in row 5.
+  DecodedImage sky = Numbered(8, 8);
+  for (int i = 0; i < 16; ++i) sky.pixels[static_cast<size_t>(i)] &= 0x00FFFFFFu;
+  sky.pixels[19] &= 0x00FFFFFFu;
+  sky.pixels[45] &= 0xFEFFFFFFu;
+  const struct {
+    const char* what;
+    int32_t rect[4];
+    bool opaque;
+    int clearAbove;
+  } cases[] = {{"whole", {0, 0, 8, 8}, false, 2},
+               {"reaching above the picture", {0, -3, 8, 4}, false, 5},
+               {"below the clear rows, around the clear pixel", {0, 2, 8, 8}, false, 0},
+               {"beside every clear pixel", {6, 3, 8, 8}, true, 0},
+               {"around the half-clear pixel", {4, 3, 8, 8}, false, 0}};
+  for (const auto& c : cases) {
+    Texture texture;
+    ASSERT_EQ(MakeTexture(renderer_, texture, sky, c.rect), kOk);
+    EXPECT_EQ(texture.opaque, c.opaque) << c.what;
+    EXPECT_EQ(texture.clearAbove, c.clearAbove) << c.what;
+  }
 }
 
 TEST_F(TextureTest, TextureBeyondTheDeviceStaysEmptyWithoutComplaint) {
