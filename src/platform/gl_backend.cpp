@@ -174,6 +174,9 @@ struct GlBackend::Device {
   GLuint samplers[2] = {0, 0};  // point, bilinear
   GLuint framebuffer = 0;
   GLuint colourBuffer = 0;
+  GLuint keptFramebuffer = 0;  // the kept copy of the screen; made when first asked for
+  GLuint keptBuffer = 0;
+  bool screenKept = false;
   GLuint whiteTexture = 0;        // handle 0: the vertex colour alone
   GLuint transparentTexture = 0;  // unknown handles: nothing
   GLuint vertexArray = 0;
@@ -315,6 +318,8 @@ void GlBackend::ReleaseDevice() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &d.framebuffer);
     glDeleteRenderbuffers(1, &d.colourBuffer);
+    glDeleteFramebuffers(1, &d.keptFramebuffer);
+    glDeleteRenderbuffers(1, &d.keptBuffer);
     glDeleteTextures(1, &d.whiteTexture);
     glDeleteTextures(1, &d.transparentTexture);
     glDeleteSamplers(2, d.samplers);
@@ -465,11 +470,13 @@ void GlBackend::BindState(const GlDrawState& state) {
       state.destinationBlend != d.current.destinationBlend) {
     glBlendFunc(BlendFactor(state.sourceBlend), BlendFactor(state.destinationBlend));
   }
-  if (!known || state.clipBottom != d.current.clipBottom) {
+  if (!known || state.clipBottom != d.current.clipBottom || state.clipTop != d.current.clipTop) {
     // The logical screen's rows count from the top, the framebuffer's from the bottom.
-    if (state.clipBottom > 0) {
+    if (state.clipBottom > 0 || state.clipTop > 0) {
+      const int bottom = state.clipBottom > 0 ? state.clipBottom : d.height;
+      const int top = std::min(state.clipTop, bottom);
       glEnable(GL_SCISSOR_TEST);
-      glScissor(0, d.height - state.clipBottom, d.width, state.clipBottom);
+      glScissor(0, d.height - bottom, d.width, bottom - top);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
@@ -545,6 +552,48 @@ void GlBackend::Present() {
   context_.Swap();
   glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
   glViewport(0, 0, d.width, d.height);
+  RestoreColourMask();
+}
+
+bool GlBackend::KeepScreen() {
+  if (!device_ || !Usable()) return false;
+  Device& d = *device_;
+  if (d.keptFramebuffer == 0) {
+    glGenRenderbuffers(1, &d.keptBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, d.keptBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, d.width, d.height);
+    glGenFramebuffers(1, &d.keptFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.keptFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.keptBuffer);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
+    if (!complete) {
+      glDeleteFramebuffers(1, &d.keptFramebuffer);
+      glDeleteRenderbuffers(1, &d.keptBuffer);
+      d.keptFramebuffer = d.keptBuffer = 0;
+      return false;
+    }
+  }
+  CopyScreen(d.framebuffer, d.keptFramebuffer);
+  d.screenKept = true;
+  return true;
+}
+
+bool GlBackend::RestoreScreen() {
+  if (!device_ || !Usable() || !device_->screenKept) return false;
+  CopyScreen(device_->keptFramebuffer, device_->framebuffer);
+  return true;
+}
+
+void GlBackend::CopyScreen(unsigned from, unsigned to) {
+  Device& d = *device_;
+  OpenScissor();  // the copy is of the whole screen, whatever the last draw clipped
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBlitFramebuffer(0, 0, d.width, d.height, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
   RestoreColourMask();
 }
 

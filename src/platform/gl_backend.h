@@ -35,6 +35,7 @@ struct GlDrawState {
   int destinationBlend = 6;
   bool bilinear = false;  // otherwise point sampling
   int clipBottom = 0;     // logical rows from this one down are not drawn; 0 for none
+  int clipTop = 0;        // nor the rows above this one
 };
 
 enum class GlContextResult {
@@ -90,6 +91,11 @@ class GlBackend {
   void Present();
   // The logical screen as ARGB words, top row first, alpha 255.
   bool ReadScreen(std::vector<uint32_t>& argbPixels);
+  // A copy of the logical screen kept on the device: KeepScreen stores the screen as it is,
+  // RestoreScreen puts the stored copy back texel for texel. False without a device, or for a
+  // restore with nothing kept since the device was made.
+  bool KeepScreen();
+  bool RestoreScreen();
 
  private:
   struct Device;
@@ -100,6 +106,8 @@ class GlBackend {
   void BindState(const GlDrawState& state);
   // Clears and the copy to the window work on the whole screen, whatever the last draw clipped.
   void OpenScissor();
+  // The whole logical screen from one framebuffer to another of its size.
+  void CopyScreen(unsigned from, unsigned to);
   struct TextureEntry {
     unsigned name = 0;
     TexelOpacity texels;

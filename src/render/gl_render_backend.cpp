@@ -89,6 +89,7 @@ void GlRenderBackend::DrawQuads(const DrawState& state, const Quad* quads, int c
   glState.destinationBlend = static_cast<int>(state.blend.destination);
   glState.bilinear = state.filter == TextureFilter::kBilinear;
   glState.clipBottom = state.clipBottom;
+  glState.clipTop = state.clipTop;
   gl_->DrawQuads(glState, vertices_.data(), count);
 }
 
@@ -98,6 +99,14 @@ void GlRenderBackend::Present() {
 
 bool GlRenderBackend::ReadScreen(std::vector<uint32_t>& argbPixels) {
   return gl_->ReadScreen(argbPixels);
+}
+
+bool GlRenderBackend::KeepScreen() {
+  return gl_->KeepScreen();
+}
+
+bool GlRenderBackend::RestoreScreen() {
+  return gl_->RestoreScreen();
 }
 
 }  // namespace vantrel

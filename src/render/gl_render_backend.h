@@ -41,6 +41,8 @@ class GlRenderBackend final : public RenderBackend {
   void DrawQuads(const DrawState& state, const Quad* quads, int count) override;
   void Present() override;
   bool ReadScreen(std::vector<uint32_t>& argbPixels) override;
+  bool KeepScreen() override;
+  bool RestoreScreen() override;
 
  private:
   std::unique_ptr<platform::GlBackend> gl_;

@@ -46,6 +46,8 @@ struct DrawState {
   TextureFilter filter = TextureFilter::kPoint;
   // Logical-screen rows from this y down are left as they are; 0 draws on the whole screen.
   int clipBottom = 0;
+  // And the rows above this y; 0 for none.
+  int clipTop = 0;
   bool operator==(const DrawState&) const = default;
 };
 
@@ -123,6 +125,11 @@ class RenderBackend {
   virtual void Present() = 0;
   // The logical screen as ARGB words, top row first, alpha 255. False when the device can't.
   virtual bool ReadScreen(std::vector<uint32_t>& argbPixels) = 0;
+  // A copy of the logical screen kept on the device: KeepScreen stores the screen as it is now,
+  // RestoreScreen puts the stored copy back exactly. False where the device keeps none, or for a
+  // restore with nothing kept; the screen is left as it is then.
+  virtual bool KeepScreen() { return false; }
+  virtual bool RestoreScreen() { return false; }
 };
 
 }  // namespace vantrel

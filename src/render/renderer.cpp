@@ -66,6 +66,7 @@ ContextResult Renderer::OpenContext(const char* title, int width, int height, in
   deviceCreated_ = false;
   fontTexture_ = 0;
   pending_.clear();
+  keptLayer_.clear();
   const ContextResult context = backend_->OpenContext(error);
   contextOpen_ = context == ContextResult::kOk;
   return context;
@@ -180,6 +181,7 @@ void Renderer::ReleaseSystemFont() {
 void Renderer::Cleanup() {
   if (!deviceCreated_) return;
   pending_.clear();  // nothing more reaches a device being released
+  keptLayer_.clear();
   LogHeader("Cleanup");
   ReleaseSystemFont();
   log_.Write("pSystemFont -> Release\n");
@@ -262,6 +264,7 @@ void Renderer::ReleaseTexture(TextureHandle& handle) {
   if (handle == 0) return;
   Flush();  // queued quads may still use it
   if (contextOpen_) backend_->ReleaseTexture(handle);
+  keptLayer_.clear();  // a kept layer may show it
   handle = 0;
 }
 

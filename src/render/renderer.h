@@ -2,8 +2,10 @@
 // animation, fill and frame-rate drawing, the brightness fade and the screen-shake slots.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,9 @@ class Renderer {
   // `y`; what lies below is left as it is. The frame-rate readout ignores it.
   void SetClipBottom(int y) { clipBottom_ = y > 0 ? y : 0; }
   int ClipBottom() const { return clipBottom_; }
+  // The same for the rows above the logical-screen row `y`, until set back to 0.
+  void SetClipTop(int y) { clipTop_ = y > 0 ? y : 0; }
+  int ClipTop() const { return clipTop_; }
 
   // Sets a slot's amplitude (pixels) and decay (pixels per change); indices outside 0..29 are
   // ignored.
@@ -153,6 +158,18 @@ class Renderer {
   int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
   int DrawCallsThisFrame() const { return drawCallsThisFrame_; }
 
+  // What a layer drawn from pictures alone depends on besides the renderer's own state: its
+  // pictures' handles and places, as its drawer lists them.
+  using LayerKey = std::array<double, 8>;
+  // For a layer that looks the same while its key does and begins with `base`, an opaque picture
+  // drawn at (x, y) as DrawSprite would (a sky while the camera stands still): true when the
+  // screen was put back as the layer left it when it was last kept, so that it need not be drawn.
+  // False (and nothing changes) unless `base` then covers the whole screen, so that nothing drawn
+  // before can show through.
+  bool ReuseLayer(const LayerKey& key, const Texture& base, double x, double y);
+  // Right after drawing such a layer: keeps the screen for ReuseLayer.
+  void KeepLayer(const LayerKey& key, const Texture& base, double x, double y);
+
   // The logical screen as drawn so far (after Present: the last frame), ARGB, top row first.
   bool ReadScreen(std::vector<uint32_t>& argbPixels);
   // Writes the logical screen as an opaque PNG file (a real path). False when it can't.
@@ -176,6 +193,10 @@ class Renderer {
   void ShakePosition(double& x, double& y) const;
   void FillColours(uint32_t colour, const uint32_t* cornerColours, uint32_t out[4]) const;
   void DrawTrailPoint(const TrailPoint& point, uint32_t opacity);
+  // The layer's key with everything of the renderer's that its pixels depend on; empty when the
+  // base does not cover the screen.
+  std::optional<std::vector<double>> FullLayerKey(const LayerKey& key, const Texture& base,
+                                                  double x, double y) const;
 
   std::unique_ptr<RenderBackend> backend_;
   platform::Log& log_;
@@ -189,6 +210,7 @@ class Renderer {
   double brightness_ = 100.0;
   BlendMode blend_ = kNormalBlend;
   int clipBottom_ = 0;
+  int clipTop_ = 0;
   TextureHandle fontTexture_ = 0;
 
   ShakeSlot shake_[kShakeSlots];
@@ -205,6 +227,8 @@ class Renderer {
   platform::GameRandom ownRandom_;
   platform::Clock* clock_ = &ownClock_;
   platform::GameRandom* random_ = &ownRandom_;
+
+  std::vector<double> keptLayer_;  // the full key of the screen the device keeps; empty: none
 
   bool batching_ = true;
   DrawState pendingState_;

@@ -55,6 +55,7 @@ DrawState Renderer::StateFor(TextureHandle texture, int filter) const {
   state.blend = blend_;
   state.filter = filter != 0 ? TextureFilter::kBilinear : TextureFilter::kPoint;
   state.clipBottom = clipBottom_;
+  state.clipTop = clipTop_;
   return state;
 }
 

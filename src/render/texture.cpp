@@ -1,4 +1,4 @@
-// Picture loading: archive or loose file, decoding, and the square textures and sheet pages.
+// Picture loading: archive or loose file, decoding, and the textures and sheet pages.
 #include "render/texture.h"
 
 #include <algorithm>
@@ -25,21 +25,43 @@ bool IsWhole(const DecodedImage& image) {
 }
 
 // Copies the part of the picture's rectangle (left, top) + (width x height) that lies inside the
-// picture to the top-left of a side x side page; everything else stays transparent black.
+// picture to the top-left of an across x down page; everything else stays transparent black.
 std::vector<uint32_t> CutPage(const DecodedImage& image, int64_t left, int64_t top, int64_t width,
-                              int64_t height, int side) {
-  std::vector<uint32_t> page(static_cast<size_t>(side) * side, 0);
+                              int64_t height, int across, int down) {
+  std::vector<uint32_t> page(static_cast<size_t>(across) * down, 0);
   const int64_t fromX = std::max<int64_t>(left, 0);
   const int64_t fromY = std::max<int64_t>(top, 0);
-  const int64_t toX = std::min({left + width, int64_t{image.width}, left + side});
-  const int64_t toY = std::min({top + height, int64_t{image.height}, top + side});
+  const int64_t toX = std::min({left + width, int64_t{image.width}, left + across});
+  const int64_t toY = std::min({top + height, int64_t{image.height}, top + down});
   if (toX <= fromX || toY <= fromY) return page;
   for (int64_t y = fromY; y < toY; ++y) {
     const uint32_t* source = &image.pixels[static_cast<size_t>(y * image.width + fromX)];
-    uint32_t* target = &page[static_cast<size_t>((y - top) * side + (fromX - left))];
+    uint32_t* target = &page[static_cast<size_t>((y - top) * across + (fromX - left))];
     std::copy(source, source + (toX - fromX), target);
   }
   return page;
+}
+
+// From the texture's pixels (the picture at the top-left of rows `across` long): whether every
+// pixel of the picture is fully opaque, and how many of its top rows are fully transparent.
+void MeasureAlpha(const std::vector<uint32_t>& page, int across, Texture& texture) {
+  bool opaque = texture.width > 0 && texture.height > 0;
+  int clearAbove = 0;
+  bool clearSoFar = true;
+  for (int y = 0; y < texture.height; ++y) {
+    const uint32_t* row = &page[static_cast<size_t>(y) * across];
+    uint32_t all = 0xFF000000u;
+    uint32_t any = 0;
+    for (int x = 0; x < texture.width; ++x) {
+      all &= row[x];
+      any |= row[x];
+    }
+    opaque = opaque && (all >> 24) == 0xFF;
+    clearSoFar = clearSoFar && (any >> 24) == 0;
+    if (clearSoFar) ++clearAbove;
+  }
+  texture.opaque = opaque;
+  texture.clearAbove = clearAbove;
 }
 
 void LogLoaded(Renderer& renderer, std::string_view path) {
@@ -68,6 +90,13 @@ int TextureSide(int width, int height) {
     if (side > kLargestSide) return 0;
   }
   return static_cast<int>(side);
+}
+
+int TextureLength(int length, int side) {
+  if (length >= side) return side;
+  int texels = 1;
+  while (texels <= length) texels *= 2;
+  return texels;
 }
 
 bool ReadImage(std::string_view path, DecodedImage& out, std::string& error) {
@@ -102,16 +131,20 @@ int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,
   texture.width = width;
   texture.height = height;
   if (side > 0) {
-    texture.extentU = static_cast<float>(width) / static_cast<float>(side);
-    texture.extentV = static_cast<float>(height) / static_cast<float>(side);
+    const int across = TextureLength(width, side);
+    const int down = TextureLength(height, side);
+    texture.extentU = static_cast<float>(width) / static_cast<float>(across);
+    texture.extentV = static_cast<float>(height) / static_cast<float>(down);
+    // A texture larger than the device takes stays empty, as a failed texture copy leaves it.
+    if (std::max(across, down) <= renderer.MaxTextureSize()) {
+      const std::vector<uint32_t> page =
+          CutPage(image, rect[0], rect[1], width, height, across, down);
+      texture.texture = renderer.CreateTexture(across, down, page.data());
+      MeasureAlpha(page, across, texture);
+    }
   }
   texture.bounds[2] = width;
   texture.bounds[3] = height;
-  // A texture larger than the device takes stays empty, as a failed texture copy leaves it.
-  if (side > 0 && side <= renderer.MaxTextureSize()) {
-    const std::vector<uint32_t> page = CutPage(image, rect[0], rect[1], width, height, side);
-    texture.texture = renderer.CreateTexture(side, side, page.data());
-  }
   out = texture;
   return kOk;
 }
@@ -136,7 +169,7 @@ int MakeSpriteSheet(Renderer& renderer, SpriteSheet& out, const DecodedImage& im
   for (int i = 0; i < pageCount; ++i) {
     TextureHandle page = 0;
     if (fits) {
-      const std::vector<uint32_t> pixels = CutPage(image, 0, i * side, side, side, side);
+      const std::vector<uint32_t> pixels = CutPage(image, 0, i * side, side, side, side, side);
       page = renderer.CreateTexture(side, side, pixels.data());
     }
     sheet.pages.push_back(page);

@@ -14,15 +14,17 @@ struct DecodedImage;
 // A device texture of the renderer's backend; 0 is "none".
 using TextureHandle = uint32_t;
 
-// One picture (or a rectangle cut from one) in the top-left corner of a square texture of side S,
-// the smallest power of two (at least 2) not below its larger side; the rest is transparent black.
+// One picture (or a rectangle cut from one) in the top-left corner of a texture of power-of-two
+// sides (see TextureLength); the rest is transparent black.
 struct Texture {
   TextureHandle texture = 0;
   int32_t width = 0;
   int32_t height = 0;
-  float extentU = 0;                 // width / S: texture coordinate of the picture's right edge
-  float extentV = 0;                 // height / S
+  float extentU = 0;                 // texture coordinate of the picture's right edge
+  float extentV = 0;                 // of its bottom edge
   int32_t bounds[4] = {0, 0, 0, 0};  // left, top, right, bottom: (0, 0, width, height)
+  bool opaque = false;               // every pixel of the picture fully opaque
+  int32_t clearAbove = 0;            // top rows of the picture with no pixel to show
 };
 
 // A tall strip of frames cut into square pages of the strip's width.
@@ -42,9 +44,15 @@ struct Animation {
   double speed = 0;          // frames per tick
 };
 
-// The side S of the square texture a width x height picture goes into: the smallest power of two
-// not below the larger side, at least 2. Sides past 2^30 give 0 (no device holds them).
+// The side S of the square a width x height picture is measured against: the smallest power of
+// two not below the larger side, at least 2. Sides past 2^30 give 0 (no device holds them).
 int TextureSide(int width, int height);
+// The texture's length along one side of a picture measured against side S: the smallest power
+// of two above the picture's length, or S when the picture fills the square that way. The texture
+// then samples exactly as the S x S square would: the same coordinates up to a power of two, and
+// transparent black past the picture's edges, where bilinear edges and the wrap past the top-left
+// edge look; only a side of S wraps onto the picture's far edge.
+int TextureLength(int length, int side);
 
 // Loads the picture at the game path (archive first, then the loose file) into `out`, or only
 // its sourceRect (left, top, right, bottom image pixels), which becomes a texture of its own with

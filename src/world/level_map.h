@@ -84,6 +84,8 @@ class LevelMap : public GameObject {
   bool HasClouds() const;
   void DrawSky();
   void DrawClouds();
+  // The front picture of the sky with its top-left corner at (x, y).
+  void DrawFrontBackground(double x, double y);
   void DrawLaddersAndBars();
   void DrawBlocks();
   void DrawGlints();

@@ -1,5 +1,6 @@
 // Drawing the level map's three layers from the camera.
 #include <algorithm>
+#include <cmath>
 
 #include "level/game_state.h"
 #include "level/level_grids.h"
@@ -86,9 +87,34 @@ void LevelMap::DrawSky() {
   // The view may rise a little above the world's top row; the scenery's top edge stays at the
   // screen's top edge then, so that no gap opens above it.
   const double skyY = std::max(0.0, game.CameraY);
-  DrawPicture(pictures_.backBackground, -game.CameraX / 8, -skyY / 6);
+  const double backX = -game.CameraX / 8;
+  const double backY = -skyY / 6;
+  const double frontX = -game.CameraX / 4;
+  const double frontY = -skyY / 3;
+  // Without clouds nothing in the sky moves but the camera: while it stands still, the sky drawn
+  // last time is put back in one copy instead of two full-screen pictures drawn again.
+  const bool still = !HasClouds();
+  const Texture& back = pictures_.backBackground;
+  const Renderer::LayerKey key{static_cast<double>(pictures_.frontBackground.texture), frontX,
+                               frontY};
+  Renderer& renderer = context_->renderer;
+  if (still && renderer.ReuseLayer(key, back, backX, backY)) return;
+  DrawPicture(back, backX, backY);
   DrawClouds();
-  DrawPicture(pictures_.frontBackground, -game.CameraX / 4, -skyY / 3);
+  DrawFrontBackground(frontX, frontY);
+  if (still) renderer.KeepLayer(key, back, backX, backY);
+}
+
+void LevelMap::DrawFrontBackground(double x, double y) {
+  const Texture& front = pictures_.frontBackground;
+  Renderer& renderer = context_->renderer;
+  // Its top rows are open sky, transparent throughout: the screen rows that show only them are
+  // left out, which gives the same picture for far fewer pixels filled.
+  const double top = y + renderer.Shake(kMapShakeSlot).dy + front.clearAbove;
+  const int clip = renderer.ClipTop();
+  renderer.SetClipTop(std::max(clip, static_cast<int>(std::floor(top))));
+  DrawPicture(front, x, y);
+  renderer.SetClipTop(clip);
 }
 
 void LevelMap::DrawClouds() {

@@ -104,16 +104,19 @@ class BitmapFontTest : public ::testing::Test {
     std::vector<DrawnGlyph> glyphs;
     for (const RecordedCommand& command : renderer_.Recording().Quads()) {
       const Vertex* v = command.quad.corners;
-      auto texel = [](float coordinate) {
-        return static_cast<int32_t>(std::lround(coordinate * kPageWidth));
-      };
+      // Texture coordinates back to the page's pixels, by the sides of the page's texture.
+      const RecordedTexture* page = renderer_.Recording().FindTexture(command.state.texture);
+      const float across = page != nullptr ? static_cast<float>(page->width) : 0.0f;
+      const float down = page != nullptr ? static_cast<float>(page->height) : 0.0f;
+      auto texelU = [across](float u) { return static_cast<int32_t>(std::lround(u * across)); };
+      auto texelV = [down](float v) { return static_cast<int32_t>(std::lround(v * down)); };
       glyphs.push_back({v[0].x,
                         v[1].x,
                         v[0].y,
                         v[3].y,
                         v[1].y,
                         v[2].y,
-                        {texel(v[0].u), texel(v[0].v), texel(v[2].u), texel(v[2].v)},
+                        {texelU(v[0].u), texelV(v[0].v), texelU(v[2].u), texelV(v[2].v)},
                         v[0].colour,
                         command.state.filter});
     }
@@ -450,7 +453,7 @@ TEST_F(BitmapFontTest, LayoutTextPlacesEachLetterOnTheMiddleOfItsAdvance) {
   const Case cases[] = {
       {"plain", u"AB", 2, 0, {110, 132}},
       {"centred", u"AB", 2, 1, {88, 110}},
-      {"centred on a whole-pixel width", u"AB", 1.5, 1, {91.5, 108}},     // 33 wide: 16 to the left
+      {"centred on a whole-pixel width", u"AB", 1.5, 1, {91.5, 108}},  // 33 wide: 16 to the left
       {"negative width halves toward zero", u"AB", -0.5, 1, {102.5, 97}},  // -11 / 2 = -5
       {"missing letters skipped", u"A-B", 1, 0, {105, 116}},
       {"nothing known", u"--", 1, 1, {}},

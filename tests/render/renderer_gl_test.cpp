@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/log.h"
@@ -243,6 +245,22 @@ TEST_F(GlRendererTest, AClipLeavesTheRowsBelowItAloneAndClearsIgnoreIt) {
   EXPECT_TRUE(RgbNear(screen[0], 0, 0, 255));
 }
 
+TEST_F(GlRendererTest, ATopClipLeavesTheRowsAboveItAloneAlsoWithABottomClip) {
+  const Texture white = Solid(4, 4, kWhite);
+  renderer_->SetClipTop(100);
+  renderer_->SetClipBottom(200);
+  renderer_->FillScreen(0xFFFF0000);
+  renderer_->SetClipBottom(0);
+  renderer_->DrawSprite(white, 10, 98);  // two rows above the line, two below
+  const std::vector<uint32_t> screen = Screen();
+  EXPECT_EQ(screen[99 * 800 + 11], kBlack);
+  EXPECT_EQ(screen[100 * 800 + 11], kWhite);
+  EXPECT_EQ(screen[99 * 800 + 500], kBlack);
+  EXPECT_TRUE(RgbNear(screen[100 * 800 + 500], 255, 0, 0));
+  EXPECT_TRUE(RgbNear(screen[199 * 800 + 500], 255, 0, 0));
+  EXPECT_EQ(screen[200 * 800 + 500], kBlack);
+}
+
 TEST_F(GlRendererTest, GlowBlendBrightensBeneathAndLeavesTransparentTexelsAlone) {
   renderer_->Clear(0xFF643C14);  // (100, 60, 20)
   const Texture glow = MakeTex(2, 1, {0x80404040, 0x00000000});
@@ -342,6 +360,62 @@ TEST_F(GlRendererTest, BatchedFrameIsPixelIdenticalToUnbatched) {
   EXPECT_EQ(differing, 0u);
 }
 
+// A picture's texture is only as large as its sides need; the square it used to fill out must
+// give the very same pixels under every filter, scale, turn and cut, with its edges, where
+// smooth sampling reaches the transparent texels beyond.
+TEST_F(GlRendererTest, PictureInItsOwnTextureDrawsAsInItsSquare) {
+  const struct {
+    int width, height;
+  } pictures[] = {{37, 9}, {32, 100}, {64, 20}, {100, 64}, {5, 3}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(std::to_string(picture.width) + " x " + std::to_string(picture.height));
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        // Opaque, half and fully transparent texels, each colour channel different.
+        const uint32_t alpha = (x + y) % 5 == 0 ? 0x00 : (x * y) % 3 == 0 ? 0x80 : 0xFF;
+        pixels.push_back(alpha << 24 | static_cast<uint32_t>(x * 7 % 256) << 16 |
+                         static_cast<uint32_t>(y * 11 % 256) << 8 | 0x40);
+      }
+    }
+    const Texture own = MakeTex(picture.width, picture.height, pixels);
+    const int side = TextureSide(picture.width, picture.height);
+    std::vector<uint32_t> squarePixels(static_cast<size_t>(side) * side, 0);
+    for (int y = 0; y < picture.height; ++y) {
+      std::copy_n(&pixels[static_cast<size_t>(y) * picture.width], picture.width,
+                  &squarePixels[static_cast<size_t>(y) * side]);
+    }
+    Texture square = own;
+    square.texture = renderer_->CreateTexture(side, side, squarePixels.data());
+    square.extentU = static_cast<float>(picture.width) / static_cast<float>(side);
+    square.extentV = static_cast<float>(picture.height) / static_cast<float>(side);
+    ASSERT_NE(square.texture, 0u);
+
+    auto draw = [this, &picture](const Texture& texture) {
+      renderer_->Clear(0xFF203040);
+      const int32_t cuts[3][4] = {{1, 1, picture.width - 1, picture.height - 1},
+                                  {0, 1, picture.width, picture.height},
+                                  {picture.width / 3, 0, picture.width, picture.height / 2 + 1}};
+      for (int i = 0; i < 48; ++i) {
+        const float scale[2] = {0.6f + static_cast<float>(i % 7) * 0.55f,
+                                0.7f + static_cast<float>(i % 5) * 0.45f};
+        const int32_t* cut = i % 4 == 3 ? nullptr : cuts[i % 3];
+        renderer_->DrawSprite(texture, 13.37 + (i % 8) * 97.3, 11.6 + (i / 8) * 96.2, i % 2,
+                              i % 3 == 0, 0xFFFFFFFF, nullptr, cut, scale, nullptr,
+                              static_cast<float>(i % 9) * 0.37f, i % 2 == 0 ? 1 : 0);
+      }
+      return Screen();
+    };
+    const std::vector<uint32_t> fromOwn = draw(own);
+    const std::vector<uint32_t> fromSquare = draw(square);
+    ASSERT_EQ(fromOwn.size(), fromSquare.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < fromOwn.size(); ++i) differing += fromOwn[i] != fromSquare[i];
+    EXPECT_EQ(differing, 0u);
+    renderer_->ReleaseTexture(square.texture);
+  }
+}
+
 TEST_F(GlRendererTest, ScreenshotIsTheLogicalFrameUprightAndOpaque) {
   const Texture texture = Solid(4, 4, 0x80FF0000);
   renderer_->Clear(kBlue);
@@ -386,6 +460,45 @@ TEST_F(GlRendererTest, FrameRateIsDrawnAtItsPlaceInItsColour) {
     }
   }
   EXPECT_GT(red, 10);  // "0." before a second has passed
+}
+
+// A still layer is put back exactly as it was drawn, and only while its key, the renderer's
+// state and its base's cover of the screen are what they were when it was kept.
+TEST_F(GlRendererTest, AKeptLayerComesBackExactlyAndOnlyWhileNothingOfItChanged) {
+  const Texture base = Solid(820, 610, 0xFF306090);
+  const Texture cloud = Gradient(40, 30);
+  const Renderer::LayerKey key{1, 2, 3};
+  auto drawLayer = [&] {
+    renderer_->DrawSprite(base, -7.5, -3.25);
+    renderer_->DrawSprite(cloud, 300.5, 200.25, 0, 0, 0xC0FFFFFF, nullptr, nullptr, nullptr,
+                          nullptr, 0.3f, 1);
+  };
+  drawLayer();
+  renderer_->KeepLayer(key, base, -7.5, -3.25);
+  const std::vector<uint32_t> kept = Screen();
+  renderer_->Clear(kRed);
+  ASSERT_TRUE(renderer_->ReuseLayer(key, base, -7.5, -3.25));
+  EXPECT_EQ(Screen(), kept);
+
+  const Renderer::LayerKey otherKey{1, 2, 4};
+  EXPECT_FALSE(renderer_->ReuseLayer(otherKey, base, -7.5, -3.25));
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.0, -3.25)) << "moved";
+  renderer_->SetBrightness(50);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.5, -3.25)) << "faded";
+  renderer_->SetBrightness(100);
+  // A base that leaves a gap is never kept: what lies beneath would show through it.
+  renderer_->KeepLayer(key, base, 1, 0);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, 1, 0));
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.5, -3.25)) << "the keeping was given up";
+  const Texture seeThrough = Solid(820, 610, 0x80FF0000);
+  renderer_->KeepLayer(key, seeThrough, -7.5, -3.25);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, seeThrough, -7.5, -3.25)) << "not opaque";
+
+  drawLayer();
+  renderer_->KeepLayer(key, base, -7.5, -3.25);
+  Texture released = Solid(2, 2, kWhite);
+  renderer_->ReleaseTexture(released.texture);
+  EXPECT_FALSE(renderer_->ReuseLayer(key, base, -7.5, -3.25)) << "a texture went";
 }
 
 TEST_F(GlRendererTest, ReInitGivesAWorkingDevice) {

@@ -87,11 +87,26 @@ TEST(TextureSideTest, SmallestPowerOfTwoNotBelowTheLargerSideAtLeastTwo) {
   }
 }
 
-TEST_F(TextureTest, PictureSitsTopLeftInItsSquareTexture) {
+TEST(TextureLengthTest, PowerOfTwoAboveThePictureOrTheWholeSquare) {
   const struct {
-    int width, height, side;
+    int length, side, texels;
+  } cases[] = {{100, 128, 128}, {40, 128, 64}, {32, 128, 64}, {64, 64, 64}, {1, 2, 2},
+               {0, 2, 1},       {3, 4, 4},     {63, 64, 64},  {1, 1024, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextureLength(c.length, c.side), c.texels) << c.length << " of " << c.side;
+  }
+}
+
+TEST_F(TextureTest, PictureSitsTopLeftInItsOwnTexture) {
+  // Each side as long as the smallest power of two above it, or the square's side it fills.
+  const struct {
+    int width, height, across, down;
     float u, v;
-  } cases[] = {{100, 40, 128, 0.78125f, 0.3125f}, {1, 1, 2, 0.5f, 0.5f}, {64, 64, 64, 1, 1}};
+  } cases[] = {{100, 40, 128, 64, 0.78125f, 0.625f},
+               {32, 100, 64, 128, 0.5f, 0.78125f},
+               {64, 20, 64, 32, 1, 0.625f},
+               {1, 1, 2, 2, 0.5f, 0.5f},
+               {64, 64, 64, 64, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     Texture texture;
@@ -102,15 +117,18 @@ TEST_F(TextureTest, PictureSitsTopLeftInItsSquareTexture) {
     EXPECT_FLOAT_EQ(texture.extentV, c.v);
     EXPECT_EQ(texture.bounds[2], c.width);
     EXPECT_EQ(texture.bounds[3], c.height);
+    EXPECT_TRUE(texture.opaque);
     const RecordedTexture& made = Recorded(texture.texture);
-    ASSERT_EQ(made.width, c.side);
-    ASSERT_EQ(made.height, c.side);
+    ASSERT_EQ(made.width, c.across);
+    ASSERT_EQ(made.height, c.down);
     EXPECT_EQ(At(made, c.width - 1, c.height - 1), NumberedAt(c.width - 1, c.height - 1));
-    if (c.width < c.side) {
+    if (c.width < c.across) {
       EXPECT_EQ(At(made, c.width, 0), 0u);
+      EXPECT_EQ(At(made, c.across - 1, c.height - 1), 0u);
     }
-    if (c.height < c.side) {
+    if (c.height < c.down) {
       EXPECT_EQ(At(made, 0, c.height), 0u);
+      EXPECT_EQ(At(made, c.width - 1, c.down - 1), 0u);
     }
   }
 }
@@ -141,9 +159,37 @@ TEST_F(TextureTest, RectangleReachingOutsideThePictureIsTransparentThere) {
   EXPECT_EQ(At(made, 2, 0), NumberedAt(0, 60));
   EXPECT_EQ(At(made, 7, 3), NumberedAt(5, 63));
   EXPECT_EQ(At(made, 2, 4), 0u);
+  EXPECT_FALSE(texture.opaque) << "transparent where it reaches outside";
   Texture empty;
   ASSERT_EQ(MakeTexture(renderer_, empty, Numbered(64, 64), reversed), kOk);
+  EXPECT_FALSE(empty.opaque);
   for (uint32_t pixel : Recorded(empty.texture).pixels) EXPECT_EQ(pixel, 0u);
+}
+
+// Whether a cut is opaque throughout, and how many of its top rows show nothing, are measured
+// when its texture is made.
+TEST_F(TextureTest, OpacityAndClearTopRowsAreMeasuredOnTheCut) {
+  // 8 x 8: the top two rows clear, one more clear pixel in row 2, one half-clear in row 5.
+  DecodedImage sky = Numbered(8, 8);
+  for (int i = 0; i < 16; ++i) sky.pixels[static_cast<size_t>(i)] &= 0x00FFFFFFu;
+  sky.pixels[19] &= 0x00FFFFFFu;
+  sky.pixels[45] &= 0xFEFFFFFFu;
+  const struct {
+    const char* what;
+    int32_t rect[4];
+    bool opaque;
+    int clearAbove;
+  } cases[] = {{"whole", {0, 0, 8, 8}, false, 2},
+               {"reaching above the picture", {0, -3, 8, 4}, false, 5},
+               {"below the clear rows, around the clear pixel", {0, 2, 8, 8}, false, 0},
+               {"beside every clear pixel", {6, 3, 8, 8}, true, 0},
+               {"around the half-clear pixel", {4, 3, 8, 8}, false, 0}};
+  for (const auto& c : cases) {
+    Texture texture;
+    ASSERT_EQ(MakeTexture(renderer_, texture, sky, c.rect), kOk);
+    EXPECT_EQ(texture.opaque, c.opaque) << c.what;
+    EXPECT_EQ(texture.clearAbove, c.clearAbove) << c.what;
+  }
 }
 
 TEST_F(TextureTest, TextureBeyondTheDeviceStaysEmptyWithoutComplaint) {
