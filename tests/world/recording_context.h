@@ -49,6 +49,12 @@ class ProgramFolderCopy {
         const std::filesystem::path relative = it->path().lexically_relative(data);
         const std::string extension = it->path().extension().string();
         if (extension == ".prf" || extension == ".bad" || extension == ".tmp") continue;
+        // What a player's games wrote there (saved and won runs, own packs) is not the game's.
+        const std::string top = relative.begin()->string();
+        if (top == "Replays" || top == "MyPacks") {
+          if (it->is_directory(ec)) it.disable_recursion_pending();
+          continue;
+        }
         const std::filesystem::path target = path_ / "Data" / relative;
         std::error_code entryError;
         if (it->is_directory(entryError)) {
