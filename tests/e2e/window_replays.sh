@@ -42,19 +42,7 @@ done
 hold_key Return 0D 100 "$run"
 wait_game "$run" 1500
 # The newest row is chosen; Enter plays it once let go, and this game waits meanwhile.
-from=$(mark "$run")
-xdotool keydown Return
-wait_recorded "$run" "$from" " w=([^ ]*,)?D0d(,| |\$)"
-xdotool keyup Return
-watcher=
-for _ in $(seq 1 200); do
-  watcher=$(pgrep -P "$game_pid" || true)
-  [ -n "$watcher" ] && break
-  sleep 0.1
-done
-[ -n "$watcher" ] || { echo "window_replays: Enter played nothing"; kill "$game_pid"; exit 1; }
-game_pid=$watcher
-window=$(find_window) || { echo "window_replays: the replay opened no window"; exit 1; }
+enter_for_replay_window "$run" window_replays || exit 1
 sleep 4
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" 4

@@ -103,3 +103,24 @@ wait_log() {
   done
   return 1
 }
+
+# Enter on a button that plays a replay in a window of its own ("Show me how", a row of the
+# Replays screen): pressed until the recording RUN shows it, then let go. The game starts itself
+# once more as its child and waits meanwhile; watcher, game_pid and window become the child's,
+# so the waits above follow the replay. Fails with NAME's message when nothing is started.
+enter_for_replay_window() {
+  local run=$1 name=$2 from
+  watcher=
+  from=$(mark "$run")
+  xdotool keydown Return
+  wait_recorded "$run" "$from" " w=([^ ]*,)?D0d(,| |\$)"
+  xdotool keyup Return
+  for _ in $(seq 1 200); do
+    watcher=$(pgrep -P "$game_pid" || true)
+    [ -n "$watcher" ] && break
+    sleep 0.1
+  done
+  [ -n "$watcher" ] || { echo "$name: Enter started no replay"; kill "$game_pid"; return 1; }
+  game_pid=$watcher
+  window=$(find_window) || { echo "$name: the replay opened no window"; return 1; }
+}

@@ -39,20 +39,7 @@ for _ in 1 2 3; do
   wait_game "$run" 200
 done
 # Enter shows it; this game then waits, running no frames, until the solution's window closes.
-from=$(mark "$run")
-xdotool keydown Return
-wait_recorded "$run" "$from" " w=([^ ]*,)?D0d(,| |\$)"
-xdotool keyup Return
-# The solution's own window: the game started once more, as the child of this one.
-watcher=
-for _ in $(seq 1 200); do
-  watcher=$(pgrep -P "$game_pid" || true)
-  [ -n "$watcher" ] && break
-  sleep 0.1
-done
-[ -n "$watcher" ] || { echo "window_watch: Show me how started nothing"; kill "$game_pid"; exit 1; }
-game_pid=$watcher
-window=$(find_window) || { echo "window_watch: the solution opened no window"; exit 1; }
+enter_for_replay_window "$run" window_watch || exit 1
 # The solution loads behind its loading screen; the viewer's keys work from the first frame.
 sleep 4
 xdotool windowfocus --sync "$window"
