@@ -27,8 +27,10 @@ struct Found {
   long long savedAt = 0;  // seconds since 1970, for the order
 };
 
-// "first steps 3" from "packs/standard/00_first_steps.lpk" and the level's index.
-std::string LevelName(const std::string& pack, int level) {
+// "first steps 3" from "packs/standard/00_first_steps.lpk" and the level's index; a player's own
+// pack is named by its game path ("Data\MyPacks\Ben pack.lpk").
+std::string LevelName(std::string pack, int level) {
+  std::replace(pack.begin(), pack.end(), '\\', '/');
   std::string name = fs::path(pack).stem().string();
   const std::size_t digits = name.find_first_not_of("0123456789");
   if (digits != std::string::npos && digits > 0 && name[digits] == '_') name.erase(0, digits + 1);

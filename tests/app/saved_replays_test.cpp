@@ -61,13 +61,18 @@ TEST_F(SavedReplaysTest, ListsGoodForeignAndDamagedReplaysNewestFirst) {
   Save("Data/Replays/players/1/foreign.VRP",
        Replaced(foreign, "\nbegin\n", "\nplayer Anna Maria\nbegin\n"), 20);
   Save("Data/Replays/cut.vrp", good.substr(0, good.size() / 2), 10);
+  // A level of a player's own pack, named by its game path; that pack is not here.
+  Save("Data/Replays/own.vrp",
+       Replaced(good, "\npack packs/standard/00_first_steps.lpk\n",
+                "\npack Data\\MyPacks\\Ben pack.lpk\n"),
+       25);
   Save("Data/Replays/notes.txt", "not a replay", 5);
   // A pipe would be waited on for ever if it were opened.
   ASSERT_EQ(mkfifo("Data/Replays/pipe.vrp", 0600), 0);
 
   Progress progress{ProgressOptions{}};
   const std::vector<SavedReplay> rows = ListSavedReplays(progress);
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 4u);
 
   EXPECT_EQ(rows[0].name, "cut.vrp");
   EXPECT_EQ(rows[0].state, SavedReplay::State::kDamaged);
@@ -79,7 +84,11 @@ TEST_F(SavedReplaysTest, ListsGoodForeignAndDamagedReplaysNewestFirst) {
   EXPECT_EQ(rows[1].player, "Anna Maria");
   EXPECT_EQ(rows[1].level, "first steps 2");
 
-  const SavedReplay& playable = rows[2];
+  EXPECT_EQ(rows[2].name, "own.vrp");
+  EXPECT_EQ(rows[2].level, "Ben pack 3");
+  EXPECT_NE(rows[2].state, SavedReplay::State::kPlayable);
+
+  const SavedReplay& playable = rows[3];
   EXPECT_EQ(playable.name, "good.vrp");
   EXPECT_EQ(playable.state, SavedReplay::State::kPlayable) << playable.reason;
   EXPECT_EQ(playable.level, "first steps 3");
