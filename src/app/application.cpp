@@ -126,6 +126,7 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
     log.Write("Save replay: %s\n", file.string().c_str());
     return true;
   };
+  if (!setup.keepWonRuns) return hooks;
   hooks.won = [&attempts, &log] {
     std::string error;
     const std::filesystem::path file = attempts.KeepWon(ReplaysFolder(), error);

@@ -38,6 +38,9 @@ struct ApplicationSetup {
   // Shows an attempt's replay file for Watch again in place of this game started once more (a
   // test's viewer); true when it was shown.
   std::function<bool(const std::string&)> showAttempt;
+  // False for a tool that plays levels to prove them (the solver): a won level then leaves no run
+  // among the player's replays in the program folder.
+  bool keepWonRuns = true;
 };
 
 // Runs the game from its program folder (the current directory). Returns the exit status; a

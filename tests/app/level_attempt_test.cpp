@@ -93,6 +93,7 @@ class LevelAttemptTest : public ::testing::Test {
     setup.input = &keys;
     setup.attempts = &attempts;
     setup.showAttempt = showAttempt_;
+    setup.keepWonRuns = keepWonRuns_;
     setup.afterFrame = [&](Shell& shell) {
       const long frame = shell.FramesRun();
       for (const long cut : cuts) {
@@ -131,6 +132,7 @@ class LevelAttemptTest : public ::testing::Test {
   std::function<void(Shell&, ScriptedInputSource&)> drive_;
   // The viewer Watch again shows the attempt in.
   std::function<bool(const std::string&)> showAttempt_;
+  bool keepWonRuns_ = true;
 };
 
 class LevelAttemptSeedTest : public LevelAttemptTest, public ::testing::WithParamInterface<long> {};
@@ -378,6 +380,19 @@ TEST_F(LevelAttemptTest, AWonRunIsKeptAsThePlayersLastWinOfTheLevel) {
   const ReplayRunResult run = RunReplayHeadless(kept[0], {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.played.won);
+}
+
+// The solver proves levels in the program folder: its wins are nobody's to keep.
+TEST_F(LevelAttemptTest, ARunThatKeepsNoWonRunsLeavesNoneWhenItWins) {
+  WriteExitPack("exit.lpk");
+  pack_ = "exit.lpk";
+  level_ = 1;
+  keepWonRuns_ = false;
+  bool won = false;
+  look_ = [&](Shell& shell, LevelAttempts&) { won = won || shell.Parts().world.Game().LevelWon; };
+  PlayLive(400, {}, WalkRight);
+  EXPECT_TRUE(won);
+  EXPECT_TRUE(FilesIn("Data/Replays").empty());
 }
 
 TEST(LevelAttemptNames, APlayersFolderIsTheSameSafeNameForAnyName) {
