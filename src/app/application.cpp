@@ -104,14 +104,15 @@ std::string LocalTimeStamp() {
   return text;
 }
 
-AttemptHooks AttemptActions(LevelAttempts& attempts, bool headless, platform::Window& window,
-                            platform::Log& log) {
+AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& setup,
+                            platform::Window& window, platform::Log& log) {
   AttemptHooks hooks;
   hooks.available = [&attempts] { return attempts.HasAttempt(); };
-  hooks.watch = [&attempts, headless, &window, &log] {
+  hooks.watch = [&attempts, &setup, &window, &log] {
     std::string error;
     const auto show = [&](const std::string& file) {
-      return WatchReplay(file, "Watch again", file, headless, window, log);
+      if (setup.showAttempt) return setup.showAttempt(file);
+      return WatchReplay(file, "Watch again", file, setup.commandLine.headless, window, log);
     };
     if (!attempts.Watch(show, error)) log.Write("Watch again: %s\n", error.c_str());
   };
@@ -125,6 +126,7 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, bool headless, platform::Wi
     log.Write("Save replay: %s\n", file.string().c_str());
     return true;
   };
+  if (!setup.keepWonRuns) return hooks;
   hooks.won = [&attempts, &log] {
     std::string error;
     const std::filesystem::path file = attempts.KeepWon(ReplaysFolder(), error);
@@ -239,7 +241,7 @@ int RunApplication(const ApplicationSetup& setup) {
     attempts = std::make_unique<LevelAttempts>(*replay.Recorder(), progress, state, game, random,
                                                levelMap);
     options.levelSetup = [&attempts](LevelSetup moment) { attempts->OnLevelSetup(moment); };
-    options.attempts = AttemptActions(*attempts, commandLine.headless, window, log);
+    options.attempts = AttemptActions(*attempts, setup, window, log);
   }
   Shell shell(state, grids, parts, options);
   if (attempts) attempts->SetConfig(shell.Config());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/command_line.h"
 
@@ -34,6 +35,12 @@ struct ApplicationSetup {
   ReplayWatch** watch = nullptr;
   // Set to the recording of the player's attempts for the run (none in a replay).
   LevelAttempts** attempts = nullptr;
+  // Shows an attempt's replay file for Watch again in place of this game started once more (a
+  // test's viewer); true when it was shown.
+  std::function<bool(const std::string&)> showAttempt;
+  // False for a tool that plays levels to prove them (the solver): a won level then leaves no run
+  // among the player's replays in the program folder.
+  bool keepWonRuns = true;
 };
 
 // Runs the game from its program folder (the current directory). Returns the exit status; a

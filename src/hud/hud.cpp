@@ -34,6 +34,8 @@ constexpr double kLivesRollSpeed = 0.1;
 constexpr const char* kEscapeButtonNames[Hud::kEscapeButtons] = {
     "GameContinue", "GameRestart",   "GameLevelMap",   "GameHelp",
     "GameMainMenu", "GameShowMeHow", "GameWatchAgain", "GameSaveReplay"};
+constexpr const char* kEndButtonNames[Hud::kEndButtons] = {"GameEndWatchAgain",
+                                                           "GameEndSaveReplay"};
 
 std::string StatusPanelPath(int world) {
   switch (world) {
@@ -71,6 +73,7 @@ Hud::Hud(WorldContext& context, ObjectAssets& assets)
 Hud::~Hud() {
   // The buttons go first: the last one frees the fonts all buttons share.
   escapeButtons_ = {};
+  endButtons_ = {};
   helpOk_.reset();
   ReleaseTextures();
 }
@@ -159,6 +162,9 @@ void Hud::LoadPanels() {
     escapeButtons_[i] = std::make_unique<MenuButton>(buttonServices_, kEscapeButtonNames[i]);
   }
   LoadTexture(renderer, escape_.image, "Data\\Game\\Interface\\Panel_Esc.dds");
+  for (int i = 0; i < kEndButtons; ++i) {
+    endButtons_[i] = std::make_unique<MenuButton>(buttonServices_, kEndButtonNames[i]);
+  }
   helpOk_ = std::make_unique<MenuButton>(buttonServices_, "GameHelpOk");
   LoadTexture(renderer, help_.image, "Data\\Game\\Interface\\Panel_Help.dds");
   LoadTexture(renderer, levelComplete_.image, "Data\\Game\\Interface\\Panel_LC.dds");
@@ -167,6 +173,7 @@ void Hud::LoadPanels() {
 
 void Hud::ReadTexts() {
   pressAnyKey_ = ReadUnicodeIni("Text", "PressAnyKey", u"PRESS", kTextCapacity, kGameTexts);
+  goOn_ = ReadUnicodeIni("Text", "GoOn", u"GO ON", kTextCapacity, kGameTexts);
   mapTitle_ = ReadUnicodeIni("Text", "LevelPreview", u"LP", kTextCapacity, kGameTexts);
 }
 
@@ -188,6 +195,11 @@ void Hud::Reset() {
   for (auto& button : escapeButtons_) {
     if (button) button->Reset();
   }
+  for (auto& button : endButtons_) {
+    if (button) button->Reset();
+  }
+  endSelection_ = 0;
+  inputAsHeld_ = false;
   if (helpOk_) helpOk_->Reset();
   // The level map shows the level as it now starts; its exits keep their animations.
   preview_.tiles = context_.grids.PanelLevel;
@@ -209,6 +221,7 @@ void Hud::Reset() {
 
 void Hud::Release() {
   escapeButtons_ = {};
+  endButtons_ = {};
   helpOk_.reset();
   ReleaseTextures();
 }

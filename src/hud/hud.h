@@ -28,6 +28,8 @@ class Hud : public GameObject {
  public:
   static constexpr int kStatusCells = 13;
   static constexpr int kEscapeButtons = 8;
+  // The level-complete and game-over panels' buttons: Watch again, Save replay.
+  static constexpr int kEndButtons = 2;
   static constexpr int kHints = 6;
   static constexpr int kWorlds = 3;  // each world has its own set of hint pictures
 
@@ -71,8 +73,16 @@ class Hud : public GameObject {
   // Null until Init has made the buttons.
   MenuButton* EscapeButton(int index) { return escapeButtons_[index].get(); }
   MenuButton* HelpOkButton() { return helpOk_.get(); }
+  MenuButton* EndButton(int index) { return endButtons_[index].get(); }
+  // Where the arrows have put the choice on an end-of-level panel: 0 the prompt (Enter goes on),
+  // 1 + the end button's index otherwise.
+  int EndSelection() const { return endSelection_; }
 
  private:
+  // Where the end-of-level panels write their prompt, screen pixels.
+  static constexpr int kLevelCompletePromptY = 310;
+  static constexpr int kGameOverPromptY = 305;
+
   // Init's pieces, in its order.
   int LoadPictures();
   void LoadPanels();
@@ -91,6 +101,9 @@ class Hud : public GameObject {
   void HintStep();
   void MapPanelStep();
   void FadeStep();
+  // The readings of this frame become the ones the next presses are told from, and nothing is
+  // done with them: what the player pressed in the watching window is not meant for this one.
+  void TakeInputAsHeld();
 
   // The interface's actions, whatever device asked for them.
   void EscapeKey();
@@ -100,6 +113,19 @@ class Hud : public GameObject {
   // A key, controller button or mouse button pressed this frame: closes the end-of-level panels
   // and the level map once they have settled.
   void Dismiss();
+  // A press on a settled end-of-level panel: a confirming one (Return, dig, the left mouse
+  // button) on a button that is on presses it (its release clicks it); any other press goes on.
+  void EndPanelPress(bool confirm, int x, int y);
+  // The arrows and the stick move the choice between the prompt and the buttons that are on.
+  void EndNavigate(bool up);
+  void PlaceEndCursor();
+  // The level-complete or game-over panel while it takes choices: open, settled, not closing.
+  bool EndPanelChoosing() const;
+  const Panel* EndPanelUp() const;
+  // Opens the level-complete or game-over panel, its prompt at `promptY`.
+  void StartEndPanel(Panel& panel, int promptY);
+  // On while the panel takes choices, as far as there is an attempt to watch or save.
+  void EnableEndButtons();
 
   bool Active(const Panel& panel, const MenuButton* first) const;
   bool AnyPanelActive() const;
@@ -126,7 +152,9 @@ class Hud : public GameObject {
   void DrawPanels();
   void DrawButtons(MenuButton* const* buttons, int count, const Panel& panel);
   void DrawCursor();
-  void DrawPressAnyKey(const Panel& panel, double x, double y);
+  // The blinking prompt, zooming and fading with its panel while the panel opens.
+  void DrawPrompt(const Panel& panel, const std::u16string& text, double x, double y);
+  void DrawEndPanel(const Panel& panel, double promptY);
   void DrawMapPanel();
 
   WorldContext& context_;
@@ -146,6 +174,9 @@ class Hud : public GameObject {
 
   std::array<std::unique_ptr<MenuButton>, kEscapeButtons> escapeButtons_;
   std::unique_ptr<MenuButton> helpOk_;
+  std::array<std::unique_ptr<MenuButton>, kEndButtons> endButtons_;
+  int endSelection_ = 0;
+  bool inputAsHeld_ = false;  // the next Update only takes its readings (after watching)
   Panel escape_, help_, levelComplete_, gameOver_, hint_, map_;
   // By world, then by hint.
   std::array<std::array<Texture, kHints>, kWorlds> hintPictures_;
@@ -172,6 +203,7 @@ class Hud : public GameObject {
   bool fadeInterface_ = false;  // the status panel and the panels fade with the level
 
   std::u16string pressAnyKey_;
+  std::u16string goOn_;
   std::u16string mapTitle_;
   double blink_ = 0;  // the press-any-key text's opacity; above 255 it holds fully opaque
   double blinkDirection_ = 0;

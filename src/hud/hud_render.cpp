@@ -133,18 +133,8 @@ void Hud::DrawPanels() {
     DrawButtons(buttons, 1, help_);
     DrawCursor();
   }
-  if (levelComplete_.open) {
-    if (levelComplete_.image.texture != 0) {
-      levelComplete_.DrawPanel(renderer, levelComplete_.image, kPanelX, kPanelY);
-    }
-    DrawPressAnyKey(levelComplete_, 400, 335);
-  }
-  if (gameOver_.open) {
-    if (gameOver_.image.texture != 0) {
-      gameOver_.DrawPanel(renderer, gameOver_.image, kPanelX, kPanelY);
-    }
-    DrawPressAnyKey(gameOver_, 400, 330);
-  }
+  if (levelComplete_.open) DrawEndPanel(levelComplete_, kLevelCompletePromptY);
+  if (gameOver_.open) DrawEndPanel(gameOver_, kGameOverPromptY);
   const int hint = HintNumber();
   if (hint_.open && hint != 0) {
     if (hint_.image.texture != 0) {
@@ -178,7 +168,15 @@ void Hud::DrawCursor() {
                                        context_.shell.PanelStep, 1, 0, -1, 0, 1, 0);
 }
 
-void Hud::DrawPressAnyKey(const Panel& panel, double x, double y) {
+void Hud::DrawEndPanel(const Panel& panel, double promptY) {
+  if (panel.image.texture != 0) panel.DrawPanel(context_.renderer, panel.image, kPanelX, kPanelY);
+  DrawPrompt(panel, goOn_, kPanelX, promptY);
+  MenuButton* buttons[kEndButtons];
+  for (int i = 0; i < kEndButtons; ++i) buttons[i] = endButtons_[i].get();
+  DrawButtons(buttons, kEndButtons, panel);
+}
+
+void Hud::DrawPrompt(const Panel& panel, const std::u16string& text, double x, double y) {
   double alpha = 0;
   int filter = 0;
   if (panel.scale != 1) {
@@ -198,7 +196,7 @@ void Hud::DrawPressAnyKey(const Panel& panel, double x, double y) {
     }
     alpha = std::min(255.0, blink_);
   }
-  buttonFont_.DrawText(pressAnyKey_, x, y, panel.scale, filter, 1, AlphaWhite(alpha));
+  buttonFont_.DrawText(text, x, y, panel.scale, filter, 1, AlphaWhite(alpha));
 }
 
 void Hud::DrawMapPanel() {
@@ -221,7 +219,7 @@ void Hud::DrawMapPanel() {
     titleSpeed_ = kTitleSpeed;
     return;
   }
-  DrawPressAnyKey(map_, 400, 443);
+  DrawPrompt(map_, pressAnyKey_, 400, 443);
   titleAlpha_ = std::min(255.0, titleAlpha_ + shell.PanelStep * titleSpeed_);
   titleFont_.DrawText(mapTitle_, 400, 85, 1, 0, 1, AlphaWhite(titleAlpha_));
 }

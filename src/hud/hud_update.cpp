@@ -60,9 +60,13 @@ bool Released(const KeyboardState& before, const KeyboardState& now, int key) {
 }  // namespace
 
 void Hud::Update() {
-  MouseStep();
-  JoystickStep();
-  KeyboardStep();
+  if (inputAsHeld_) {
+    TakeInputAsHeld();
+  } else {
+    MouseStep();
+    JoystickStep();
+    KeyboardStep();
+  }
   MapKeyStep();
   EscapePanelStep();
   LevelCompleteStep();
@@ -81,9 +85,17 @@ void Hud::MouseStep() {
     // the interface takes a reading of its own, so that a click reaches the game-over panel.
     const GameState& game = context_.game;
     if (game.LevelWon || game.GameOver) input.ReadMouse(1);
-    // A button pressed now sends the end-of-level panels away; one held since play does not.
+    // A button pressed now sends the end-of-level panels away, or presses one of their buttons;
+    // one held since play does neither.
     const bool down = DismissButtonDown(input.MouseState());
-    if (down && !mouseButtonHeld_) Dismiss();
+    if (down && !mouseButtonHeld_) {
+      if (EndPanelChoosing()) {
+        EndPanelPress(IsDown(input.MouseState().buttons[0]), input.CursorX(), input.CursorY());
+      } else {
+        Dismiss();
+      }
+    }
+    if (!down && mouseButtonHeld_ && EndPanelChoosing()) ClickAt(input.CursorX(), input.CursorY());
     mouseButtonHeld_ = down;
     return;
   }
@@ -101,18 +113,26 @@ void Hud::JoystickStep() {
   if (!input.HasJoystick()) return;
   previousJoy_ = joy_;
   input.ReadJoystick(joy_);
-  if (AnyButtonPressed(previousJoy_, joy_)) Dismiss();
+  if (AnyButtonPressed(previousJoy_, joy_)) {
+    if (EndPanelChoosing()) {
+      const bool dig = (ButtonDown(joy_, joyDigLeft_) && !ButtonDown(previousJoy_, joyDigLeft_)) ||
+                       (ButtonDown(joy_, joyDigRight_) && !ButtonDown(previousJoy_, joyDigRight_));
+      EndPanelPress(dig, input.CursorX(), input.CursorY());
+    } else {
+      Dismiss();
+    }
+  }
   const bool digWasDown =
       ButtonDown(previousJoy_, joyDigLeft_) || ButtonDown(previousJoy_, joyDigRight_);
   if (!digWasDown) {
     if (!ButtonDown(previousJoy_, joyEsc_)) {
       // The stick moves the selection when it comes back from a deflection.
+      const bool down = previousJoy_.y > joyPlusY_ && joy_.y <= joyPlusY_;
+      const bool up = previousJoy_.y < -joyMinusY_ && joy_.y >= -joyMinusY_;
       if (escape_.open && escape_.settled) {
-        if (previousJoy_.y > joyPlusY_ && joy_.y <= joyPlusY_) {
-          Navigate(false);
-        } else if (previousJoy_.y < -joyMinusY_ && joy_.y >= -joyMinusY_) {
-          Navigate(true);
-        }
+        if (down || up) Navigate(up);
+      } else if (EndPanelChoosing()) {
+        if (down || up) EndNavigate(up);
       }
     } else if (!ButtonDown(joy_, joyEsc_)) {
       EscapeKey();
@@ -128,7 +148,18 @@ void Hud::KeyboardStep() {
   InputDevice& input = context_.input;
   KeyboardState scratch{};
   input.ReadKeyboard(scratch);
-  if (AnyKeyPressed(keys_, scratch)) Dismiss();
+  if (AnyKeyPressed(keys_, scratch)) {
+    const auto pressed = [&](int key) { return KeyDown(scratch, key) && !KeyDown(keys_, key); };
+    if (!EndPanelChoosing()) {
+      Dismiss();
+    } else if (pressed(kKeyUp) || pressed(kKeyLeft)) {
+      EndNavigate(true);
+    } else if (pressed(kKeyDown) || pressed(kKeyRight)) {
+      EndNavigate(false);
+    } else {
+      EndPanelPress(pressed(kKeyReturn), input.CursorX(), input.CursorY());
+    }
+  }
   previousKeys_ = keys_;
   input.ReadKeyboard(keys_);
   if (Released(previousKeys_, keys_, kKeyEscape)) EscapeKey();
@@ -200,13 +231,12 @@ void Hud::EscapePanelStep() {
 void Hud::LevelCompleteStep() {
   GameState& game = context_.game;
   if (game.LevelWon && !levelComplete_.open) {
-    levelComplete_.open = true;
-    levelComplete_.OpenPanel();
-    context_.sound.StopAllSamples();
+    StartEndPanel(levelComplete_, kLevelCompletePromptY);
     PlayOnce(SoundEffect::kLevelCompleted);
   }
   if (!levelComplete_.open) return;
   levelComplete_.StepPanel(context_.shell.PanelStep);
+  EnableEndButtons();
   if (!levelComplete_.FadedOut()) return;
   fadeTarget_ = 0;
   if (fade_ == 0) {
@@ -218,14 +248,13 @@ void Hud::LevelCompleteStep() {
 void Hud::GameOverStep() {
   GameState& game = context_.game;
   if (game.GameOver && !gameOver_.open) {
-    gameOver_.open = true;
-    gameOver_.OpenPanel();
-    context_.sound.StopAllSamples();
+    StartEndPanel(gameOver_, kGameOverPromptY);
     const bool even = context_.random.Next() % 2 == 0;
     PlayOnce(even ? SoundEffect::kGameOver : SoundEffect::kGameOver2);
   }
   if (!gameOver_.open) return;
   gameOver_.StepPanel(context_.shell.PanelStep);
+  EnableEndButtons();
   if (!gameOver_.FadedOut()) return;
   fadeInterface_ = true;
   fadeTarget_ = 0;
@@ -324,6 +353,26 @@ void Hud::FadeStep() {
   if (shell.LastLevelOfPack) fadeInterface_ = true;
 }
 
+void Hud::TakeInputAsHeld() {
+  InputDevice& input = context_.input;
+  const GameState& game = context_.game;
+  if (input.HasMouse()) {
+    if (context_.shell.GamePaused) {
+      input.ReadMouse(kMousePanelScale);
+    } else if (game.LevelWon || game.GameOver) {
+      input.ReadMouse(1);
+    }
+    mouseButtonHeld_ = DismissButtonDown(input.MouseState());
+  }
+  if (input.HasJoystick()) {
+    input.ReadJoystick(joy_);
+    previousJoy_ = joy_;
+  }
+  input.ReadKeyboard(keys_);
+  previousKeys_ = keys_;
+  inputAsHeld_ = false;
+}
+
 void Hud::EscapeKey() {
   const GameState& game = context_.game;
   ShellState& shell = context_.shell;
@@ -372,6 +421,27 @@ void Hud::PressAt(int x, int y) {
 }
 
 void Hud::ClickAt(int x, int y) {
+  if (EndPanelChoosing()) {
+    bool clicked[kEndButtons] = {};
+    for (int i = 0; i < kEndButtons; ++i) {
+      clicked[i] = endButtons_[i] && endButtons_[i]->Release(x, y);
+    }
+    if (clicked[0]) {
+      context_.shell.WatchAgainRequested = true;
+      // The key that left the watching window may come up, or repeat, in this one: it must not
+      // send the panel away that the player has come back to.
+      inputAsHeld_ = true;
+    } else if (clicked[1]) {
+      context_.shell.SaveReplayRequested = true;
+    } else {
+      return;
+    }
+    // Back on the prompt, so that the next Enter goes on.
+    endSelection_ = 0;
+    PlaceEndCursor();
+    PlayOnce(SoundEffect::kClickButton);
+    return;
+  }
   if (escape_.open && escape_.settled) {
     // Every button hears the release, so none stays pressed.
     bool clicked[kEscapeButtons] = {};

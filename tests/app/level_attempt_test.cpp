@@ -14,8 +14,10 @@
 #include "app/level_attempts.h"
 #include "app/replay_run.h"
 #include "app/shell.h"
+#include "hud/hud.h"
 #include "input/scripted_input_source.h"
 #include "level/game_state.h"
+#include "level/shell_state.h"
 #include "level/tile_codes.h"
 #include "platform/clock.h"
 #include "platform/temp_dir.h"
@@ -90,6 +92,8 @@ class LevelAttemptTest : public ::testing::Test {
     setup.clock = &clock;
     setup.input = &keys;
     setup.attempts = &attempts;
+    setup.showAttempt = showAttempt_;
+    setup.keepWonRuns = keepWonRuns_;
     setup.afterFrame = [&](Shell& shell) {
       const long frame = shell.FramesRun();
       for (const long cut : cuts) {
@@ -101,6 +105,7 @@ class LevelAttemptTest : public ::testing::Test {
                         parts.world.Lists().monsters.size()};
       }
       if (look_) look_(shell, *attempts);
+      if (drive_) drive_(shell, keys);
       script(frame, keys, shell.Parts().window);
       clock.Advance(16 + static_cast<uint32_t>(frame % 3));  // uneven frames
     };
@@ -123,6 +128,11 @@ class LevelAttemptTest : public ::testing::Test {
   long level_ = 4;
   // Sees every frame's end, before the script plays on.
   std::function<void(Shell&, LevelAttempts&)> look_;
+  // Plays on from what the game shows, after the look.
+  std::function<void(Shell&, ScriptedInputSource&)> drive_;
+  // The viewer Watch again shows the attempt in.
+  std::function<bool(const std::string&)> showAttempt_;
+  bool keepWonRuns_ = true;
 };
 
 class LevelAttemptSeedTest : public LevelAttemptTest, public ::testing::WithParamInterface<long> {};
@@ -265,6 +275,90 @@ void WriteExitPack(const std::filesystem::path& file) {
   std::ofstream(file, std::ios::binary) << bytes + record;
 }
 
+// A player who gives up every life through the Escape panel, with the keys alone, and then, on
+// the game-over panel, goes down to Watch again and chooses it.
+class GameOverWatchTest : public LevelAttemptTest {
+ protected:
+  // One tap of `code` from this frame on: down for two frames, then two frames to let it land.
+  void Tap(ScriptedInputSource& keys, int code, long frame) {
+    keys.PressKey(code);
+    tapped_ = code;
+    releaseAt_ = frame + 2;
+    busyUntil_ = frame + 4;
+  }
+  // Returns whether the frame went to a tap under way.
+  bool Tapping(ScriptedInputSource& keys, long frame) {
+    if (frame == releaseAt_) keys.ReleaseKey(tapped_);
+    return frame < busyUntil_;
+  }
+
+  int tapped_ = 0;
+  long releaseAt_ = -1;
+  long busyUntil_ = 0;
+};
+
+TEST_F(GameOverWatchTest, WatchAgainFromTheGameOverPanelShowsTheLastLifeToItsEnd) {
+  Shell* live = nullptr;
+  uint64_t digestWatched = 0;
+  std::string saveBefore;
+  std::string saveAfter;
+  ReplayRunResult shown;
+  int watches = 0;
+  showAttempt_ = [&](const std::string& file) {
+    ++watches;
+    const ShellParts& parts = live->Parts();
+    EXPECT_TRUE(parts.hud.GameOverPanel().open);
+    digestWatched = WorldDigest(parts.world, live->Grids(), live->State(), *parts.random);
+    saveBefore = ReadBytes("Data/data.prf");
+    shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
+    saveAfter = ReadBytes("Data/data.prf");
+    return shown.exitStatus == 0;
+  };
+  long watchedAt = -1;
+  bool wentOn = false;
+  drive_ = [&](Shell& shell, ScriptedInputSource& keys) {
+    live = &shell;
+    const long frame = shell.FramesRun();
+    if (Tapping(keys, frame)) return;
+    Hud& hud = shell.Parts().hud;
+    const Panel& escape = hud.EscapePanel();
+    const Panel& gameOver = hud.GameOverPanel();
+    if (watches > 0 && watchedAt < 0) watchedAt = frame;
+    if (gameOver.open) {
+      if (!gameOver.settled || gameOver.closing) return;
+      if (watches == 0) {
+        Tap(keys, hud.EndSelection() == 0 ? kDown : kReturn, frame);
+      } else if (frame > watchedAt + 60 && !wentOn) {
+        // Back on the panel a while later, Return on the prompt goes on as before.
+        EXPECT_EQ(hud.EndSelection(), 0) << "the choice went back to the prompt";
+        wentOn = true;
+        Tap(keys, kReturn, frame);
+      }
+    } else if (escape.open) {
+      if (escape.settled && hud.EscapeButton(0)->Opacity() >= 255) {
+        Tap(keys, escape.selection == 0 ? kDown : kReturn, frame);  // Give up this life
+      }
+    } else if (hud.Fade() == 100 && !shell.Parts().world.Game().HeroDying &&
+               shell.State().Lives > 0) {
+      Tap(keys, kEscape, frame);
+    }
+  };
+  bool backAtTheMenu = false;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (wentOn && shell.State().GameMode == 0) backAtTheMenu = true;
+  };
+  PlayLive(4000, {});
+  ASSERT_EQ(watches, 1) << "Watch again was never chosen on the game-over panel";
+  EXPECT_EQ(shown.exitStatus, 0) << shown.report.message;
+  EXPECT_FALSE(shown.report.played.won);
+  EXPECT_EQ(shown.report.played.lives, 0);
+  EXPECT_EQ(shown.report.worldDigest, digestWatched) << "not the last frame of the last life";
+  EXPECT_FALSE(saveBefore.empty());
+  EXPECT_EQ(saveAfter, saveBefore) << "watching changed the save file";
+  EXPECT_TRUE(wentOn);
+  EXPECT_TRUE(backAtTheMenu) << "Return on the prompt did not go on to the menu";
+}
+
 void WalkRight(long frame, ScriptedInputSource& keys, platform::Window&) {
   if (frame == 60) keys.PressKey(kRight);
 }
@@ -286,6 +380,19 @@ TEST_F(LevelAttemptTest, AWonRunIsKeptAsThePlayersLastWinOfTheLevel) {
   const ReplayRunResult run = RunReplayHeadless(kept[0], {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.played.won);
+}
+
+// The solver proves levels in the program folder: its wins are nobody's to keep.
+TEST_F(LevelAttemptTest, ARunThatKeepsNoWonRunsLeavesNoneWhenItWins) {
+  WriteExitPack("exit.lpk");
+  pack_ = "exit.lpk";
+  level_ = 1;
+  keepWonRuns_ = false;
+  bool won = false;
+  look_ = [&](Shell& shell, LevelAttempts&) { won = won || shell.Parts().world.Game().LevelWon; };
+  PlayLive(400, {}, WalkRight);
+  EXPECT_TRUE(won);
+  EXPECT_TRUE(FilesIn("Data/Replays").empty());
 }
 
 TEST(LevelAttemptNames, APlayersFolderIsTheSameSafeNameForAnyName) {

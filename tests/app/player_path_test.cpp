@@ -90,6 +90,8 @@ class PlayerPath {
     setup_.input = &input_;
     std::filesystem::create_directory_symlink(std::filesystem::path(VANTREL_GAME_DIR) / "packs",
                                               "packs");
+    // Only what this walk saves.
+    std::filesystem::remove_all("Data/Replays");
   }
 
   void Then(std::string what, std::function<bool(Shell&)> ready, std::function<void(Shell&)> act) {
@@ -275,9 +277,28 @@ int WalkTheWay(PlayerPath& path, const Controls& c) {
   path.Then(
       "the level won", [](Shell& s) { return s.Parts().world.Game().LevelWon; },
       [&path](Shell&) { path.StopSolution(); });
+  // On the level-complete panel the choice goes down from the prompt to Watch again and to Save
+  // replay, which is chosen; it then comes back to the prompt, where confirming goes on.
+  for (int selection = 0; selection < 2; ++selection) {
+    path.Then(
+        "down to Save replay",
+        [&path, selection](Shell& s) {
+          const Hud& hud = s.Parts().hud;
+          return PanelAtRest(hud.LevelCompletePanel()) && hud.EndSelection() == selection &&
+                 path.Since(s) > 10;
+        },
+        c.down);
+  }
+  path.Then(
+      "Save replay",
+      [&path](Shell& s) { return s.Parts().hud.EndSelection() == 2 && path.Since(s) > 10; },
+      c.confirm);
   path.Then(
       "the level-complete panel sent away",
-      [](Shell& s) { return PanelAtRest(s.Parts().hud.LevelCompletePanel()); }, c.confirm);
+      [&path](Shell& s) {
+        return s.State().AttemptSaved && s.Parts().hud.EndSelection() == 0 && path.Since(s) > 10;
+      },
+      c.confirm);
   path.Then(
       "pause in the second level", [](Shell& s) { return Playing(s, 1); },
       [&levelShown, &c](Shell& s) {
@@ -317,6 +338,12 @@ int WalkTheWay(PlayerPath& path, const Controls& c) {
   std::vector<std::string> missed;
   EXPECT_EQ(path.Run(missed), 0);
   EXPECT_TRUE(missed.empty()) << "stuck before: " << missed.front();
+  int saved = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("Data/Replays", ec)) {
+    saved += entry.path().extension() == ".vrp" ? 1 : 0;
+  }
+  EXPECT_EQ(saved, 1) << "Save replay on the level-complete panel wrote no replay";
   return levelShown;
 }
 

@@ -2,6 +2,9 @@
 // with their sounds, and the flags through which they end a level.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "hud_fixture.h"
 #include "world/world_fixture.h"
 
@@ -190,7 +193,7 @@ TEST_F(HudTest, AnInputHeldFromPlayNeverDismissesAnEndOfLevelPanel) {
     auto hold = [&](bool down) {
       switch (c.device) {
         case Device::kKey:
-          down ? keys.PressKey(kRightKey) : keys.ReleaseKey(kRightKey);
+          down ? keys.PressKey(kSpaceKey) : keys.ReleaseKey(kSpaceKey);
           break;
         case Device::kControllerButton:
           keys.SetJoystickButton(2, down);
@@ -308,6 +311,152 @@ TEST_F(HudTest, WatchAgainAndSaveReplayAskTheShellOnlyWhenThereIsAnAttempt) {
   Frame();
   EXPECT_TRUE(hud.EscapeButton(kWatchAgain)->Enabled());
   EXPECT_FALSE(hud.EscapeButton(kSaveReplay)->Enabled());
+}
+
+// The level-complete and game-over panels, up and settled, with an attempt recorded.
+class HudEndPanelTest : public HudTest {
+ protected:
+  const Panel& Open(bool gameOver) {
+    Start();
+    FadeIn();
+    shell.AttemptAvailable = true;
+    (gameOver ? game.GameOver : game.LevelWon) = true;
+    const Panel& panel = gameOver ? hud.GameOverPanel() : hud.LevelCompletePanel();
+    EXPECT_TRUE(RunUntil([&] { return panel.settled; }));
+    return panel;
+  }
+  void NoRequests() {
+    shell.WatchAgainRequested = false;
+    shell.SaveReplayRequested = false;
+  }
+  bool ControllerTap(int button) {
+    keys.SetJoystickButton(button, true);
+    Frame();
+    keys.SetJoystickButton(button, false);
+    Frame();
+    return true;
+  }
+  void StickDown() {
+    keys.SetJoystickAxes(0, 1000);
+    Frame();
+    keys.SetJoystickAxes(0, 0);
+    Frame();
+  }
+};
+
+// With the keys alone: the arrows go from the prompt to Watch again and Save replay and round
+// again, Return chooses the one reached, and the panel stays up for the player to come back to.
+TEST_F(HudEndPanelTest, TheArrowsAndReturnReachBothButtonsOnBothPanels) {
+  for (const bool gameOver : {false, true}) {
+    SCOPED_TRACE(gameOver ? "game over" : "level complete");
+    const Panel& panel = Open(gameOver);
+    NoRequests();
+    const int clicks = sound.Count(SoundEffect::kClickButton);
+    EXPECT_EQ(hud.EndSelection(), 0) << "the choice starts on the prompt";
+    Tap(kDownKey);
+    EXPECT_EQ(hud.EndSelection(), 1);
+    int x = 0;
+    int y = 0;
+    hud.EndButton(0)->Centre(x, y);
+    EXPECT_EQ(input.CursorX(), x);
+    EXPECT_EQ(input.CursorY(), y);
+    Tap(kReturnKey);
+    EXPECT_TRUE(shell.WatchAgainRequested);
+    EXPECT_FALSE(shell.SaveReplayRequested);
+    EXPECT_FALSE(panel.closing);
+    EXPECT_EQ(hud.EndSelection(), 0) << "after a choice Return goes on";
+    Frame();  // the frame back from watching takes what is held as held
+
+    Tap(kRightKey);
+    Tap(kRightKey);
+    EXPECT_EQ(hud.EndSelection(), 2);
+    Tap(kReturnKey);
+    EXPECT_TRUE(shell.SaveReplayRequested);
+    EXPECT_FALSE(panel.closing);
+    EXPECT_EQ(sound.Count(SoundEffect::kClickButton), clicks + 2);
+
+    // Saved once, Save replay is passed over: up from the prompt wraps round to Watch again.
+    shell.AttemptSaved = true;
+    Frame();
+    EXPECT_FALSE(hud.EndButton(1)->Enabled());
+    Tap(kUpKey);
+    EXPECT_EQ(hud.EndSelection(), 1);
+    Tap(kLeftKey);
+    EXPECT_EQ(hud.EndSelection(), 0);
+    Tap(kReturnKey);
+    EXPECT_TRUE(panel.closing) << "Return on the prompt goes on";
+    shell.AttemptSaved = false;
+  }
+}
+
+// The panel's old way on still works for a player who wants neither button: any key but the
+// arrows, a click beside the buttons, a controller button that is not dig.
+TEST_F(HudEndPanelTest, AnyOtherKeyButtonOrClickStillGoesOn) {
+  keys.PlugJoystick(true);
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"Escape", [&] { Tap(kEscapeKey); }},
+      {"Space", [&] { Tap(kSpaceKey); }},
+      {"a click on the prompt", [&] { Click(); }},
+      {"the controller's Escape button", [&] { ControllerTap(4); }},
+      {"dig with the choice on the prompt", [&] { ControllerTap(0); }},
+  };
+  for (const bool gameOver : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (gameOver ? ", game over" : ", level complete"));
+      const Panel& panel = Open(gameOver);
+      NoRequests();
+      c.press();
+      EXPECT_TRUE(panel.closing);
+      EXPECT_FALSE(shell.WatchAgainRequested || shell.SaveReplayRequested);
+    }
+  }
+}
+
+TEST_F(HudEndPanelTest, TheMouseAndTheControllerReachBothButtons) {
+  keys.PlugJoystick(true);
+  for (const bool gameOver : {false, true}) {
+    SCOPED_TRACE(gameOver ? "game over" : "level complete");
+    const Panel& panel = Open(gameOver);
+    NoRequests();
+    PointAt(*hud.EndButton(1));
+    Click();
+    EXPECT_TRUE(shell.SaveReplayRequested);
+    PointAt(*hud.EndButton(0));
+    Click();
+    EXPECT_TRUE(shell.WatchAgainRequested);
+    EXPECT_FALSE(panel.closing);
+    Frame();
+
+    NoRequests();
+    StickDown();
+    StickDown();
+    EXPECT_EQ(hud.EndSelection(), 2);
+    ControllerTap(0);  // dig confirms
+    EXPECT_TRUE(shell.SaveReplayRequested);
+    StickDown();
+    ControllerTap(1);
+    EXPECT_TRUE(shell.WatchAgainRequested);
+    EXPECT_FALSE(panel.closing);
+  }
+}
+
+// Without a recorded attempt (a replay being played) the buttons stay off and every way on works.
+TEST_F(HudEndPanelTest, WithoutAnAttemptTheButtonsAreOffAndPassedOver) {
+  const Panel& panel = Open(true);
+  shell.AttemptAvailable = false;
+  Frame();
+  EXPECT_FALSE(hud.EndButton(0)->Enabled());
+  EXPECT_FALSE(hud.EndButton(1)->Enabled());
+  Tap(kDownKey);
+  EXPECT_EQ(hud.EndSelection(), 0);
+  PointAt(*hud.EndButton(0));
+  Click();
+  EXPECT_FALSE(shell.WatchAgainRequested);
+  EXPECT_TRUE(panel.closing) << "a click on a button that is off goes on";
 }
 
 TEST_F(HudTest, SoundsPausedByTheEscapePanelDoNotOutliveTheGameLeftForTheMenu) {

@@ -81,6 +81,7 @@ std::string Record(const solver::Script& script, const fs::path& pack, int level
   setup.commandLine.level = level + 1;  // counted from 1, as the game shows it
   setup.commandLine.seed = seed;
   setup.commandLine.record = out.string();
+  setup.keepWonRuns = false;
   setup.clock = &clock;
   setup.input = &devices;
   bool closing = false;

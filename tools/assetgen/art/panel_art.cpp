@@ -29,9 +29,14 @@ constexpr double kEscapeSlotWidth = 250;
 // Low enough that the cursor the help panel puts at (400, 450) lies on the OK caption, so
 // Return presses it.
 constexpr double kHelpOkY = 440;
-constexpr double kLevelCompletePromptY = 335;
-constexpr double kGameOverPromptY = 330;
-constexpr double kPromptWidth = 200;
+// The end-of-level panels: the prompt under the picture, and under it the two buttons (Watch
+// again, Save replay) side by side, where MenuButtons.ini puts them.
+constexpr double kLevelCompletePromptY = 310;
+constexpr double kGameOverPromptY = 305;
+constexpr double kPromptWidth = 240;  // "Press Enter to go on"
+constexpr double kEndButtonsY = 355;
+constexpr double kEndButtonX[] = {300, 500};
+constexpr double kEndButtonWidth = 170;
 
 const Rgb kGoldTop = Rgb::Hex(0xFFF8D0);
 const Rgb kGoldBottom = Rgb::Hex(0xFFB830);
@@ -67,6 +72,13 @@ Image DrawOnPanel(int width, int height, const PanelLook& look,
   panels::PaintPanelFrame(canvas.Cr(), width, height, 12, 26, look);
   contents(canvas.Cr());
   return FinishPicture(canvas, true);
+}
+
+// The two button slots of an end-of-level panel.
+void PaintEndButtonSlots(cairo_t* cr, int width, int height, const PanelLook& look) {
+  for (const double x : kEndButtonX) {
+    PaintSlot(cr, PlaceOnPanel(width, height, x, kEndButtonsY, kEndButtonWidth), look);
+  }
 }
 
 // ---- The pause panel.
@@ -259,6 +271,7 @@ Image DrawLevelCompletePanel(int width, int height) {
     const double cx = width / 2.0;
     const CaptionPlace prompt =
         PlaceOnPanel(width, height, kPanelX, kLevelCompletePromptY, kPromptWidth);
+    const CaptionPlace buttons = PlaceOnPanel(width, height, kPanelX, kEndButtonsY, width);
     // Light breaking out behind the heading and the winnings, kept inside the body.
     cairo_save(cr);
     RoundedRectPath(cr, 12, 12, width - 24, height - 24, 17);
@@ -273,6 +286,7 @@ Image DrawLevelCompletePanel(int width, int height) {
       const double y = 18 + HashNoise(71, i, 1) * (height - 36);
       if (std::abs(y - prompt.cy) < prompt.height && std::abs(x - prompt.cx) < prompt.width / 2 + 8)
         continue;
+      if (std::abs(y - buttons.cy) < buttons.height) continue;
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_rotate(cr, HashNoise(71, i, 2) * kArtPi);
@@ -300,6 +314,7 @@ Image DrawLevelCompletePanel(int width, int height) {
     cairo_set_source_rgba(cr, 1, 0.98, 0.85, 0.95);
     cairo_fill(cr);
     PaintSlot(cr, prompt, look);
+    PaintEndButtonSlots(cr, width, height, look);
   });
 }
 
@@ -345,6 +360,7 @@ Image DrawGameOverPanel(int width, int height) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     panels::PaintPicture(cr, panels::HeroFrame("RIP.dds", 7), cx - 32, floor - 66, 1);
     PaintSlot(cr, prompt, look);
+    PaintEndButtonSlots(cr, width, height, look);
   });
 }
 

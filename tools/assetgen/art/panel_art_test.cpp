@@ -82,6 +82,7 @@ struct CaptionCase {
   int width, height;
   double screenY;
   double captionWidth;  // the longest caption the game writes there, with a little room
+  double screenX = 400;
 };
 
 // The button font's white letters must stand on dark, opaque panel wherever the game writes them.
@@ -96,12 +97,19 @@ TEST(PanelArtTest, CaptionPlacesAreDarkOpaqueAndClear) {
       {"Watch again", DrawEscapePanel, 360, 360, 370, 200},
       {"Save replay", DrawEscapePanel, 360, 360, 400, 200},
       {"OK", DrawHelpPanel, 560, 400, 440, 80},
-      {"level complete: Press any key", DrawLevelCompletePanel, 420, 220, 335, 170},
-      {"game over: Press any key", DrawGameOverPanel, 420, 220, 330, 170},
+      {"level complete: Press Enter to go on", DrawLevelCompletePanel, 420, 270, 310, 220},
+      {"game over: Press Enter to go on", DrawGameOverPanel, 420, 270, 305, 220},
   };
-  for (const CaptionCase& c : cases) {
+  std::vector<CaptionCase> all(std::begin(cases), std::end(cases));
+  // Watch again and Save replay side by side on both end-of-level panels.
+  for (const auto draw : {DrawLevelCompletePanel, DrawGameOverPanel}) {
+    for (const double x : {300.0, 500.0})
+      all.push_back({"end panel button", draw, 420, 270, 355, 130, x});
+  }
+  for (const CaptionCase& c : all) {
     const Image panel = c.draw(c.width, c.height);
-    const CaptionPlace place = PlaceOnPanel(c.width, c.height, 400, c.screenY, c.captionWidth);
+    const CaptionPlace place =
+        PlaceOnPanel(c.width, c.height, c.screenX, c.screenY, c.captionWidth);
     // The letters' own height inside the font's 30-pixel cell.
     const int top = int(place.cy - 11);
     const int bottom = int(place.cy + 11);
@@ -127,8 +135,8 @@ TEST(PanelArtTest, PanelsHaveTransparentRoundedCornersAndASolidMiddle) {
   // level show through, though not so much that its words get lost.
   const Panel panels[] = {{"pause", DrawEscapePanel(360, 360), 200, 255},
                           {"help", DrawHelpPanel(560, 400), 200, 255},
-                          {"level complete", DrawLevelCompletePanel(420, 220), 200, 255},
-                          {"game over", DrawGameOverPanel(420, 220), 200, 255},
+                          {"level complete", DrawLevelCompletePanel(420, 270), 200, 255},
+                          {"game over", DrawGameOverPanel(420, 270), 200, 255},
                           {"hint frame", DrawHintFrame(560, 160), 110, 180}};
   for (const Panel& panel : panels) {
     const Image& image = panel.image;
@@ -210,7 +218,7 @@ TEST(PanelArtTest, HeadingsAndHintTextsAreWritten) {
   auto white = [](uint32_t p) { return Alpha(p) > 200 && Luma(p) > 225; };
   // "Paused" above the first button row, "Level complete!" above the prompt.
   EXPECT_GT(count(DrawEscapePanel(360, 360), 100, 25, 260, 75, gold), 300);
-  EXPECT_GT(count(DrawLevelCompletePanel(420, 220), 60, 30, 360, 80, gold), 600);
+  EXPECT_GT(count(DrawLevelCompletePanel(420, 270), 60, 30, 360, 80, gold), 600);
   // Every hint's words beside its scene, in every world.
   for (int world = 0; world < 3; ++world) {
     for (int hint = 1; hint <= 6; ++hint) {
