@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,25 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
   return hooks;
 }
 
+// A replay's panels offer the rows its recorded game offered, so that the keys walk them alike
+// and Enter lands where the player's did: Watch again and Save replay were on from the frame the
+// recorder began keeping the level's attempt, and Save replay went grey once used. Nothing is
+// shown or written; a game taken over from the replay keeps no attempt.
+void ReplayedAttemptRows(const ReplayRun& replay, const Progress& progress, RunOptions& options) {
+  auto first = std::make_shared<long long>(0);  // the attempt's first frame, 0 for none
+  options.levelSetup = [&replay, &progress, first](LevelSetup moment) {
+    if (moment == LevelSetup::kBegins) return;
+    const long long frames = replay.FramesBegun();
+    *first = progress.PlayingAlone()                   ? 0
+             : moment == LevelSetup::kEnteredThisFrame ? frames
+                                                       : frames + 1;
+  };
+  options.attempts.available = [&replay, first] {
+    return *first > 0 && replay.FramesBegun() >= *first && !replay.TakenOver();
+  };
+  options.attempts.save = [] { return true; };
+}
+
 }  // namespace
 
 int RunApplication(const ApplicationSetup& setup) {
@@ -242,6 +262,8 @@ int RunApplication(const ApplicationSetup& setup) {
                                                levelMap);
     options.levelSetup = [&attempts](LevelSetup moment) { attempts->OnLevelSetup(moment); };
     options.attempts = AttemptActions(*attempts, setup, window, log);
+  } else if (replay.Replaying()) {
+    ReplayedAttemptRows(replay, progress, options);
   }
   Shell shell(state, grids, parts, options);
   if (attempts) attempts->SetConfig(shell.Config());

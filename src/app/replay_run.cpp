@@ -100,6 +100,14 @@ void ReplayRun::Adjust(RunOptions& options, Renderer& renderer, const ShellState
   options.overlay = [this] { banner_->Draw(); };
 }
 
+long long ReplayRun::FramesBegun() const {
+  return player_ ? player_->FramesBegun() : 0;
+}
+
+bool ReplayRun::TakenOver() const {
+  return watch_ && watch_->TakenOver();
+}
+
 bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   ReplayHeader here;
   here.seed = seed;

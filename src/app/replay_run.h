@@ -71,6 +71,10 @@ class ReplayRun {
   bool StartsAtLevelEntry() const;
   // The viewer's controls of a watched replay; null otherwise.
   ReplayWatch* Watch() { return watch_.get(); }
+  // The frames the replay has begun so far (0 when not a replay), and whether the viewer has
+  // taken the game over.
+  long long FramesBegun() const;
+  bool TakenOver() const;
   // Once the game's objects exist: the banner of a watched replay goes over every frame, and a
   // game taken over ends when it goes back to the menu.
   void Adjust(RunOptions& options, Renderer& renderer, const ShellState& state);

@@ -205,6 +205,25 @@ TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptThatPlaysBackToTheSameEnd) {
   EXPECT_EQ(ReadBytes(saved[0]), cut_[frames].replay);
 }
 
+// The attempt goes on past the saving: played back, the panel's keys must walk the same rows
+// (Save replay and Watch again were on in the game, and Save replay went grey once used), or Enter
+// would choose another row than the player did.
+TEST_F(LevelAttemptTest, AnAttemptThatUsedThePanelsRowsPlaysBackTheSame) {
+  PlayLive(300, {300}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
+    SaveFromTheEscapePanel(frame, keys, window);
+    // Up again from the greyed Save replay, to Watch again; Down back passes over Save replay.
+    if (frame == 270) keys.PressKey(kUp);
+    if (frame == 272) keys.ReleaseKey(kUp);
+    if (frame == 280) keys.PressKey(kDown);
+    if (frame == 282) keys.ReleaseKey(kDown);
+  });
+  WriteBytes("attempt.vrp", cut_[300].replay);
+  const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_TRUE(run.report.message.empty()) << run.report.message;
+  EXPECT_EQ(run.report.worldDigest, cut_[300].digest);
+}
+
 // A saved replay someone damaged is refused with the reason, in the log too.
 TEST_F(LevelAttemptTest, ADamagedSavedReplayIsRefusedWithTheReason) {
   PlayLive(100, {100});
