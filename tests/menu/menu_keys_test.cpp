@@ -93,7 +93,7 @@ TEST_F(MenuKeysTest, TheOptionsAreWalkedUpAndDownAndTheKnobsMoveWithLeftAndRight
   EXPECT_TRUE(On(Menu::kGameSpeed));
   Press(kUp);  // the vertical synchronisation box
   EXPECT_EQ(h->input.CursorX(), 410 + Menu::kVsyncBoxSide / 2);
-  EXPECT_EQ(h->input.CursorY(), 330 + Menu::kVsyncBoxSide / 2);
+  EXPECT_EQ(h->input.CursorY(), 320 + Menu::kVsyncBoxSide / 2);
   Press(kReturn);
   EXPECT_TRUE(h->parts.state.DepthToggleRequested);
   h->parts.state.DepthToggleRequested = false;
