@@ -173,8 +173,9 @@ int Menu::Init() {
 
   // Buttons are made afresh: those a game in progress keeps off stay off.
   if (!entryFinished_) {
-    for (Button b : {kPrevGame, kNextGame, kSendScore}) buttons_[b]->SetEnabled(false);
+    for (Button b : {kPrevGame, kNextGame}) buttons_[b]->SetEnabled(false);
   }
+  OfferShare();
   // The score board shows as off while the settings name no web page for it.
   std::string scoreBoard;
   buttons_[kScoreBoard]->SetEnabled(ScoreBoardAddress(scoreBoard));

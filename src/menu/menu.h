@@ -328,6 +328,9 @@ class Menu : public MenuScreenHost {
   // False, with the refusal sound, while the game runs in a window.
   bool VideoModeChangeable();
   void SendScore();
+  // Share is offered only once the name is in and some row holds a score: a table of zeros has
+  // nothing to show anyone.
+  void OfferShare();
   // Writes the page of both tables and its logo picture; false (logged) when it was not written.
   bool WriteScorePage(const std::filesystem::path& page);
   void OpenScoreBoard();

@@ -65,6 +65,7 @@ void Menu::DoAction(int action) {
       PlaySwitchSound();
       break;
     case 2:
+      OfferShare();
       SwitchScreen(kHighScoreScreen);
       PlaySwitchSound();
       CursorTo(kHighscoreOk);
@@ -393,6 +394,14 @@ void Menu::ShowVideoChoices() {
   }
 }
 
+void Menu::OfferShare() {
+  bool scored = false;
+  for (int table = 0; table < 2 && !scored; ++table) {
+    for (const HighScoreRow& row : progress_.HighScores(table)) scored = scored || row.score > 0;
+  }
+  buttons_[kSendScore]->SetEnabled(entryFinished_ && scored);
+}
+
 void Menu::SendScore() {
   if (!entryFinished_) HighScoreKey(13);
   PlaySound(SoundEffect::kClickButton);
@@ -495,7 +504,8 @@ void Menu::HighScoreKey(int key) {
     case HighScoreEvent::kNothingPlaced:
     case HighScoreEvent::kConfirmed:
       entryFinished_ = true;
-      for (Button b : {kPrevGame, kNextGame, kSendScore}) buttons_[b]->SetEnabled(true);
+      for (Button b : {kPrevGame, kNextGame}) buttons_[b]->SetEnabled(true);
+      OfferShare();
       break;
     case HighScoreEvent::kNone:
       break;

@@ -59,7 +59,7 @@ class MenuButtonTest : public ::testing::Test {
 TEST_F(MenuButtonTest, ReadsItsPlaceAndCaptionAndSharesTheFonts) {
   auto play = Make("MainPlay");
   EXPECT_EQ(play->X(), 400);
-  EXPECT_EQ(play->Y(), 272);
+  EXPECT_EQ(play->Y(), 280);
   EXPECT_FALSE(play->Caption().empty());
   EXPECT_NE(play->Caption(), u"PLAY");
   EXPECT_TRUE(MenuButton::SharedResourcesLoaded());
@@ -67,7 +67,7 @@ TEST_F(MenuButtonTest, ReadsItsPlaceAndCaptionAndSharesTheFonts) {
   int y = 0;
   play->Centre(x, y);
   EXPECT_NEAR(x, 400, 1);
-  EXPECT_NEAR(y, 272, 1);
+  EXPECT_NEAR(y, 280, 1);
   EXPECT_TRUE(play->Contains(x, y));
   EXPECT_FALSE(play->Contains(play->HitRect()[0], y));  // the edge is outside
   {

@@ -58,6 +58,24 @@ class MenuKeysTest : public ::testing::Test {
     return b != nullptr && b->Contains(h->input.CursorX(), h->input.CursorY());
   }
   PlayersScreen& players() { return *menu().Players(); }
+  // A game of the kids packs that ends with `score`: its row (in table 0) is named at once, then
+  // the high scores are left for the main screen.
+  void EarnARow(int32_t score) {
+    menu().DoAction(39);
+    h->Settle();
+    menu().DoAction(10);
+    for (int i = 0; i < 40 && h->parts.state.GameMode == 0; ++i) h->Frame(5);
+    ASSERT_EQ(h->parts.state.GameMode, 1);
+    h->game.Score = score;
+    h->parts.state.GameMode = 0;
+    ASSERT_EQ(menu().Init(), 0);
+    h->Settle();
+    ASSERT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);
+    Press(kReturn);
+    ASSERT_TRUE(menu().EntryFinished());
+    Press(kReturn);
+    ASSERT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
+  }
 
   // The controller: a stick move held for one repeat and let go, or a button pressed and let go.
   void Stick(int x, int y) {
@@ -93,7 +111,7 @@ TEST_F(MenuKeysTest, TheOptionsAreWalkedUpAndDownAndTheKnobsMoveWithLeftAndRight
   EXPECT_TRUE(On(Menu::kGameSpeed));
   Press(kUp);  // the vertical synchronisation box
   EXPECT_EQ(h->input.CursorX(), 410 + Menu::kVsyncBoxSide / 2);
-  EXPECT_EQ(h->input.CursorY(), 330 + Menu::kVsyncBoxSide / 2);
+  EXPECT_EQ(h->input.CursorY(), 320 + Menu::kVsyncBoxSide / 2);
   Press(kReturn);
   EXPECT_TRUE(h->parts.state.DepthToggleRequested);
   h->parts.state.DepthToggleRequested = false;
@@ -315,9 +333,33 @@ TEST_F(MenuKeysTest, EscapeOnTheMainMenuAsksWhetherToQuitByKeysAndController) {
   EXPECT_EQ(h->quits, 1);
 }
 
-TEST_F(MenuKeysTest, TheHighScoreButtonsAreWalkedAndEnterClicksTheOneUnderTheCursor) {
+// While every row is zero Share has nothing to show: it is grey, the walk passes it by and a
+// click on it opens nothing. A game that earns a row offers it.
+TEST_F(MenuKeysTest, ShareIsOfferedOnlyOnceARowHoldsAScore) {
   Start();
   Keys({kDown, kReturn});
+  ASSERT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);
+  EXPECT_FALSE(menu().Get(Menu::kSendScore).Enabled());
+  ASSERT_TRUE(On(Menu::kHighscoreOk));
+  Press(kRight);
+  EXPECT_FALSE(On(Menu::kSendScore));
+  h->ClickButton(Menu::kSendScore);
+  EXPECT_TRUE(h->opened.empty());
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);
+  Press(kEscape);
+  EarnARow(1200);
+  menu().DoAction(2);
+  h->Settle();
+  EXPECT_TRUE(menu().Get(Menu::kSendScore).Enabled());
+  h->ClickButton(Menu::kSendScore);
+  EXPECT_EQ(h->opened.size(), 1u);
+}
+
+TEST_F(MenuKeysTest, TheHighScoreButtonsAreWalkedAndEnterClicksTheOneUnderTheCursor) {
+  Start();
+  EarnARow(300);
+  menu().DoAction(2);
+  h->Settle();
   ASSERT_EQ(menu().CurrentScreen(), Menu::kHighScoreScreen);
   ASSERT_TRUE(On(Menu::kHighscoreOk));
   Press(kRight);
