@@ -121,6 +121,8 @@ class Progress {
   // An index outside the list gives the current player.
   const PlayerRecord& Player(int index) const;
   std::u16string PlayerName(int index) const;
+  // The name a player gets who has not typed one (the first player of a new save).
+  const std::u16string& AnonymousName() const { return anonymousName_; }
   // Reached level of the current player in a pack (kAllLevelsOpen once unlocked); 0 for packs
   // that have none kept (index 100 and above).
   int ReachedLevel(int category, int pack) const;
