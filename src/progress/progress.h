@@ -79,6 +79,8 @@ class Progress {
   virtual bool IsLastLevel() const;
   // Pack 0 of a category teaches the game, unless a RunStr pack is being played.
   virtual bool IsIntroPack() const;
+  // The file of the pack being played, as PackNames gives it; empty while playing alone.
+  const std::string& CurrentPackPath() const;
   virtual int WorldIndex() const;
   virtual int LevelIndex() const;
   // The current level's layers; empty grids when the pack has no levels.
