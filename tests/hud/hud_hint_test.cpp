@@ -201,11 +201,7 @@ TEST_F(HintPictureTest, TheDeepEndShowsAHintWhereItFirstAsksForANewDig) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pack) + ", level " + std::to_string(c.level));
     shell.PackPath = c.pack;
-    shell.KidsMode = c.kids;
-    shell.CurrentLevelIndex = c.level;
-    hud.Reset();
-    FadeIn();
-    Frame();
+    FadeInLevel(c.kids, c.level);
     EXPECT_EQ(hud.HintPanel().open, c.picture != nullptr);
     if (c.picture == nullptr) continue;
     renderer.Recording().ClearCommands();
