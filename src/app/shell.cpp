@@ -373,6 +373,7 @@ void Shell::Frame() {
 
   state_.LastLevelOfPack = progress.IsLastLevel();
   state_.IntroPack = progress.IsIntroPack();
+  if (state_.PackPath != progress.CurrentPackPath()) state_.PackPath = progress.CurrentPackPath();
   state_.KidsMode = progress.Category() == 0;
   renderer.StepShake();
   if (!renderer.HasDevice()) return;

@@ -29,15 +29,14 @@ AudioContext::AudioContext(platform::Log* log, std::string deviceName)
 
 bool AudioContext::EnsureOpen() {
   if (backend_.IsOpen()) return true;
+  if (deviceRefused_) return false;
   std::string error;
   if (backend_.Open(deviceName_, error)) {
     backend_.SetMusicVolume(musicVolume_);
     return true;
   }
-  if (!noDeviceNoted_) {
-    Note("No sound device (" + error + ") - the game plays without sound");
-    noDeviceNoted_ = true;
-  }
+  Note("No sound device: " + error + " - the game plays without sound");
+  deviceRefused_ = true;
   return false;
 }
 

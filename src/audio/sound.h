@@ -29,8 +29,9 @@ class AudioContext {
   // that cannot be decoded go to `log` when one is given.
   explicit AudioContext(platform::Log* log = nullptr, std::string deviceName = {});
 
-  // Opens the device unless it is open. Without a device the game plays silent: the failure is
-  // logged the first time, and every later sound tries again.
+  // Opens the device unless it is open. Without a device the game plays silent: the device is
+  // asked for once, the failure logged in one line, and later sounds do not ask again (each ask
+  // costs a search of the sound cards).
   bool EnsureOpen();
   bool IsOpen() const { return backend_.IsOpen(); }
   platform::AudioBackend& Backend() { return backend_; }
@@ -47,7 +48,7 @@ class AudioContext {
   platform::AudioBackend backend_;
   platform::Log* log_;
   std::string deviceName_;
-  bool noDeviceNoted_ = false;
+  bool deviceRefused_ = false;
   int musicVolume_ = 50;
   int soundVolume_ = 100;
 };

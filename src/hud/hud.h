@@ -30,7 +30,7 @@ class Hud : public GameObject {
   static constexpr int kEscapeButtons = 8;
   // The level-complete and game-over panels' buttons: Watch again, Save replay.
   static constexpr int kEndButtons = 2;
-  static constexpr int kHints = 6;
+  static constexpr int kHints = 8;
   static constexpr int kWorlds = 3;  // each world has its own set of hint pictures
 
   // Everything in `context` and `assets` (the world's, for the carried item's icon) must outlive
@@ -133,9 +133,9 @@ class Hud : public GameObject {
   void CloseHelp();
   void EnableEscapeButtons(bool on);
   void PlayOnce(SoundEffect effect);
-  // The hint picture of the running level, 0 for none (1..6 otherwise).
+  // The hint picture of the running level, 0 for none (1..kHints otherwise).
   int HintNumber() const;
-  // Hint picture `hint` (1..6) in the running level's world.
+  // Hint picture `hint` (1..kHints) in the running level's world.
   const Texture& HintPicture(int hint) const;
   // Moves the hint toward the place where it hides nothing that matters, and fades it to
   // see-through while it does; `opening` puts it there at once.

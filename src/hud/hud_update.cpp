@@ -1,6 +1,7 @@
 // The in-game interface's frame: what mouse, controller and keyboard ask of it, each panel's
 // opening and closing rules, and the fade that ends a level.
 #include <algorithm>
+#include <string_view>
 
 #include "audio/sound_system.h"
 #include "hud/hud.h"
@@ -55,6 +56,30 @@ bool DismissButtonDown(const MouseReading& mouse) {
 
 bool Released(const KeyboardState& before, const KeyboardState& now, int key) {
   return KeyDown(before, key) && !KeyDown(now, key);
+}
+
+// Hints past the first pack, on the standard levels that first ask for a new way of digging:
+// the pack's file name, the level (counted from 0) and the picture.
+struct LaterHint {
+  std::string_view packFile;
+  int level;
+  int hint;
+};
+constexpr LaterHint kLaterHints[] = {
+    {"03_the_deep_end.lpk", 2, 7},  // "Two floors down": digging two deep
+    {"03_the_deep_end.lpk", 5, 8},  // "One hole each": digging from a held chaser's head
+};
+
+// The picture of a level of a later standard pack, 0 for none. `packPath` ends in the file name
+// after a folder separator (either kind: a pack named on the command line keeps the player's).
+int LaterPackHint(std::string_view packPath, int level) {
+  const std::size_t slash = packPath.find_last_of("\\/");
+  const std::string_view file =
+      slash == std::string_view::npos ? packPath : packPath.substr(slash + 1);
+  for (const LaterHint& later : kLaterHints) {
+    if (later.level == level && later.packFile == file) return later.hint;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -298,7 +323,7 @@ void Hud::HelpPanelStep() {
 
 void Hud::HintStep() {
   const ShellState& shell = context_.shell;
-  if (!shell.IntroPack) return;
+  if (!shell.IntroPack && HintNumber() == 0) return;
   const bool othersUp = escape_.open || help_.open || levelComplete_.open || gameOver_.open ||
                         map_.open || mapRequested_ || context_.game.HeroDying ||
                         shell.RestartState != 0;
@@ -522,6 +547,7 @@ void Hud::PlayOnce(SoundEffect effect) {
 int Hud::HintNumber() const {
   const ShellState& shell = context_.shell;
   const int level = shell.CurrentLevelIndex;
+  if (!shell.IntroPack) return shell.KidsMode ? 0 : LaterPackHint(shell.PackPath, level);
   if (shell.KidsMode) {
     switch (level) {
       case 0:

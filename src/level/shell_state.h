@@ -2,6 +2,8 @@
 // the world ask the shell for level changes, and the per-frame values every part reads.
 #pragma once
 
+#include <string>
+
 namespace vantrel {
 
 inline constexpr int kEditorGameMode = 2;
@@ -32,6 +34,7 @@ struct ShellState {
   int CurrentLevelIndex = 0;
   bool LastLevelOfPack = false;
   bool IntroPack = false;
+  std::string PackPath;  // the running pack's file ("packs\\standard\\…"); empty in a test-play
   bool KidsMode = false;
   int LoadingStage = 0;  // 0..8
   double FrameStep = 0;  // ticks of game time this frame (0 while paused)

@@ -36,6 +36,7 @@ constexpr double kFadeRate = 3;                   // percent per tick
 constexpr int kMouseScale = 2;                    // cursor pixels per mouse count in the menus
 constexpr int kHelpPagesTried = 10;               // helppage0.dds .. helppage9.dds
 constexpr std::size_t kTitleSize = 100;           // a title holds at most 99 characters
+constexpr double kTitleWidth = 460;               // pixels of the medium panel's title bar
 constexpr std::size_t kTextSize = 100;
 
 int ReadSurfaceInt(const std::string& section, const char* key) {
@@ -46,6 +47,14 @@ double ReadSurfaceSpeed(const char* section, const char* key, const char* fallba
   const std::string text =
       platform::GetPrivateProfileStringA(section, key, fallback, 20, kSurfacesIni);
   return std::atof(text.c_str());
+}
+
+// A title without the line end the text file's values keep: a greeting built round it would
+// carry it into the middle of the line.
+std::u16string TitleLine(const char* key, const char16_t* fallback) {
+  std::u16string text = ReadUnicodeIni("Titles", key, fallback, kTitleSize, kUniString);
+  while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
+  return text;
 }
 
 std::string SurfacePath(const char* file) {
@@ -316,7 +325,7 @@ void Menu::ReadTexts() {
   for (int screen = 0; screen < static_cast<int>(titles_.size()); ++screen) {
     if (kTitleKeys[screen] == nullptr) continue;
     Title& title = titles_[screen];
-    title.text = ReadUnicodeIni("Titles", kTitleKeys[screen], u"PLAY", kTitleSize, kUniString);
+    title.text = TitleLine(kTitleKeys[screen], u"PLAY");
     title.x = ReadSurfaceInt(kTitleKeys[screen], "Xpos");
     title.y = ReadSurfaceInt(kTitleKeys[screen], "Ypos");
   }
@@ -330,6 +339,27 @@ void Menu::ReadTexts() {
   namePrompt_ = ReadUnicodeIni("MenuTexts", "NamePrompt", u"Type your name, then press Enter",
                                kTextSize, kUniString);
   playerLabel_ = ReadUnicodeIni("PlayerName", "Player", u"PLAY", kTextSize, kUniString);
+  welcomeText_ = TitleLine("MainTitleNamed", u"");
+}
+
+std::u16string Menu::TitleText(int screen) const {
+  if (screen < 0 || screen >= static_cast<int>(titles_.size())) return {};
+  const std::u16string& plain = titles_[screen].text;
+  const std::size_t slot = welcomeText_.find(u"%s");
+  if (screen != kMainScreen || slot == std::u16string::npos) return plain;
+  std::u16string name = progress_.PlayerName(progress_.CurrentPlayer());
+  if (name.empty() || name == progress_.AnonymousName()) return plain;
+  // A long name loses its end letters until the greeting fits the title bar.
+  const auto greeting = [&](std::u16string_view shown) {
+    return welcomeText_.substr(0, slot) + std::u16string(shown) + welcomeText_.substr(slot + 2);
+  };
+  std::u16string text = greeting(name);
+  while (name.size() > 1 && titleFont_.MeasureText(1.0, text) > kTitleWidth) {
+    name.pop_back();
+    while (name.size() > 1 && name.back() == u' ') name.pop_back();
+    text = greeting(name + u"...");
+  }
+  return text;
 }
 
 void Menu::Release() {

@@ -200,6 +200,9 @@ class Menu : public MenuScreenHost {
   // The line under the best scores: the table's name, or what to do while a score waits for its
   // name.
   const std::u16string& HighScoreTableLine() const;
+  // A screen's title. The main screen's greets the current player by name, cut to fit its bar;
+  // a player who never typed a name is greeted as the text file's own title says.
+  std::u16string TitleText(int screen) const;
   int PreviousScreen() const { return previousScreen_; }
   double PreviousPanelX() const { return previousPanelX_; }
   double PreviousPanelY() const { return previousPanelY_; }
@@ -424,6 +427,7 @@ class Menu : public MenuScreenHost {
   Title packTitle_;
   std::u16string levelText_, levelOfText_, playerLabel_, ownPackText_, damagedText_;
   std::u16string namePrompt_;
+  std::u16string welcomeText_;  // the main title with "%s" where the player's name goes
   int packPreviewX_ = 600, packPreviewY_ = 600;
 };
 

@@ -72,7 +72,11 @@ void Menu::DrawPanel(int screen, double ox, double oy) {
     panel = panelBig_.get();
   }
   panel->Draw(ox, oy);
-  if (screen >= 0 && screen < static_cast<int>(titles_.size())) DrawTitle(titles_[screen], ox, oy);
+  if (screen >= 0 && screen < static_cast<int>(titles_.size())) {
+    Title title = titles_[screen];
+    title.text = TitleText(screen);
+    DrawTitle(title, ox, oy);
+  }
 }
 
 void Menu::DrawTitle(const Title& title, double ox, double oy) {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
@@ -37,6 +38,24 @@ void SetVoicePan(int voice, int pan) {
   } else {
     Mix_SetPanning(voice, kFullSide, static_cast<Uint8>(farSide));
   }
+}
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA writes eight lines to stderr each time the device is
+// asked for; the game says it in one line of its log instead. The library is the one SDL loads
+// for itself, so its message handler is set before SDL first asks; it is kept loaded so that the
+// handler stays in place. Without ALSA there is nothing to quieten.
+void QuietenAlsa() {
+  static bool quietened = false;
+  if (quietened) return;
+  quietened = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(&IgnoreAlsaMessage);
 }
 
 }  // namespace
@@ -86,6 +105,7 @@ bool AudioBackend::Open(const std::string& deviceName, std::string& error) {
     error = "the sound device is already in use by this program";
     return false;
   }
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;

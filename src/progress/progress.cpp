@@ -290,6 +290,15 @@ bool Progress::IsIntroPack() const {
   return !runStr_ && !playingAlone_ && currentPack_ == 0;
 }
 
+const std::string& Progress::CurrentPackPath() const {
+  static const std::string kNone;
+  const std::vector<std::string>& names = PackNames(category_);
+  if (playingAlone_ || currentPack_ < 0 || static_cast<std::size_t>(currentPack_) >= names.size()) {
+    return kNone;
+  }
+  return names[static_cast<std::size_t>(currentPack_)];
+}
+
 const Pack* Progress::CurrentPackLevels() const {
   if (playingAlone_) return &alonePack_;
   if (currentPack_ < 0 || currentPack_ >= PackCount()) return nullptr;

@@ -79,6 +79,8 @@ class Progress {
   virtual bool IsLastLevel() const;
   // Pack 0 of a category teaches the game, unless a RunStr pack is being played.
   virtual bool IsIntroPack() const;
+  // The file of the pack being played, as PackNames gives it; empty while playing alone.
+  const std::string& CurrentPackPath() const;
   virtual int WorldIndex() const;
   virtual int LevelIndex() const;
   // The current level's layers; empty grids when the pack has no levels.
@@ -121,6 +123,8 @@ class Progress {
   // An index outside the list gives the current player.
   const PlayerRecord& Player(int index) const;
   std::u16string PlayerName(int index) const;
+  // The name a player gets who has not typed one (the first player of a new save).
+  const std::u16string& AnonymousName() const { return anonymousName_; }
   // Reached level of the current player in a pack (kAllLevelsOpen once unlocked); 0 for packs
   // that have none kept (index 100 and above).
   int ReachedLevel(int category, int pack) const;

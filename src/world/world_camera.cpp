@@ -10,10 +10,14 @@ namespace vantrel {
 
 namespace {
 
-constexpr double kHalfViewWidth = 400;       // pixels
-constexpr double kHalfViewHeight = 300;      // pixels
-constexpr double kViewWidthLessCell = 760;   // the view's right edge lies 800 pixels right of its
-constexpr double kViewHeightLessCell = 560;  // left edge, i.e. last cell * 40 + 40 - 800
+constexpr double kHalfViewWidth = 400;      // pixels
+constexpr double kHalfViewHeight = 300;     // pixels
+constexpr double kViewWidthLessCell = 760;  // the view's right edge lies 800 pixels right of its
+                                            // left edge, i.e. last cell * 40 + 40 - 800
+// At its lowest the view puts the bottom of the used area's last row on the status panel's top
+// edge, not on the screen's bottom: a figure standing in the last rows (in a pit, or in a hole
+// dug in the row above the floor) would otherwise have its feet behind the panel. Pixels.
+constexpr double kViewHeightLessCell = kStatusPanelTop - kCellSize;
 
 void Apply(const CameraAxis& axis, double& position, int& target, double& offset) {
   position = axis.position;

@@ -111,6 +111,15 @@ class HudTest : public ::testing::Test {
   void FadeIn() {
     ASSERT_TRUE(RunUntil([&] { return hud.Fade() == 100; }));
   }
+  // The interface starts level `level` (counted from 0) of a kids or standard pack afresh, and the
+  // level has faded in and run one frame: a hint it has is open.
+  void FadeInLevel(bool kids, int level) {
+    shell.KidsMode = kids;
+    shell.CurrentLevelIndex = level;
+    hud.Reset();
+    FadeIn();
+    Frame();
+  }
   // The Escape panel has opened and its buttons have faded in: it takes clicks and keys.
   void OpenEscapePanel() {
     FadeIn();

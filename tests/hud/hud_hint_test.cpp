@@ -124,9 +124,41 @@ TEST_F(HintPlaceTest, ItSlidesOverWithoutJumpingAndSeeThroughWhileItCrossesTheHe
   EXPECT_EQ(hud.HintOpacity(), 1);
 }
 
+class HintPictureTest : public HudTest {
+ protected:
+  // Whether the hint picture drawn in the last frame, at the hint's home place, is the picture of
+  // the file `file` of the program folder.
+  ::testing::AssertionResult DrewHintPicture(const char* file);
+};
+
+::testing::AssertionResult HintPictureTest::DrewHintPicture(const char* file) {
+  DecodedImage expected;
+  std::string error;
+  if (!ReadImage(file, expected, error)) return ::testing::AssertionFailure() << error;
+  const RecordedTexture* drawn = nullptr;
+  for (const RecordedCommand& command : Quads()) {
+    const RecordedTexture* texture = renderer.Recording().FindTexture(command.state.texture);
+    if (command.state.texture != hud.HintPanel().image.texture && texture != nullptr &&
+        texture->width >= expected.width && texture->height >= expected.height &&
+        std::abs((command.quad.corners[0].y + command.quad.corners[2].y) / 2 - kHome) < 1) {
+      drawn = texture;
+    }
+  }
+  if (drawn == nullptr) return ::testing::AssertionFailure() << "no hint picture drawn";
+  for (int y = 0; y < expected.height; ++y) {
+    for (int x = 0; x < expected.width; ++x) {
+      if (drawn->pixels[static_cast<size_t>(y) * drawn->width + x] !=
+          expected.pixels[static_cast<size_t>(y) * expected.width + x]) {
+        return ::testing::AssertionFailure() << "not the picture of " << file;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Each world has its own hint pictures, drawn from its own pieces; the level's world picks them,
 // also when the world changed without the interface being loaded anew.
-TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
+TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
   const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\3\\Tutorials\\Tutorial2.dds"};
@@ -137,29 +169,44 @@ TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
   for (int world : {0, 1, 2, 7}) {
     SCOPED_TRACE(world);
     shell.CurrentWorld = world;
-    DecodedImage expected;
-    std::string error;
-    ASSERT_TRUE(ReadImage(kFiles[world < 3 ? world : 0], expected, error)) << error;
     renderer.Recording().ClearCommands();
     Frame();
-    const RecordedTexture* drawn = nullptr;
-    for (const RecordedCommand& command : Quads()) {
-      const RecordedTexture* texture = renderer.Recording().FindTexture(command.state.texture);
-      if (command.state.texture != hud.HintPanel().image.texture && texture != nullptr &&
-          texture->width >= expected.width && texture->height >= expected.height &&
-          std::abs((command.quad.corners[0].y + command.quad.corners[2].y) / 2 - kHome) < 1) {
-        drawn = texture;
-      }
-    }
-    ASSERT_NE(drawn, nullptr) << "no hint picture drawn";
-    bool same = true;
-    for (int y = 0; y < expected.height && same; ++y) {
-      for (int x = 0; x < expected.width && same; ++x) {
-        same = drawn->pixels[static_cast<size_t>(y) * drawn->width + x] ==
-               expected.pixels[static_cast<size_t>(y) * expected.width + x];
-      }
-    }
-    EXPECT_TRUE(same) << "not the picture of " << kFiles[world < 3 ? world : 0];
+    EXPECT_TRUE(DrewHintPicture(kFiles[world < 3 ? world : 0]));
+  }
+}
+
+// Past the first pack, the standard pack "The deep end" shows a hint on the two levels that first
+// ask for a new way of digging, whatever folder separator names the pack; no other pack, no kids
+// pack of that name and no test-play in the editor does.
+TEST_F(HintPictureTest, TheDeepEndShowsAHintWhereItFirstAsksForANewDig) {
+  Start();
+  struct Case {
+    const char* pack;
+    bool kids;
+    int level;
+    const char* picture;  // null: no hint
+  };
+  constexpr char kDeepEnd[] = "packs\\standard\\03_the_deep_end.lpk";
+  const Case cases[] = {{kDeepEnd, false, 2, "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial7.dds"},
+                        {kDeepEnd, false, 5, "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial8.dds"},
+                        {"packs/standard/03_the_deep_end.lpk", false, 5,
+                         "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial8.dds"},
+                        {kDeepEnd, false, 0, nullptr},
+                        {kDeepEnd, false, 3, nullptr},
+                        {"packs\\standard\\02_crossroads.lpk", false, 2, nullptr},
+                        {"packs\\kids\\03_the_deep_end.lpk", true, 2, nullptr},
+                        {"", false, 2, nullptr}};
+  shell.IntroPack = false;
+  shell.CurrentWorld = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pack) + ", level " + std::to_string(c.level));
+    shell.PackPath = c.pack;
+    FadeInLevel(c.kids, c.level);
+    EXPECT_EQ(hud.HintPanel().open, c.picture != nullptr);
+    if (c.picture == nullptr) continue;
+    renderer.Recording().ClearCommands();
+    Frame();
+    EXPECT_TRUE(DrewHintPicture(c.picture));
   }
 }
 

@@ -556,11 +556,7 @@ TEST_F(HudTest, HintsShowOnTheIntroductionLevels) {
                         {true, false, 9, false}, {false, false, 0, false}};
   for (const Case& c : cases) {
     shell.IntroPack = c.intro;
-    shell.KidsMode = c.kids;
-    shell.CurrentLevelIndex = c.level;
-    hud.Reset();
-    FadeIn();
-    Frame();
+    FadeInLevel(c.kids, c.level);
     EXPECT_EQ(hud.HintPanel().open, c.hint)
         << "kids " << c.kids << ", level " << c.level << ", intro " << c.intro;
   }

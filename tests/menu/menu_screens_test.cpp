@@ -230,6 +230,28 @@ TEST_F(MenuScreensTest, TheStepButtonsStopAtTheFirstPackAndTheLastLevel) {
   EXPECT_EQ(h->parts.sound.Count(SoundEffect::kClickButton), levels);
 }
 
+// The main title greets the player by name; the first player of a new save, who typed none, is
+// greeted as a digger. A name too long for the title bar is cut, and a "%s" in a name is a name.
+TEST_F(MenuScreensTest, TheMainTitleGreetsTheCurrentPlayerByName) {
+  Start();
+  EXPECT_EQ(menu().TitleText(Menu::kMainScreen), u"Welcome, digger!");
+  const auto become = [&](std::u16string_view name) {
+    ASSERT_TRUE(h->progress.AddPlayer());
+    h->progress.SetNewPlayerName(name);
+    ASSERT_EQ(h->progress.ConfirmNewPlayer(), NewPlayerResult::kAccepted);
+  };
+  become(u"Mira");
+  EXPECT_EQ(menu().TitleText(Menu::kMainScreen), u"Welcome, Mira!");
+  become(u"100%s");
+  EXPECT_EQ(menu().TitleText(Menu::kMainScreen), u"Welcome, 100%s!");
+  const std::u16string longName(60, u'W');
+  become(longName);
+  const std::u16string cut = menu().TitleText(Menu::kMainScreen);
+  EXPECT_EQ(cut.substr(0, 10), u"Welcome, W");
+  EXPECT_EQ(cut.substr(cut.size() - 4), u"...!");
+  EXPECT_LT(cut.size(), longName.size());
+}
+
 TEST_F(MenuScreensTest, AfterAGameThatEarnedARowTheNameIsTypedAndConfirmed) {
   Start();
   menu().DoAction(39);  // the kids packs

@@ -53,17 +53,16 @@ TEST(CameraAxisTest, TheTargetIsTruncatedToAWholePixel) {
   EXPECT_EQ(StepCameraAxis(0, 500.9, 400, 0, 1000, 1).target, 100);
 }
 
-// A figure is 64 pixels tall with its feet on its floor. Standing on any row of the used area that
-// can carry one (the last row is always ground with ground above it, the levels make sure of
-// that), with the view settled on it, none of it is cut off by the top of the screen or hidden by
-// the status panel.
+// A figure is 64 pixels tall with its feet on its floor. Standing in any row of the used area, down
+// to its last (in a pit, on the concrete border below it), with the view settled on it, none of it
+// is cut off by the top of the screen or hidden by the status panel.
 TEST(CameraViewTest, AFigureStandingOnAnyUsedRowIsWhollyInSight) {
   constexpr double kFigureHeight = 64;
   constexpr double kHeroHeight = 3;  // the hero's reference point above its feet
   const CellArea areas[] = {
       {0, 19, 0, 14}, {0, 19, 0, 29}, {0, 19, 5, 19}, {0, 19, 10, 29}, {0, 19, 15, 29}};
   for (const CellArea& area : areas) {
-    for (int floor = area.firstRow + 1; floor < area.lastRow; ++floor) {
+    for (int floor = area.firstRow + 1; floor <= area.lastRow + 1; ++floor) {
       SCOPED_TRACE(std::to_string(area.firstRow) + ".." + std::to_string(area.lastRow) +
                    ", floor in row " + std::to_string(floor));
       GameState game;
@@ -71,9 +70,10 @@ TEST(CameraViewTest, AFigureStandingOnAnyUsedRowIsWhollyInSight) {
       SnapCamera(game, area, 400, feet - kHeroHeight);
       EXPECT_GE(feet - kFigureHeight - game.CameraY, 0) << "cut off at the top";
       EXPECT_LE(feet - game.CameraY, kStatusPanelTop) << "behind the status panel";
-      // The view never shows more than its margin above the area or any row below it.
+      // The view never shows more than its margin above the area or, above the panel, any row
+      // below it.
       EXPECT_GE(game.CameraY, area.firstRow * 40 - kCameraTopMargin);
-      EXPECT_LE(game.CameraY + 600, (area.lastRow + 1) * 40);
+      EXPECT_LE(game.CameraY + kStatusPanelTop, (area.lastRow + 1) * 40);
     }
   }
 }

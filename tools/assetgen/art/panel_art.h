@@ -34,6 +34,8 @@ Image DrawGameOverPanel(int width, int height);
 // The hint frame, and hint picture 1..6 of world 0..2 drawn over it (both centred on the same
 // point).
 Image DrawHintFrame(int width, int height);
+// Hint pictures 1..kHintPictures; another number draws the first.
+constexpr int kHintPictures = 8;
 Image DrawHintPicture(int hint, int world, int width, int height);
 
 // The panel pictures by game path.

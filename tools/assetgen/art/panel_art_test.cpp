@@ -172,8 +172,9 @@ TEST(PanelArtTest, HintPicturesStayInsideTheFramesBody) {
   const int dx = (560 - 520) / 2;
   const int dy = (160 - 130) / 2;
   const int rim = 8;  // the frame's rim, in pixels from its edge
-  for (int hint = 1; hint <= 18; ++hint) {
-    const Image picture = DrawHintPicture((hint - 1) % 6 + 1, (hint - 1) / 6, 520, 130);
+  for (int hint = 1; hint <= 3 * kHintPictures; ++hint) {
+    const Image picture =
+        DrawHintPicture((hint - 1) % kHintPictures + 1, (hint - 1) / kHintPictures, 520, 130);
     int inked = 0;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
@@ -221,7 +222,7 @@ TEST(PanelArtTest, HeadingsAndHintTextsAreWritten) {
   EXPECT_GT(count(DrawLevelCompletePanel(420, 270), 60, 30, 360, 80, gold), 600);
   // Every hint's words beside its scene, in every world.
   for (int world = 0; world < 3; ++world) {
-    for (int hint = 1; hint <= 6; ++hint) {
+    for (int hint = 1; hint <= kHintPictures; ++hint) {
       EXPECT_GT(count(DrawHintPicture(hint, world, 520, 130), 180, 0, 520, 130, white), 800)
           << hint << " in world " << world;
     }
@@ -230,7 +231,8 @@ TEST(PanelArtTest, HeadingsAndHintTextsAreWritten) {
 
 TEST(PanelArtTest, EachHintHasItsOwnPicture) {
   std::vector<Image> hints;
-  for (int hint = 1; hint <= 6; ++hint) hints.push_back(DrawHintPicture(hint, 0, 520, 130));
+  for (int hint = 1; hint <= kHintPictures; ++hint)
+    hints.push_back(DrawHintPicture(hint, 0, 520, 130));
   for (std::size_t a = 0; a < hints.size(); ++a) {
     for (std::size_t b = a + 1; b < hints.size(); ++b) {
       EXPECT_NE(hints[a].pixels, hints[b].pixels) << "hints " << a + 1 << " and " << b + 1;

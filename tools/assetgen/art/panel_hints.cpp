@@ -1,6 +1,8 @@
-// The hint frame and the six hint pictures shown on the first levels, one set per world: each a
-// small scene built from that world's own pieces beside one or two lines of text.
+// The hint frame and the hint pictures, one set per world: six shown on the first levels, two
+// where the deep end first asks for a new way of digging. Each is a small scene built from that
+// world's own pieces beside one or two lines of text.
 #include <cmath>
+#include <iterator>
 
 #include "assetgen/art/art_style.h"
 #include "assetgen/art/panel_art.h"
@@ -101,13 +103,21 @@ void NoMark(cairo_t* cr, double cx, double cy, double r) {
   cairo_stroke(cr);
 }
 
-// ---- The six scenes.
+// ---- The scenes.
 
 // A dug cell: dark earth where the block was.
 void Hole(cairo_t* cr, double col, double row) {
   cairo_rectangle(cr, CellX(col) + 1, CellY(row), kCell - 2, kCell);
   cairo_set_source_rgba(cr, 0.16, 0.08, 0.05, 0.6);
   cairo_fill(cr);
+}
+
+// A chaser held in the hole at (col, 2): its head just above the floor of row 2, the blocks either
+// side (drawn after it) hiding the rest of it.
+void HeldChaser(const Scene& s, double col) {
+  Hole(s.cr, col, 2);
+  panels::PaintPicture(s.cr, panels::ChaserFrame("Stand_Ground.dds", 0, false, s.world),
+                       CellX(col) + kCell / 2 - 24, CellY(3) - 48 + 2, kScale);
 }
 
 void SceneRunClimbGems(const Scene& s) {
@@ -152,11 +162,7 @@ void SceneBars(const Scene& s) {
 
 void SceneChaserInHole(const Scene& s) {
   cairo_t* cr = s.cr;
-  // The chaser stands in the hole, its head just above the floor, the bricks either side hiding
-  // the rest of it.
-  Hole(cr, 2, 2);
-  panels::PaintPicture(cr, panels::ChaserFrame("Stand_Ground.dds", 0, false, s.world),
-                       CellX(2) + kCell / 2 - 24, CellY(3) - 48 + 2, kScale);
+  HeldChaser(s, 2);
   Floor(s, 0, 1, 2, true);
   Floor(s, 3, 4, 2, true);
   Floor(s, 0, 4, 3);
@@ -184,6 +190,37 @@ void SceneKey(const Scene& s) {
   Arrow(cr, CellX(1.65), CellY(2.5), CellX(2.85), CellY(2.5));
 }
 
+void SceneTwoDeep(const Scene& s) {
+  cairo_t* cr = s.cr;
+  // Two floors of blocks; two holes side by side in the upper one, the hero standing in the right
+  // one and digging the lower floor under the left one, where he drops next.
+  Block(s, 0, 1, Joined(false, false, false, true));
+  Floor(s, 3, 4, 1, true);
+  Block(s, 0, 2, Joined(false, false, true, false));
+  Floor(s, 2, 4, 2);
+  Floor(s, 0, 4, 3);
+  Hole(cr, 1, 1);
+  Hole(cr, 2, 1);
+  Hole(cr, 1, 2);
+  Figure(cr, panels::HeroFrame("Dig_Ground.dds", 4, true), 2, 1);
+  const double x = CellX(1.5);
+  Arrow(cr, x, CellY(1.2), x, CellY(2.7));
+}
+
+void SceneStandOnTheHeld(const Scene& s) {
+  cairo_t* cr = s.cr;
+  // The first chaser is held; the hero stands on its head and digs the next hole in the way of
+  // the second, which comes from the right.
+  HeldChaser(s, 1);
+  Hole(cr, 2, 2);
+  Block(s, 0, 2, Joined(false, false, false, true));
+  Floor(s, 3, 4, 2, true);
+  Floor(s, 0, 4, 3);
+  Figure(cr, panels::HeroFrame("Dig_Ground.dds", 4, false), 1, 1);
+  Figure(cr, panels::ChaserFrame("Run.dds", 2, true, s.world), 4, 1);
+  Arrow(cr, CellX(3.9), CellY(1.3), CellX(3.2), CellY(1.3));
+}
+
 struct Hint {
   void (*scene)(const Scene& s);
   const char* text;  // "[Z]" is a key cap, "|" a new line
@@ -204,8 +241,12 @@ const Hint& HintOf(int hint) {
        "Walk over an item to carry it;|[Space] puts it down. The bomb breaks floors|(stand away), "
        "the trap holds a chaser."},
       {SceneKey, "The key shows once every gem is taken.|Take it to open the locked exit."},
+      {SceneTwoDeep, "Two holes side by side, drop into one:|from inside it, dig the floor below."},
+      {SceneStandOnTheHeld,
+       "A chaser held in a hole is ground to stand on:|dig the next hole from its head."},
   };
-  return kHints[(hint >= 1 && hint <= 6 ? hint : 1) - 1];
+  static_assert(std::size(kHints) == kHintPictures);
+  return kHints[(hint >= 1 && hint <= kHintPictures ? hint : 1) - 1];
 }
 
 // The sky behind each world's scene: desert haze, the seaside's blue, the ice cave's gloom.
