@@ -109,6 +109,7 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
                             platform::Window& window, platform::Log& log) {
   AttemptHooks hooks;
   hooks.available = [&attempts] { return attempts.HasAttempt(); };
+  hooks.frameEnded = [&attempts] { attempts.OnFrameEnded(); };
   hooks.watch = [&attempts, &setup, &window, &log] {
     std::string error;
     const auto show = [&](const std::string& file) {

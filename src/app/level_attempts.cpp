@@ -94,9 +94,26 @@ bool LevelAttempts::HasAttempt() const {
   return recorder_.HasAttempt();
 }
 
+void LevelAttempts::OnFrameEnded() {
+  if (state_.FrameStep > 0) recorder_.CountPlayed();
+  if (state_.GamePaused && !pausedBefore_) recorder_.MarkPause(Outcome());
+  pausedBefore_ = state_.GamePaused;
+}
+
+ReplayOutcome LevelAttempts::Outcome() const {
+  return ReplayOutcome{0, game_.LevelWon, state_.Lives, game_.Score};
+}
+
 std::string LevelAttempts::Replay() const {
-  const ReplayOutcome outcome{0, game_.LevelWon, state_.Lives, game_.Score};
-  return recorder_.Attempt(outcome, GameDataFingerprint(progress_));
+  return recorder_.Attempt(Outcome(), GameDataFingerprint(progress_));
+}
+
+std::string LevelAttempts::ShownReplay() const {
+  if (state_.GamePaused) {
+    std::string cut = recorder_.AttemptToPause(GameDataFingerprint(progress_));
+    if (!cut.empty()) return cut;
+  }
+  return Replay();
 }
 
 std::string LevelAttempts::PlayerName() const {
@@ -140,7 +157,7 @@ std::string LevelAttempts::PlayerFolderName(const std::string& utf8Name) {
 
 std::filesystem::path LevelAttempts::SaveInto(const std::filesystem::path& folder,
                                               const std::string& stamp, std::string& error) const {
-  const std::string replay = Replay();
+  const std::string replay = ShownReplay();
   if (replay.empty()) {
     error = "no level has been played yet";
     return {};

@@ -412,6 +412,7 @@ void Shell::Frame() {
     parts_.levelMap.Update();
     parts_.world.Update();
     parts_.hud.Update();
+    if (options_.attempts.frameEnded) options_.attempts.frameEnded();
 
     renderer.BeginScene();
     DrawGameLayers();

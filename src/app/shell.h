@@ -75,6 +75,8 @@ struct AttemptHooks {
   std::function<void()> watch;      // shows it; returns once the viewer has left
   std::function<bool()> save;       // writes it among the player's replays; true when written
   std::function<void()> won;        // the level has just been won: kept as the last won run
+  // Each frame of play, once its update has read the input (the game may have just paused).
+  std::function<void()> frameEnded;
 };
 
 // Settings given on the command line for this run only.

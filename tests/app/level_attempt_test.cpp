@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/application.h"
@@ -15,6 +16,7 @@
 #include "app/replay_run.h"
 #include "app/shell.h"
 #include "hud/hud.h"
+#include "input/replay_file.h"
 #include "input/scripted_input_source.h"
 #include "level/game_state.h"
 #include "level/shell_state.h"
@@ -185,10 +187,23 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
   return files;
 }
 
-TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptThatPlaysBackToTheSameEnd) {
+// The frame the game was first seen paused in, by a look at every frame's end.
+std::function<void(Shell&, LevelAttempts&)> NotePauseStart(long& frame) {
+  return [&frame](Shell& shell, LevelAttempts&) {
+    if (frame == 0 && shell.State().GamePaused) frame = shell.FramesRun();
+  };
+}
+
+// Saved from the Escape panel, the attempt ends where the pause began: it shows the play, not
+// the panel the player spent a while in, and played back it ends in the world of that frame.
+TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptToTheFrameThePauseBeganIn) {
   std::vector<long> cuts;
-  for (long frame = 240; frame <= 300; ++frame) cuts.push_back(frame);
+  for (long frame = 140; frame <= 300; ++frame) cuts.push_back(frame);
+  long pausedAt = 0;
+  look_ = NotePauseStart(pausedAt);
   PlayLive(300, cuts, SaveFromTheEscapePanel);
+  ASSERT_GT(pausedAt, 150);
+  ASSERT_LT(pausedAt, 160);
   const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
   ASSERT_EQ(saved.size(), 1u) << "Save replay wrote nothing, or more than one file";
   const std::string name = saved[0].filename().string();
@@ -198,30 +213,93 @@ TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptThatPlaysBackToTheSameEnd) {
   const ReplayRunResult run = RunReplayHeadless(saved[0], {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.message.empty()) << run.report.message;
-  // The replay ends with the frame the button was chosen in, the panel still up.
-  const long frames = static_cast<long>(run.report.played.frames);
-  ASSERT_TRUE(cut_.count(frames)) << frames;
-  EXPECT_EQ(run.report.worldDigest, cut_[frames].digest);
-  EXPECT_EQ(ReadBytes(saved[0]), cut_[frames].replay);
+  EXPECT_EQ(run.report.played.frames, pausedAt);
+  EXPECT_EQ(run.report.worldDigest, cut_[pausedAt].digest);
+  EXPECT_EQ(ReadBytes(saved[0]), cut_[pausedAt].replay);
+}
+
+// Watch again from the Escape panel shows the same: the attempt to the pause's first frame.
+TEST_F(LevelAttemptTest, WatchAgainFromTheEscapePanelEndsWhereThePauseBegan) {
+  std::vector<long> cuts;
+  for (long frame = 140; frame <= 300; ++frame) cuts.push_back(frame);
+  long pausedAt = 0;
+  look_ = NotePauseStart(pausedAt);
+  ReplayRunResult shown;
+  showAttempt_ = [&shown](const std::string& file) {
+    shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
+    return shown.exitStatus == 0;
+  };
+  // Up twice from Continue: past Save replay to Watch again.
+  PlayLive(300, cuts, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    if (frame == 20) keys.PressKey(kRight);
+    if (frame == 120) keys.ReleaseKey(kRight);
+    const std::pair<int, long> presses[] = {{kEscape, 150}, {kUp, 230}, {kUp, 240}, {kReturn, 250}};
+    for (const auto& [code, at] : presses) {
+      if (frame == at) keys.PressKey(code);
+      if (frame == at + 2) keys.ReleaseKey(code);
+    }
+  });
+  ASSERT_GT(pausedAt, 0);
+  EXPECT_TRUE(shown.report.message.empty()) << shown.report.message;
+  EXPECT_EQ(shown.report.played.frames, pausedAt);
+  EXPECT_EQ(shown.report.worldDigest, cut_[pausedAt].digest);
+  EXPECT_FALSE(std::filesystem::exists("Data/Replays")) << "watching saved the attempt";
 }
 
 // The attempt goes on past the saving: played back, the panel's keys must walk the same rows
 // (Save replay and Watch again were on in the game, and Save replay went grey once used), or Enter
-// would choose another row than the player did.
+// would choose another row than the player did. The panel is closed again and the hero walks on.
 TEST_F(LevelAttemptTest, AnAttemptThatUsedThePanelsRowsPlaysBackTheSame) {
-  PlayLive(300, {300}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
+  PlayLive(380, {380}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
     SaveFromTheEscapePanel(frame, keys, window);
-    // Up again from the greyed Save replay, to Watch again; Down back passes over Save replay.
-    if (frame == 270) keys.PressKey(kUp);
-    if (frame == 272) keys.ReleaseKey(kUp);
-    if (frame == 280) keys.PressKey(kDown);
-    if (frame == 282) keys.ReleaseKey(kDown);
+    // Up again from the greyed Save replay, to Watch again; Down back passes over Save replay
+    // to Continue, and Enter carries on.
+    const std::pair<int, long> presses[] = {{kUp, 270}, {kDown, 280}, {kReturn, 300}};
+    for (const auto& [code, at] : presses) {
+      if (frame == at) keys.PressKey(code);
+      if (frame == at + 2) keys.ReleaseKey(code);
+    }
+    if (frame == 330) keys.PressKey(kLeft);
   });
-  WriteBytes("attempt.vrp", cut_[300].replay);
+  ASSERT_EQ(FilesIn("Data/Replays").size(), 1u);
+  WriteBytes("attempt.vrp", cut_[380].replay);
   const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.message.empty()) << run.report.message;
-  EXPECT_EQ(run.report.worldDigest, cut_[300].digest);
+  EXPECT_EQ(run.report.played.frames, 380);
+  EXPECT_EQ(run.report.worldDigest, cut_[380].digest);
+}
+
+// The time the Escape panel stood open is no part of the played length the attempt gives.
+TEST_F(LevelAttemptTest, TheAttemptsPlayedTimeLeavesThePauseOut) {
+  long pausedAt = 0;
+  long resumedAt = 0;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (pausedAt == 0 && shell.State().GamePaused) pausedAt = shell.FramesRun();
+    if (pausedAt > 0 && resumedAt == 0 && !shell.State().GamePaused) resumedAt = shell.FramesRun();
+  };
+  // Opened at 100 and closed at 200 (Escape again).
+  PlayLive(300, {300}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    for (const long at : {100L, 200L}) {
+      if (frame == at) keys.PressKey(kEscape);
+      if (frame == at + 2) keys.ReleaseKey(kEscape);
+    }
+  });
+  ASSERT_GT(pausedAt, 0);
+  ASSERT_GT(resumedAt, pausedAt + 80);
+  std::istringstream in(cut_[300].replay);
+  ReplayReader reader(in);
+  ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+  ReplayFrame frame;
+  long long total = 0;
+  ReplayReader::Next next;
+  while ((next = reader.ReadFrame(frame)) == ReplayReader::Next::kFrame) total += frame.elapsedMs;
+  ASSERT_EQ(next, ReplayReader::Next::kEnd) << reader.Error();
+  ASSERT_TRUE(reader.PlayedMs().has_value());
+  // Each frame is 16 to 18 ms long.
+  const long long pausedFrames = resumedAt - pausedAt;
+  EXPECT_LE(*reader.PlayedMs(), total - 16 * (pausedFrames - 2));
+  EXPECT_GE(*reader.PlayedMs(), 16 * (300 - pausedFrames - 2));
 }
 
 // A saved replay someone damaged is refused with the reason, in the log too.
