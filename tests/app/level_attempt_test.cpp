@@ -133,7 +133,7 @@ class LevelAttemptTest : public ::testing::Test {
   // Plays on from what the game shows, after the look.
   std::function<void(Shell&, ScriptedInputSource&)> drive_;
   // The viewer Watch again shows the attempt in.
-  std::function<bool(const std::string&)> showAttempt_;
+  std::function<int(const std::string&)> showAttempt_;
   bool keepWonRuns_ = true;
 };
 
@@ -227,7 +227,7 @@ TEST_F(LevelAttemptTest, WatchAgainFromTheEscapePanelEndsWhereThePauseBegan) {
   ReplayRunResult shown;
   showAttempt_ = [&shown](const std::string& file) {
     shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
-    return shown.exitStatus == 0;
+    return shown.exitStatus;
   };
   // Up twice from Continue: past Save replay to Watch again.
   PlayLive(300, cuts, [](long frame, ScriptedInputSource& keys, platform::Window&) {
@@ -244,6 +244,68 @@ TEST_F(LevelAttemptTest, WatchAgainFromTheEscapePanelEndsWhereThePauseBegan) {
   EXPECT_EQ(shown.report.played.frames, pausedAt);
   EXPECT_EQ(shown.report.worldDigest, cut_[pausedAt].digest);
   EXPECT_FALSE(std::filesystem::exists("Data/Replays")) << "watching saved the attempt";
+}
+
+// The panel tells where the replay went, or why it could not be written; what stood in the way
+// is left as it was.
+TEST_F(LevelAttemptTest, SaveReplayTellsWhereTheReplayWentOrWhyNot) {
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a file where the folder goes" : "written");
+    std::filesystem::remove_all("Data/Replays");
+    // The player's own file of that name, which no save may replace.
+    if (blocked) WriteBytes("Data/Replays", "mine");
+    std::string note;
+    bool failed = false;
+    look_ = [&](Shell& shell, LevelAttempts&) {
+      if (shell.FramesRun() != 300) return;
+      note = shell.State().SaveReplayNote;
+      failed = shell.State().SaveReplayFailed;
+    };
+    PlayLive(300, {}, SaveFromTheEscapePanel);
+    EXPECT_EQ(failed, blocked);
+    if (blocked) {
+      EXPECT_EQ(ReadBytes("Data/Replays"), "mine");
+      EXPECT_FALSE(note.empty());
+      EXPECT_EQ(note.find("Data"), std::string::npos)
+          << "the panel shows the reason alone: " << note;
+      EXPECT_NE(ReadBytes("Vantrel.log").find("Save replay: not saved: "), std::string::npos);
+    } else {
+      const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
+      ASSERT_EQ(saved.size(), 1u);
+      EXPECT_EQ(note, "Replays/" + saved[0].filename().string());
+    }
+  }
+}
+
+// A player who took the watched attempt over and went to the menu there lands in this game's menu,
+// not back on its paused panel; one who only watched comes back to the panel.
+TEST_F(LevelAttemptTest, AfterWatchingFromTheEscapePanelThePlayerGoesWhereTheViewerLeftFor) {
+  for (const int viewerStatus : {0, kReplayToMenu}) {
+    SCOPED_TRACE("the viewer ended with status " + std::to_string(viewerStatus));
+    int watches = 0;
+    showAttempt_ = [&](const std::string&) {
+      ++watches;
+      return viewerStatus;
+    };
+    int modeAfter = -1;
+    bool panelAfter = false;
+    look_ = [&](Shell& shell, LevelAttempts&) {
+      if (shell.FramesRun() != 300) return;
+      modeAfter = shell.State().GameMode;
+      panelAfter = modeAfter == 1 && shell.Parts().hud.EscapePanel().open;
+    };
+    PlayLive(300, {}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+      const std::pair<int, long> presses[] = {
+          {kEscape, 150}, {kUp, 230}, {kUp, 240}, {kReturn, 250}};
+      for (const auto& [code, at] : presses) {
+        if (frame == at) keys.PressKey(code);
+        if (frame == at + 2) keys.ReleaseKey(code);
+      }
+    });
+    EXPECT_EQ(watches, 1);
+    EXPECT_EQ(modeAfter, viewerStatus == 0 ? 1 : 0);
+    EXPECT_EQ(panelAfter, viewerStatus == 0);
+  }
 }
 
 // The attempt goes on past the saving: played back, the panel's keys must walk the same rows
@@ -409,7 +471,7 @@ TEST_F(GameOverWatchTest, WatchAgainFromTheGameOverPanelShowsTheLastLifeToItsEnd
     saveBefore = ReadBytes("Data/data.prf");
     shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
     saveAfter = ReadBytes("Data/data.prf");
-    return shown.exitStatus == 0;
+    return shown.exitStatus;
   };
   long watchedAt = -1;
   bool wentOn = false;
