@@ -47,7 +47,9 @@ class LevelAttempts {
   std::string ShownReplay() const;
 
   // Writes the attempt (as ShownReplay gives it) into `folder` under a name made of the pack, the
-  // level and `stamp`, by write and rename; returns the file, or empty with `error`.
+  // level and `stamp`, by write and rename; returns the file, or empty with `error`. With a
+  // `stamp` an older file is never replaced: a name already taken gets "-2", "-3" and so on after
+  // it. Without one the file of that name is replaced.
   std::filesystem::path SaveInto(const std::filesystem::path& folder, const std::string& stamp,
                                  std::string& error) const;
   // Keeps the attempt (a won one) as the player's last won run of this level, in a folder of

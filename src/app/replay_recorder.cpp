@@ -2,6 +2,7 @@
 #include "app/replay_recorder.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -131,11 +132,11 @@ std::string ReplayRecorder::CurrentFrameLine() const {
 
 std::string ReplayRecorder::AttemptText(const ReplayOutcome& outcome,
                                         const std::vector<ReplayDataFile>& data, std::size_t lines,
-                                        const std::string& lastFrame, long long playedMs) const {
+                                        const std::string& lastFrame, double playedMs) const {
   ReplayHeader header = attemptHeader_;
   header.data = data;
   return FormatReplayHeader(header) + attemptLines_.substr(0, lines) + lastFrame +
-         FormatReplayEnd(outcome, playedMs);
+         FormatReplayEnd(outcome, std::llround(playedMs));
 }
 
 std::string ReplayRecorder::Attempt(ReplayOutcome outcome,
@@ -145,8 +146,8 @@ std::string ReplayRecorder::Attempt(ReplayOutcome outcome,
   return AttemptText(outcome, data, attemptLines_.size(), CurrentFrameLine(), playedMs_);
 }
 
-void ReplayRecorder::CountPlayed() {
-  if (HasAttempt()) playedMs_ += record_.elapsedMs;
+void ReplayRecorder::CountPlayed(double ms) {
+  if (HasAttempt()) playedMs_ += ms;
 }
 
 void ReplayRecorder::MarkPause(ReplayOutcome outcome) {

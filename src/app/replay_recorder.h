@@ -76,8 +76,8 @@ class ReplayRecorder final : public FrameFeed {
   // (its frame count is filled in) and naming `data` as the files it depends on. Call it once
   // the frame has read its input. Empty when no level has been entered.
   std::string Attempt(ReplayOutcome outcome, const std::vector<ReplayDataFile>& data) const;
-  // The frame now running moved the game's clock: its milliseconds count as played.
-  void CountPlayed();
+  // The frame now running moved the game by `ms` milliseconds of play.
+  void CountPlayed(double ms);
   // The game has just been paused, the attempt standing at `outcome`: until the next level is
   // entered, AttemptToPause gives the attempt through this frame. Call it once the frame has
   // read its input.
@@ -92,8 +92,7 @@ class ReplayRecorder final : public FrameFeed {
   // The frame now running as its line will read, without the messages taken after it.
   std::string CurrentFrameLine() const;
   std::string AttemptText(const ReplayOutcome& outcome, const std::vector<ReplayDataFile>& data,
-                          std::size_t lines, const std::string& lastFrame,
-                          long long playedMs) const;
+                          std::size_t lines, const std::string& lastFrame, double playedMs) const;
 
   std::filesystem::path file_;
   std::filesystem::path partial_;
@@ -107,13 +106,13 @@ class ReplayRecorder final : public FrameFeed {
   ReplayHeader attemptHeader_;
   long long attemptFirst_ = 0;  // the attempt's first frame; 0: none yet
   std::string attemptLines_;    // its start-up line and the frames written since
-  long long playedMs_ = 0;      // the attempt's milliseconds in which the game's clock ran
+  double playedMs_ = 0;         // the attempt's milliseconds of play
   // Where the attempt stood as its last pause began.
   struct Pause {
     std::size_t lines = 0;  // of attemptLines_
     std::string frame;      // the frame the pause began in
     ReplayOutcome outcome;  // its frames counted
-    long long playedMs = 0;
+    double playedMs = 0;
   };
   std::optional<Pause> pause_;
   FrameInput lastInput_;                             // the input of the last record written

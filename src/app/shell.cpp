@@ -305,11 +305,17 @@ void Shell::AttemptRequests() {
     if (hooks.save) {
       std::string note;
       const bool saved = hooks.save(note);
-      if (saved) state_.AttemptSaved = true;
+      if (saved) {
+        state_.AttemptSaved = true;
+        savedInPause_ = state_.GamePaused;
+      }
       state_.SaveReplayNote = note;
       state_.SaveReplayFailed = !saved;
     }
   }
+  // Saved from a pause, the replay ends where the pause began: once play goes on there is more to
+  // save.
+  if (state_.AttemptSaved && savedInPause_ && !state_.GamePaused) state_.AttemptSaved = false;
   // A level test-played in the editor is the editor's to keep.
   const bool won = parts_.world.Game().LevelWon && !TestPlaying();
   if (won && !wonKept_ && hooks.won) hooks.won();

@@ -192,7 +192,8 @@ class Shell {
   FrameTimer timer_;
   FramePacer pacer_;
   long framesRun_ = 0;
-  bool wonKept_ = false;  // the level's win has been handed to AttemptHooks::won
+  bool wonKept_ = false;       // the level's win has been handed to AttemptHooks::won
+  bool savedInPause_ = false;  // the attempt saved last was saved while the game was paused
   enum class PendingWatch { kNone, kSolution, kAttempt };
   PendingWatch pendingWatch_ = PendingWatch::kNone;
 };

@@ -309,27 +309,37 @@ TEST_F(LevelAttemptTest, AfterWatchingFromTheEscapePanelThePlayerGoesWhereTheVie
 }
 
 // The attempt goes on past the saving: played back, the panel's keys must walk the same rows
-// (Save replay and Watch again were on in the game, and Save replay went grey once used), or Enter
-// would choose another row than the player did. The panel is closed again and the hero walks on.
+// (Save replay and Watch again were on in the game, Save replay went grey once used, and came
+// back once play went on, there being more to save), or Enter would choose another row than the
+// player did.
 TEST_F(LevelAttemptTest, AnAttemptThatUsedThePanelsRowsPlaysBackTheSame) {
-  PlayLive(380, {380}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
+  int watches = 0;
+  showAttempt_ = [&watches](const std::string&) {
+    ++watches;
+    return 0;
+  };
+  PlayLive(440, {440}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
     SaveFromTheEscapePanel(frame, keys, window);
     // Up again from the greyed Save replay, to Watch again; Down back passes over Save replay
-    // to Continue, and Enter carries on.
-    const std::pair<int, long> presses[] = {{kUp, 270}, {kDown, 280}, {kReturn, 300}};
+    // to Continue, and Enter carries on. The hero walks; the panel opens again, and Up reaches
+    // Save replay once more.
+    const std::pair<int, long> presses[] = {{kUp, 270},     {kDown, 280}, {kReturn, 300},
+                                            {kEscape, 330}, {kUp, 400},   {kReturn, 420}};
     for (const auto& [code, at] : presses) {
       if (frame == at) keys.PressKey(code);
       if (frame == at + 2) keys.ReleaseKey(code);
     }
-    if (frame == 330) keys.PressKey(kLeft);
+    if (frame == 305) keys.PressKey(kLeft);
+    if (frame == 325) keys.ReleaseKey(kLeft);
   });
-  ASSERT_EQ(FilesIn("Data/Replays").size(), 1u);
-  WriteBytes("attempt.vrp", cut_[380].replay);
+  EXPECT_EQ(watches, 0);
+  EXPECT_EQ(FilesIn("Data/Replays").size(), 2u) << "the second Save replay was not on";
+  WriteBytes("attempt.vrp", cut_[440].replay);
   const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.message.empty()) << run.report.message;
-  EXPECT_EQ(run.report.played.frames, 380);
-  EXPECT_EQ(run.report.worldDigest, cut_[380].digest);
+  EXPECT_EQ(run.report.played.frames, 440);
+  EXPECT_EQ(run.report.worldDigest, cut_[440].digest);
 }
 
 // The time the Escape panel stood open is no part of the played length the attempt gives.
@@ -539,6 +549,35 @@ TEST_F(LevelAttemptTest, AWonRunIsKeptAsThePlayersLastWinOfTheLevel) {
   const ReplayRunResult run = RunReplayHeadless(kept[0], {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.played.won);
+}
+
+// The time the level-complete panel stands after the win is no play either.
+TEST_F(LevelAttemptTest, TheAttemptsPlayedTimeEndsWithTheLevel) {
+  WriteExitPack("exit.lpk");
+  pack_ = "exit.lpk";
+  level_ = 1;
+  long wonAt = 0;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (wonAt == 0 && shell.Parts().world.Game().LevelWon) wonAt = shell.FramesRun();
+  };
+  PlayLive(400, {400}, WalkRight);
+  ASSERT_GT(wonAt, 0);
+  ASSERT_LT(wonAt, 300);
+  std::istringstream in(cut_[400].replay);
+  ReplayReader reader(in);
+  ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+  ReplayFrame frame;
+  long long untilWon = 0;
+  // The first frame's time is the start-up's, of which the game takes one step at most.
+  for (long at = 1; at <= wonAt; ++at) {
+    ASSERT_EQ(reader.ReadFrame(frame), ReplayReader::Next::kFrame) << reader.Error();
+    if (at > 1) untilWon += frame.elapsedMs;
+  }
+  while (reader.ReadFrame(frame) == ReplayReader::Next::kFrame) {
+  }
+  ASSERT_TRUE(reader.PlayedMs().has_value()) << reader.Error();
+  EXPECT_LE(*reader.PlayedMs(), untilWon + 71);
+  EXPECT_GE(*reader.PlayedMs(), untilWon - 100);
 }
 
 // The solver proves levels in the program folder: its wins are nobody's to keep.
