@@ -58,9 +58,15 @@ std::unique_ptr<RenderBackend> DrawingDevice(const CommandLine& commandLine,
   return counting;
 }
 
+// What the exit status of the game started again to show a replay says of the showing.
+Watched WatchedByStatus(int status) {
+  if (status == kReplayToMenu) return Watched::kToMenu;
+  return status == 0 ? Watched::kShown : Watched::kNotShown;
+}
+
 // Plays `file` in this game started once more (see below); the log says `what` and `name`.
-bool WatchReplay(const std::filesystem::path& file, const char* what, const std::string& name,
-                 bool headless, platform::Window& window, platform::Log& log) {
+Watched WatchReplay(const std::filesystem::path& file, const char* what, const std::string& name,
+                    bool headless, platform::Window& window, platform::Log& log) {
   std::vector<std::string> args = {"--replay", file.string(), "--append-log"};
   if (headless) {
     args.push_back("--headless");
@@ -80,12 +86,14 @@ bool WatchReplay(const std::filesystem::path& file, const char* what, const std:
       },
       error);
   if (status < 0) log.Write("%s: %s\n", what, error.c_str());
-  if (status > 0) log.Write("%s: the replay was not shown (status %d)\n", what, status);
-  return status == 0;
+  if (status > 0 && status != kReplayToMenu) {
+    log.Write("%s: the replay was not shown (status %d)\n", what, status);
+  }
+  return WatchedByStatus(status);
 }
 
-bool WatchSolution(const std::string& solution, bool headless, platform::Window& window,
-                   platform::Log& log) {
+Watched WatchSolution(const std::string& solution, bool headless, platform::Window& window,
+                      platform::Log& log) {
   return WatchReplay(platform::ResolvePath(solution), "Show me how", solution, headless, window,
                      log);
 }
@@ -109,22 +117,33 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
                             platform::Window& window, platform::Log& log) {
   AttemptHooks hooks;
   hooks.available = [&attempts] { return attempts.HasAttempt(); };
+  hooks.frameEnded = [&attempts] { attempts.OnFrameEnded(); };
   hooks.watch = [&attempts, &setup, &window, &log] {
     std::string error;
+    Watched watched = Watched::kNotShown;
     const auto show = [&](const std::string& file) {
-      if (setup.showAttempt) return setup.showAttempt(file);
-      return WatchReplay(file, "Watch again", file, setup.commandLine.headless, window, log);
+      if (setup.showAttempt) {
+        watched = WatchedByStatus(setup.showAttempt(file));
+      } else {
+        watched = WatchReplay(file, "Watch again", file, setup.commandLine.headless, window, log);
+      }
+      return watched != Watched::kNotShown;
     };
     if (!attempts.Watch(show, error)) log.Write("Watch again: %s\n", error.c_str());
+    return watched;
   };
-  hooks.save = [&attempts, &log] {
+  hooks.save = [&attempts, &log](std::string& note) {
     std::string error;
     const std::filesystem::path file = attempts.SaveInto(ReplaysFolder(), LocalTimeStamp(), error);
     if (file.empty()) {
       log.Write("Save replay: not saved: %s\n", error.c_str());
+      // The panel has room for the reason alone; the log names the file as well.
+      const std::size_t reason = error.rfind(": ");
+      note = reason == std::string::npos ? error : error.substr(reason + 2);
       return false;
     }
     log.Write("Save replay: %s\n", file.string().c_str());
+    note = "Replays/" + file.filename().string();
     return true;
   };
   if (!setup.keepWonRuns) return hooks;
@@ -137,9 +156,9 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
 }
 
 // A replay's panels offer the rows its recorded game offered, so that the keys walk them alike
-// and Enter lands where the player's did: Watch again and Save replay were on from the frame the
-// recorder began keeping the level's attempt, and Save replay went grey once used. Nothing is
-// shown or written; a game taken over from the replay keeps no attempt.
+// and Enter lands where the player's did: Show me how where the level has a solution, Watch again
+// and Save replay from the frame the recorder began keeping the level's attempt, and Save replay
+// grey once used. Nothing is shown or written.
 void ReplayedAttemptRows(const ReplayRun& replay, const Progress& progress, RunOptions& options) {
   auto first = std::make_shared<long long>(0);  // the attempt's first frame, 0 for none
   options.levelSetup = [&replay, &progress, first](LevelSetup moment) {
@@ -152,7 +171,39 @@ void ReplayedAttemptRows(const ReplayRun& replay, const Progress& progress, RunO
   options.attempts.available = [&replay, first] {
     return *first > 0 && replay.FramesBegun() >= *first && !replay.TakenOver();
   };
-  options.attempts.save = [] { return true; };
+  options.attempts.save = [](std::string&) { return true; };
+}
+
+// A watched replay's game taken over is a normal game of that level from then on: the player's
+// attempts at the levels entered after the take-over are recorded and can be watched again and
+// saved, and Show me how shows a solution. Before it, the rows are the recorded game's.
+void TakenOverAttempts(const ReplayRun& replay, LevelAttempts& attempts, AttemptHooks live,
+                       const std::function<Watched(const std::string&)>& watchSolution,
+                       RunOptions& options) {
+  const std::function<void(LevelSetup)> recorded = options.levelSetup;
+  const AttemptHooks rows = options.attempts;
+  const auto takenOver = [&replay] { return replay.TakenOver(); };
+  options.levelSetup = [takenOver, recorded, &attempts](LevelSetup moment) {
+    takenOver() ? attempts.OnLevelSetup(moment) : recorded(moment);
+  };
+  options.attempts.available = [takenOver, live, rows] {
+    return takenOver() ? live.available() : rows.available();
+  };
+  options.attempts.watch = [takenOver, live] {
+    return takenOver() ? live.watch() : Watched::kShown;
+  };
+  options.attempts.save = [takenOver, live, rows](std::string& note) {
+    return takenOver() ? live.save(note) : rows.save(note);
+  };
+  options.attempts.won = [takenOver, live] {
+    if (takenOver() && live.won) live.won();
+  };
+  options.attempts.frameEnded = [takenOver, live] {
+    if (takenOver()) live.frameEnded();
+  };
+  options.watchSolution = [takenOver, watchSolution](const std::string& solution) {
+    return takenOver() ? watchSolution(solution) : Watched::kShown;
+  };
 }
 
 }  // namespace
@@ -226,7 +277,7 @@ int RunApplication(const ApplicationSetup& setup) {
   // watched counts for nothing. A replay being played shows none: its run has no second window.
   if (!replay.Replaying()) {
     menuDevices.watch = [&](const std::string& solution) {
-      return WatchSolution(solution, commandLine.headless, window, log);
+      return WatchSolution(solution, commandLine.headless, window, log) != Watched::kNotShown;
     };
     menuDevices.savedReplays = [&progress] { return ListSavedReplays(progress); };
   }
@@ -255,15 +306,26 @@ int RunApplication(const ApplicationSetup& setup) {
   options.appendLog = commandLine.appendLog;
   replay.Adjust(options);
   replay.Adjust(options, renderer, state);
-  options.watchSolution = menuDevices.watch;
+  const auto watchSolution = [&](const std::string& solution) {
+    return WatchSolution(solution, commandLine.headless, window, log);
+  };
   std::unique_ptr<LevelAttempts> attempts;
   if (replay.Recorder() != nullptr) {
+    options.watchSolution = watchSolution;
     attempts = std::make_unique<LevelAttempts>(*replay.Recorder(), progress, state, game, random,
                                                levelMap);
     options.levelSetup = [&attempts](LevelSetup moment) { attempts->OnLevelSetup(moment); };
     options.attempts = AttemptActions(*attempts, setup, window, log);
   } else if (replay.Replaying()) {
+    // The recorded game offered a level's solution; the replay shows none again.
+    options.watchSolution = [](const std::string&) { return Watched::kShown; };
     ReplayedAttemptRows(replay, progress, options);
+    if (replay.TakenOverRecorder() != nullptr) {
+      attempts = std::make_unique<LevelAttempts>(*replay.TakenOverRecorder(), progress, state, game,
+                                                 random, levelMap);
+      TakenOverAttempts(replay, *attempts, AttemptActions(*attempts, setup, window, log),
+                        watchSolution, options);
+    }
   }
   Shell shell(state, grids, parts, options);
   if (attempts) attempts->SetConfig(shell.Config());

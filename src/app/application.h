@@ -33,11 +33,12 @@ struct ApplicationSetup {
   // them for the run (a test's hand on the controls).
   bool watched = false;
   ReplayWatch** watch = nullptr;
-  // Set to the recording of the player's attempts for the run (none in a replay).
+  // Set to the recording of the player's attempts for the run (in a watched replay: those after
+  // its take-over; none in a replay played unwatched).
   LevelAttempts** attempts = nullptr;
   // Shows an attempt's replay file for Watch again in place of this game started once more (a
-  // test's viewer); true when it was shown.
-  std::function<bool(const std::string&)> showAttempt;
+  // test's viewer); returns the exit status that game would have ended with.
+  std::function<int(const std::string&)> showAttempt;
   // False for a tool that plays levels to prove them (the solver): a won level then leaves no run
   // among the player's replays in the program folder.
   bool keepWonRuns = true;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/config.h"
+#include "app/frame_timer.h"
 #include "app/replay_controls.h"
 #include "app/replay_data.h"
 #include "app/replay_recorder.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr uint64_t kFnvOffset = 0xCBF29CE484222325ull;
 constexpr uint64_t kFnvPrime = 0x100000001B3ull;
+constexpr int kMaxCopies = 99;  // replays of one level saved within the same second
 
 // Letters, digits, '-' and '_' of `text`; anything else becomes '_'.
 std::string SafeName(const std::string& text) {
@@ -94,9 +96,32 @@ bool LevelAttempts::HasAttempt() const {
   return recorder_.HasAttempt();
 }
 
+void LevelAttempts::OnFrameEnded() {
+  // The time the game moved for, as the player played it: not the panel after the level's end,
+  // and of a stall (the machine, or a replay watched meanwhile) only what the game took of it.
+  const bool inPlay = !game_.LevelWon && !game_.GameOver;
+  if (inPlay && state_.FrameStep > 0) {
+    const int speed = config_ != nullptr ? config_->GameSpeed : kNormalGameSpeed;
+    recorder_.CountPlayed(state_.FrameStep / FrameTimer::kTicksPerMs * kNormalGameSpeed / speed);
+  }
+  if (state_.GamePaused && !pausedBefore_) recorder_.MarkPause(Outcome());
+  pausedBefore_ = state_.GamePaused;
+}
+
+ReplayOutcome LevelAttempts::Outcome() const {
+  return ReplayOutcome{0, game_.LevelWon, state_.Lives, game_.Score};
+}
+
 std::string LevelAttempts::Replay() const {
-  const ReplayOutcome outcome{0, game_.LevelWon, state_.Lives, game_.Score};
-  return recorder_.Attempt(outcome, GameDataFingerprint(progress_));
+  return recorder_.Attempt(Outcome(), GameDataFingerprint(progress_));
+}
+
+std::string LevelAttempts::ShownReplay() const {
+  if (state_.GamePaused) {
+    std::string cut = recorder_.AttemptToPause(GameDataFingerprint(progress_));
+    if (!cut.empty()) return cut;
+  }
+  return Replay();
 }
 
 std::string LevelAttempts::PlayerName() const {
@@ -140,7 +165,7 @@ std::string LevelAttempts::PlayerFolderName(const std::string& utf8Name) {
 
 std::filesystem::path LevelAttempts::SaveInto(const std::filesystem::path& folder,
                                               const std::string& stamp, std::string& error) const {
-  const std::string replay = Replay();
+  const std::string replay = ShownReplay();
   if (replay.empty()) {
     error = "no level has been played yet";
     return {};
@@ -151,8 +176,16 @@ std::filesystem::path LevelAttempts::SaveInto(const std::filesystem::path& folde
     error = "cannot make the folder " + folder.string() + ": " + ec.message();
     return {};
   }
-  const std::filesystem::path file =
-      folder / (LevelName() + (stamp.empty() ? "" : "_" + SafeName(stamp)) + ".vrp");
+  const std::string name = LevelName() + (stamp.empty() ? "" : "_" + SafeName(stamp));
+  std::filesystem::path file = folder / (name + ".vrp");
+  // Two saves in the same second must not make the second replace the first.
+  for (int copy = 2; !stamp.empty() && std::filesystem::exists(file, ec); ++copy) {
+    if (copy > kMaxCopies) {
+      error = "every name for it in " + folder.string() + " is taken";
+      return {};
+    }
+    file = folder / (name + "-" + std::to_string(copy) + ".vrp");
+  }
   if (!platform::ReplaceFileContents(file, replay, &error)) return {};
   return file;
 }

@@ -36,11 +36,20 @@ class LevelAttempts {
   // The shell's level set-up moments (RunOptions::levelSetup).
   void OnLevelSetup(LevelSetup moment);
   bool HasAttempt() const;
+  // As each frame of play ends (its input read): counts its time as played when the game's clock
+  // ran, and notes where a pause begins.
+  void OnFrameEnded();
   // The attempt through the frame now running, as a replay file's text; empty when none.
   std::string Replay() const;
+  // The attempt as Watch again and Save replay give it: while the game is paused, it ends with
+  // the frame the pause began in, so that it shows the play and not the panel; otherwise as
+  // Replay.
+  std::string ShownReplay() const;
 
-  // Writes the attempt into `folder` under a name made of the pack, the level and `stamp`, by
-  // write and rename; returns the file, or empty with `error`.
+  // Writes the attempt (as ShownReplay gives it) into `folder` under a name made of the pack, the
+  // level and `stamp`, by write and rename; returns the file, or empty with `error`. With a
+  // `stamp` an older file is never replaced: a name already taken gets "-2", "-3" and so on after
+  // it. Without one the file of that name is replaced.
   std::filesystem::path SaveInto(const std::filesystem::path& folder, const std::string& stamp,
                                  std::string& error) const;
   // Keeps the attempt (a won one) as the player's last won run of this level, in a folder of
@@ -58,6 +67,7 @@ class LevelAttempts {
 
  private:
   std::string PlayerName() const;
+  ReplayOutcome Outcome() const;
   // "<pack's folder>_<pack file name>_<level, from 1>", of letters, digits, '-' and '_' only.
   std::string LevelName() const;
 
@@ -70,6 +80,7 @@ class LevelAttempts {
   const AppConfig* config_ = nullptr;
   uint32_t randomBefore_ = 0;
   std::vector<double> skyBefore_;
+  bool pausedBefore_ = false;  // the game was paused as the frame before ended
 };
 
 }  // namespace vantrel

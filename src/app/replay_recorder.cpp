@@ -2,6 +2,7 @@
 #include "app/replay_recorder.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -109,6 +110,8 @@ void ReplayRecorder::WriteRecord() {
 void ReplayRecorder::LevelEntered(const ReplayHeader& header, bool thisFrame) {
   attemptHeader_ = header;
   attemptLines_.clear();
+  playedMs_ = 0;
+  pause_.reset();
   if (attemptHeader_.entry) attemptHeader_.entry->timed = !thisFrame || frames_ > 1;
   if (thisFrame) {
     // The frame before ended before the level was set up: the attempt starts from its devices.
@@ -119,18 +122,43 @@ void ReplayRecorder::LevelEntered(const ReplayHeader& header, bool thisFrame) {
   }
 }
 
-std::string ReplayRecorder::Attempt(ReplayOutcome outcome,
-                                    const std::vector<ReplayDataFile>& data) const {
-  if (!HasAttempt()) return {};
-  ReplayHeader header = attemptHeader_;
-  header.data = data;
+std::string ReplayRecorder::CurrentFrameLine() const {
   ReplayFrame current = record_;
   // Those after this frame are not taken yet: the attempt stops with the frame (see the player).
   current.messages.clear();
   DescribeChanges(previous_, input_.Current(), current);
+  return FormatReplayFrame(current);
+}
+
+std::string ReplayRecorder::AttemptText(const ReplayOutcome& outcome,
+                                        const std::vector<ReplayDataFile>& data, std::size_t lines,
+                                        const std::string& lastFrame, double playedMs) const {
+  ReplayHeader header = attemptHeader_;
+  header.data = data;
+  return FormatReplayHeader(header) + attemptLines_.substr(0, lines) + lastFrame +
+         FormatReplayEnd(outcome, std::llround(playedMs));
+}
+
+std::string ReplayRecorder::Attempt(ReplayOutcome outcome,
+                                    const std::vector<ReplayDataFile>& data) const {
+  if (!HasAttempt()) return {};
   outcome.frames = frames_ - attemptFirst_ + 1;
-  return FormatReplayHeader(header) + attemptLines_ + FormatReplayFrame(current) +
-         FormatReplayEnd(outcome);
+  return AttemptText(outcome, data, attemptLines_.size(), CurrentFrameLine(), playedMs_);
+}
+
+void ReplayRecorder::CountPlayed(double ms) {
+  if (HasAttempt()) playedMs_ += ms;
+}
+
+void ReplayRecorder::MarkPause(ReplayOutcome outcome) {
+  if (!HasAttempt()) return;
+  outcome.frames = frames_ - attemptFirst_ + 1;
+  pause_ = Pause{attemptLines_.size(), CurrentFrameLine(), outcome, playedMs_};
+}
+
+std::string ReplayRecorder::AttemptToPause(const std::vector<ReplayDataFile>& data) const {
+  if (!pause_ || !HasAttempt()) return {};
+  return AttemptText(pause_->outcome, data, pause_->lines, pause_->frame, pause_->playedMs);
 }
 
 void ReplayRecorder::BeginFrame() {

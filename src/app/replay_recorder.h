@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,16 +69,30 @@ class ReplayRecorder final : public FrameFeed {
   void ForgetAttempt() {
     attemptFirst_ = 0;
     attemptLines_.clear();
+    pause_.reset();
   }
   bool HasAttempt() const { return attemptFirst_ > 0 && frames_ >= attemptFirst_; }
   // The attempt so far, through the frame now running, as a whole replay ending with `outcome`
   // (its frame count is filled in) and naming `data` as the files it depends on. Call it once
   // the frame has read its input. Empty when no level has been entered.
   std::string Attempt(ReplayOutcome outcome, const std::vector<ReplayDataFile>& data) const;
+  // The frame now running moved the game by `ms` milliseconds of play.
+  void CountPlayed(double ms);
+  // The game has just been paused, the attempt standing at `outcome`: until the next level is
+  // entered, AttemptToPause gives the attempt through this frame. Call it once the frame has
+  // read its input.
+  void MarkPause(ReplayOutcome outcome);
+  // The attempt through the frame its last pause began in, as Attempt gives it then; empty when
+  // it has not been paused.
+  std::string AttemptToPause(const std::vector<ReplayDataFile>& data) const;
 
  private:
   void Take(platform::WindowEvent& event);
   void WriteRecord();
+  // The frame now running as its line will read, without the messages taken after it.
+  std::string CurrentFrameLine() const;
+  std::string AttemptText(const ReplayOutcome& outcome, const std::vector<ReplayDataFile>& data,
+                          std::size_t lines, const std::string& lastFrame, double playedMs) const;
 
   std::filesystem::path file_;
   std::filesystem::path partial_;
@@ -91,7 +106,16 @@ class ReplayRecorder final : public FrameFeed {
   ReplayHeader attemptHeader_;
   long long attemptFirst_ = 0;  // the attempt's first frame; 0: none yet
   std::string attemptLines_;    // its start-up line and the frames written since
-  FrameInput lastInput_;        // the input of the last record written
+  double playedMs_ = 0;         // the attempt's milliseconds of play
+  // Where the attempt stood as its last pause began.
+  struct Pause {
+    std::size_t lines = 0;  // of attemptLines_
+    std::string frame;      // the frame the pause began in
+    ReplayOutcome outcome;  // its frames counted
+    double playedMs = 0;
+  };
+  std::optional<Pause> pause_;
+  FrameInput lastInput_;                             // the input of the last record written
   std::vector<platform::WindowEvent> lastMessages_;  // and the messages taken after it
 };
 

@@ -108,6 +108,10 @@ bool ReplayRun::TakenOver() const {
   return watch_ && watch_->TakenOver();
 }
 
+ReplayRecorder* ReplayRun::TakenOverRecorder() {
+  return watch_ ? &watch_->Live() : nullptr;
+}
+
 bool ReplayRun::Start(Progress& progress, uint32_t seed) {
   ReplayHeader here;
   here.seed = seed;
@@ -202,7 +206,7 @@ int ReplayRun::Finish(int status, const ReplayEnd& end, ReplayReport* report) {
       report->recorded = player_->Recorded();
       report->played = played;
     }
-    return status;
+    return watch_->WentToMenu() && status == 0 ? kReplayToMenu : status;
   }
   const ReplayOutcome& recorded = player_->Recorded();
   std::printf("replay: %s\n", FormatOutcome(played).c_str());

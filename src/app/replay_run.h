@@ -32,6 +32,9 @@ struct RunOptions;
 inline constexpr int kReplayMismatch = 3;
 // What RunApplication returns when the viewer asked for a watched replay to start again.
 inline constexpr int kReplayRestart = 4;
+// What it returns when a game taken over from a watched replay went back to the menu: the game
+// that showed the replay goes to its menu as well.
+inline constexpr int kReplayToMenu = 5;
 
 // How a replay run went, for the test runner.
 struct ReplayReport {
@@ -75,6 +78,8 @@ class ReplayRun {
   // taken the game over.
   long long FramesBegun() const;
   bool TakenOver() const;
+  // The recorder of a watched replay's game from its take-over on; null when not watched.
+  ReplayRecorder* TakenOverRecorder();
   // Once the game's objects exist: the banner of a watched replay goes over every frame, and a
   // game taken over ends when it goes back to the menu.
   void Adjust(RunOptions& options, Renderer& renderer, const ShellState& state);

@@ -37,10 +37,11 @@ bool ReplayWatch::Poll(platform::Window& window, WindowEvent& out) {
     // The game taken over ends where a normal game goes back to the menu: its scores are not
     // the player's to enter.
     if (state_ != nullptr && state_->GameMode == 0) {
+      wentToMenu_ = true;
       out = WindowEvent{WindowMessage::kQuit};
       return true;
     }
-    return window.Poll(out);
+    return live_.Poll(window, out);
   }
   if (atEnd_) {
     // The recording has nothing more to hand out: only the viewer's keys and the close count.
@@ -65,13 +66,13 @@ bool ReplayWatch::Poll(platform::Window& window, WindowEvent& out) {
   if (taken) return true;
   if (controls_.TakeOverAsked() && player_.FramesBegun() > 0) {
     TakeOver();
-    return window.Poll(out);
+    return live_.Poll(window, out);
   }
   return false;
 }
 
 bool ReplayWatch::Wait(platform::Window& window, WindowEvent& out) {
-  if (takenOver_) return window.Wait(out);
+  if (takenOver_) return live_.Wait(window, out);
   return player_.Wait(window, out);
 }
 
@@ -89,6 +90,7 @@ void ReplayWatch::BeginFrame() {
       pacer_.SetMaxFps(kLiveFps);
       pacer_.Wait(real_);
     }
+    live_.BeginFrame();
     return;
   }
   if (controls_.TakeResumed()) player_.RestartPace();
@@ -105,29 +107,37 @@ void ReplayWatch::TakeOver() {
   takenOverAt_ = player_.FramesBegun();
 }
 
+uint32_t ReplayWatch::HandedOverClock::Milliseconds() {
+  return watch_.handOverMs_ + (watch_.real_.Milliseconds() - watch_.realAtHandOver_);
+}
+
+void ReplayWatch::HandedOverClock::SleepUntil(uint32_t deadline) {
+  watch_.real_.SleepUntil(deadline - watch_.handOverMs_ + watch_.realAtHandOver_);
+}
+
 uint32_t ReplayWatch::WatchClock::Milliseconds() {
   if (!watch_.takenOver_) return watch_.player_.Clock().Milliseconds();
-  return watch_.handOverMs_ + (watch_.real_.Milliseconds() - watch_.realAtHandOver_);
+  return watch_.live_.Clock().Milliseconds();
 }
 
 void ReplayWatch::WatchClock::Sleep(uint32_t ms) {
   if (watch_.takenOver_) {
-    watch_.real_.Sleep(ms);
+    watch_.live_.Clock().Sleep(ms);
   } else {
     watch_.player_.Clock().Sleep(ms);
   }
 }
 
 void ReplayWatch::WatchClock::SleepUntil(uint32_t deadline) {
-  if (!watch_.takenOver_) {
+  if (watch_.takenOver_) {
+    watch_.live_.Clock().SleepUntil(deadline);
+  } else {
     watch_.player_.Clock().SleepUntil(deadline);
-    return;
   }
-  watch_.real_.SleepUntil(deadline - watch_.handOverMs_ + watch_.realAtHandOver_);
 }
 
 InputSource& ReplayWatch::WatchInput::Now() const {
-  return watch_.takenOver_ ? watch_.devices_ : watch_.player_.Input();
+  return watch_.takenOver_ ? watch_.live_.Input() : watch_.player_.Input();
 }
 
 int ReplayWatch::WatchInput::Open() {
@@ -171,7 +181,7 @@ bool ReplayWatch::WatchInput::ReadJoystick(JoyState& out) {
 // take-over.
 void ReplayWatch::WatchInput::EndFrame() {
   watch_.player_.Input().EndFrame();
-  watch_.devices_.EndFrame();
+  watch_.live_.Input().EndFrame();
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 
 #include "app/frame_feed.h"
 #include "app/frame_pacer.h"
+#include "app/replay_recorder.h"
 #include "app/watch_controls.h"
 #include "input/input_source.h"
 #include "platform/clock.h"
@@ -37,6 +38,11 @@ class ReplayWatch final : public FrameFeed {
 
   bool TakenOver() const { return takenOver_; }
   long long TakenOverAt() const { return takenOverAt_; }
+  // The game taken over went back to the menu (the player asked for it, or the game ended).
+  bool WentToMenu() const { return wentToMenu_; }
+  // What records the game from the take-over on, as the recorder of a normal game does: the
+  // player's own attempts at the levels entered after it.
+  ReplayRecorder& Live() { return live_; }
   // The recorded run has played to its end and the last frame stays up until the viewer leaves.
   bool AtEnd() const { return atEnd_; }
 
@@ -72,6 +78,18 @@ class ReplayWatch final : public FrameFeed {
     ReplayWatch& watch_;
   };
 
+  // The machine's clock from the take-over on, going on from the game's time at that moment.
+  class HandedOverClock final : public platform::Clock {
+   public:
+    explicit HandedOverClock(ReplayWatch& watch) : watch_(watch) {}
+    uint32_t Milliseconds() override;
+    void Sleep(uint32_t ms) override { watch_.real_.Sleep(ms); }
+    void SleepUntil(uint32_t deadline) override;
+
+   private:
+    ReplayWatch& watch_;
+  };
+
   void TakeOver();
   void ReadViewerController();
 
@@ -90,7 +108,10 @@ class ReplayWatch final : public FrameFeed {
   bool atEnd_ = false;
   uint32_t handOverMs_ = 0;  // the game's time at the take-over
   uint32_t realAtHandOver_ = 0;
+  bool wentToMenu_ = false;
   FramePacer pacer_;
+  HandedOverClock handedOver_{*this};
+  ReplayRecorder live_{handedOver_, devices_};
 };
 
 }  // namespace vantrel

@@ -68,6 +68,8 @@ void ReadReplay(const fs::path& file, const Progress& progress, SavedReplay& rep
     replay.reason = reader.Error();
     return;
   }
+  // The time the game was played, where the file says it: a pause is no part of the run's length.
+  if (reader.PlayedMs()) replay.lengthMs = *reader.PlayedMs();
   const ReplayHeader& header = reader.Header();
   replay.player = header.player;
   replay.won = reader.Outcome().won;

@@ -286,7 +286,10 @@ void Shell::EnterSteppedLevel() {
 }
 
 void Shell::TellLevelSetup(LevelSetup moment) {
-  if (moment != LevelSetup::kBegins) state_.AttemptSaved = false;
+  if (moment != LevelSetup::kBegins) {
+    state_.AttemptSaved = false;
+    state_.SaveReplayNote.clear();
+  }
   if (options_.levelSetup) options_.levelSetup(moment);
 }
 
@@ -294,17 +297,25 @@ void Shell::AttemptRequests() {
   const AttemptHooks& hooks = options_.attempts;
   if (state_.WatchAgainRequested) {
     state_.WatchAgainRequested = false;
-    if (hooks.watch) {
-      // As with Show me how, the panel holds the game while the attempt is shown.
-      parts_.sound.PauseMusic();
-      hooks.watch();
-      if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
-    }
+    // As with Show me how, the panel holds the game while the attempt is shown.
+    if (hooks.watch) pendingWatch_ = PendingWatch::kAttempt;
   }
   if (state_.SaveReplayRequested) {
     state_.SaveReplayRequested = false;
-    if (hooks.save && hooks.save()) state_.AttemptSaved = true;
+    if (hooks.save) {
+      std::string note;
+      const bool saved = hooks.save(note);
+      if (saved) {
+        state_.AttemptSaved = true;
+        savedInPause_ = state_.GamePaused;
+      }
+      state_.SaveReplayNote = note;
+      state_.SaveReplayFailed = !saved;
+    }
   }
+  // Saved from a pause, the replay ends where the pause began: once play goes on there is more to
+  // save.
+  if (state_.AttemptSaved && savedInPause_ && !state_.GamePaused) state_.AttemptSaved = false;
   // A level test-played in the editor is the editor's to keep.
   const bool won = parts_.world.Game().LevelWon && !TestPlaying();
   if (won && !wonKept_ && hooks.won) hooks.won();
@@ -413,6 +424,7 @@ void Shell::Frame() {
     parts_.levelMap.Update();
     parts_.world.Update();
     parts_.hud.Update();
+    if (options_.attempts.frameEnded) options_.attempts.frameEnded();
 
     renderer.BeginScene();
     DrawGameLayers();
@@ -429,13 +441,18 @@ void Shell::Frame() {
     }
     parts_.menu.UpdateMusic(false);
   }
-  if (options_.overlay) {
+  const bool watching = pendingWatch_ != PendingWatch::kNone;
+  if (options_.overlay || watching) {
     renderer.BeginScene();
-    options_.overlay();
+    if (options_.overlay) options_.overlay();
+    // The replay starts in a window of its own, which takes a moment to load: the player is told
+    // on this one, over the panel that asked for it.
+    if (watching) parts_.hud.DrawWaitLine(pendingWatch_ == PendingWatch::kSolution);
     renderer.EndScene();
   }
   parts_.input.EndFrame();
   renderer.Present();
+  if (watching) WatchPending();
   ++framesRun_;
   if (options_.afterFrame) options_.afterFrame(*this);
   if (options_.frames > 0 && framesRun_ == options_.frames) CloseAtFrameLimit();
@@ -448,10 +465,30 @@ void Shell::FindLevelSolution() {
 
 void Shell::ShowMeHow() {
   state_.ShowMeHowRequested = false;
-  const std::string solution = ShippedSolution(parts_.progress);
-  if (solution.empty() || !options_.watchSolution) return;
+  if (options_.watchSolution && !ShippedSolution(parts_.progress).empty()) {
+    pendingWatch_ = PendingWatch::kSolution;
+  }
+}
+
+void Shell::WatchPending() {
+  const PendingWatch pending = pendingWatch_;
+  pendingWatch_ = PendingWatch::kNone;
   parts_.sound.PauseMusic();
-  options_.watchSolution(solution);
+  if (pending == PendingWatch::kSolution) {
+    AfterWatching(options_.watchSolution(ShippedSolution(parts_.progress)));
+  } else {
+    AfterWatching(options_.attempts.watch());
+  }
+}
+
+void Shell::AfterWatching(Watched watched) {
+  if (watched == Watched::kToMenu) {
+    // As the panel's Main menu does, without the fade: the player has been away.
+    parts_.sound.StopAllSamples();
+    state_.MenuReloadPending = true;
+    state_.ReturnToMenuRequested = true;
+    return;
+  }
   // The panel still holds the game; the time spent watching moves it no further than any stall.
   if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
 }

@@ -68,13 +68,25 @@ enum class LevelSetup {
 class FrameFeed;
 class Shell;
 
+// How a replay shown in a window of its own ended, for the game that waited meanwhile.
+enum class Watched {
+  kNotShown,
+  kShown,
+  // The player took the game over and went on to the menu: this game goes there as well.
+  kToMenu,
+};
+
 // What the shell asks of the recording of the player's attempt at the level in play; each may be
 // empty (a replay records none).
 struct AttemptHooks {
   std::function<bool()> available;  // an attempt is recorded
-  std::function<void()> watch;      // shows it; returns once the viewer has left
-  std::function<bool()> save;       // writes it among the player's replays; true when written
-  std::function<void()> won;        // the level has just been won: kept as the last won run
+  std::function<Watched()> watch;   // shows it; returns once the viewer has left
+  // Writes it among the player's replays; true when written. `note`: the file under the replays
+  // folder, or why it was not written.
+  std::function<bool(std::string& note)> save;
+  std::function<void()> won;  // the level has just been won: kept as the last won run
+  // Each frame of play, once its update has read the input (the game may have just paused).
+  std::function<void()> frameEnded;
 };
 
 // Settings given on the command line for this run only.
@@ -92,7 +104,7 @@ struct RunOptions {
   bool appendLog = false;  // the log is added to, not started anew
   // Shows a level's solution (a game path) and returns once the viewer has left it; empty where
   // none can be shown.
-  std::function<bool(const std::string&)> watchSolution;
+  std::function<Watched(const std::string&)> watchSolution;
   AttemptHooks attempts;
   // Told of every level set up for play (not of a restart after a lost life).
   std::function<void(LevelSetup)> levelSetup;
@@ -160,6 +172,11 @@ class Shell {
   // Whether the level Progress points at has a solution to show; the Escape panel offers it.
   void FindLevelSolution();
   void ShowMeHow();
+  // Shows the replay the frame asked for, once the frame is on the screen.
+  void WatchPending();
+  // After a replay shown from the Escape panel: the player comes back to the panel, or goes to
+  // the menu when they took the replay over and went there.
+  void AfterWatching(Watched watched);
   // A headless run's last frame: the window closes without asking anything.
   void CloseAtFrameLimit();
   // The Escape panel's Watch again and Save replay, and keeping a won run.
@@ -175,7 +192,10 @@ class Shell {
   FrameTimer timer_;
   FramePacer pacer_;
   long framesRun_ = 0;
-  bool wonKept_ = false;  // the level's win has been handed to AttemptHooks::won
+  bool wonKept_ = false;       // the level's win has been handed to AttemptHooks::won
+  bool savedInPause_ = false;  // the attempt saved last was saved while the game was paused
+  enum class PendingWatch { kNone, kSolution, kAttempt };
+  PendingWatch pendingWatch_ = PendingWatch::kNone;
 };
 
 }  // namespace vantrel

@@ -48,7 +48,8 @@ std::u16string WatchBanner::StateLine() const {
 }
 
 void WatchBanner::Draw() {
-  if (watch_.TakenOver() || !renderer_.HasDevice()) return;
+  if (!renderer_.HasDevice()) return;
+  if (watch_.TakenOver() && takenOverFrames_ >= kTakenOverFrames) return;
   if (!loaded_) {
     font_.LoadFont(renderer_, "data\\menu\\fonts\\highscorefont.dds",
                    "data\\menu\\fonts\\highscorefont.ufpt");
@@ -57,7 +58,14 @@ void WatchBanner::Draw() {
     paused_ = ReadUnicodeIni("Watch", "Paused", u"Paused", kTextSize, kGameTexts);
     ended_ = ReadUnicodeIni("Watch", "Ended", u"The end", kTextSize, kGameTexts);
     keys_ = ReadUnicodeIni("Watch", "Keys", u"Space pause", kTextSize, kGameTexts);
+    takenOver_ =
+        ReadUnicodeIni("Watch", "TakenOver", u"You are playing now", kTextSize, kGameTexts);
     loaded_ = true;
+  }
+  if (watch_.TakenOver()) {
+    ++takenOverFrames_;
+    DrawTakenOver();
+    return;
   }
   // Title, pace or pause, then the keys; at the end what can still be done stands in the keys'
   // place. Each slot is as wide as its widest text, so nothing moves as the state changes.
@@ -76,6 +84,15 @@ void WatchBanner::Draw() {
   const std::u16string& right = watch_.AtEnd() ? state : keys_;
   if (!watch_.AtEnd()) text(state, kLeft + font_.MeasureText(scale, title_) + kGap, kStateColour);
   text(right, kRight - font_.MeasureText(scale, right), kTextColour);
+}
+
+void WatchBanner::DrawTakenOver() {
+  const double width = font_.MeasureText(1, takenOver_);
+  const double room = kRight - kLeft;
+  const double scale = width > 0 ? std::min(kMaxScale, room / width) : kMaxScale;
+  const double x = (kLeft + kRight - font_.MeasureText(scale, takenOver_)) / 2;
+  font_.DrawText(takenOver_, x + 2, kLineY + 2, scale, 1, 0, kShadowColour);
+  font_.DrawText(takenOver_, x, kLineY, scale, 1, 0, kTitleColour);
 }
 
 }  // namespace vantrel

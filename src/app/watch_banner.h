@@ -18,20 +18,27 @@ class WatchBanner {
   WatchBanner(const WatchBanner&) = delete;
   WatchBanner& operator=(const WatchBanner&) = delete;
 
-  // Drawn last in every frame, one line along the top edge above every panel; nothing once the
-  // game is taken over. Loads its font the first time, when the renderer has its device.
+  // Drawn last in every frame, one line along the top edge above every panel. Once the game is
+  // taken over it says so for kTakenOverFrames frames, then nothing. Loads its font the first
+  // time, when the renderer has its device.
   void Draw();
+  static constexpr int kTakenOverFrames = 300;  // five seconds at the pace of a game taken over
   // How the replay plays as the banner says it: "x2", "Paused", or at the end what the viewer
   // can still do (shown in the keys' place).
   std::u16string StateLine() const;
+  // Frames drawn since the game was taken over (the banner's "You are playing" shows meanwhile).
+  int TakenOverFrames() const { return takenOverFrames_; }
 
  private:
+  void DrawTakenOver();
+
   Renderer& renderer_;
   const ReplayWatch& watch_;
   int level_;
   BitmapFont font_;
   bool loaded_ = false;
-  std::u16string title_, paused_, ended_, keys_;
+  int takenOverFrames_ = 0;  // frames drawn since the take-over
+  std::u16string title_, paused_, ended_, keys_, takenOver_;
 };
 
 }  // namespace vantrel

@@ -175,6 +175,12 @@ void Hud::ReadTexts() {
   pressAnyKey_ = ReadUnicodeIni("Text", "PressAnyKey", u"PRESS", kTextCapacity, kGameTexts);
   goOn_ = ReadUnicodeIni("Text", "GoOn", u"GO ON", kTextCapacity, kGameTexts);
   mapTitle_ = ReadUnicodeIni("Text", "LevelPreview", u"LP", kTextCapacity, kGameTexts);
+  savedAs_ = ReadUnicodeIni("Text", "SavedAs", u"Saved as", kTextCapacity, kGameTexts);
+  notSaved_ = ReadUnicodeIni("Text", "NotSaved", u"Not saved:", kTextCapacity, kGameTexts);
+  loadingSolution_ = ReadUnicodeIni("Watch", "LoadingSolution", u"Loading the solution...",
+                                    kTextCapacity, kGameTexts);
+  loadingAttempt_ = ReadUnicodeIni("Watch", "LoadingAttempt", u"Loading your attempt...",
+                                   kTextCapacity, kGameTexts);
 }
 
 void Hud::Reset() {

@@ -50,6 +50,9 @@ class Hud : public GameObject {
   void Update() override;
   // Every in-game frame, after the world's layers.
   void Render() override;
+  // Over the panel that asked for a solution (or the player's own attempt) to be shown, while
+  // the window that shows it starts: "Loading the solution...". Drawn inside a scene.
+  void DrawWaitLine(bool solution);
   // Back to the state of a freshly started level: every panel closed, nothing requested, not
   // paused, the level neither won nor lost, the screen faded out and about to fade in.
   virtual void Reset();
@@ -155,6 +158,10 @@ class Hud : public GameObject {
   // The blinking prompt, zooming and fading with its panel while the panel opens.
   void DrawPrompt(const Panel& panel, const std::u16string& text, double x, double y);
   void DrawEndPanel(const Panel& panel, double promptY);
+  // Under the panel Save replay was chosen on: where the replay went, or why it did not.
+  void DrawSaveNote();
+  // Draws the note line as DrawSaveNote does.
+  void DrawNoteLine(const std::u16string& line, uint32_t colour);
   void DrawMapPanel();
 
   WorldContext& context_;
@@ -205,6 +212,9 @@ class Hud : public GameObject {
   std::u16string pressAnyKey_;
   std::u16string goOn_;
   std::u16string mapTitle_;
+  std::u16string savedAs_;   // "Saved as", before the file's name
+  std::u16string notSaved_;  // "Not saved:", before the reason
+  std::u16string loadingSolution_, loadingAttempt_;
   double blink_ = 0;  // the press-any-key text's opacity; above 255 it holds fully opaque
   double blinkDirection_ = 0;
   double titleAlpha_ = 0;

@@ -16,6 +16,7 @@ constexpr int kPromptX = 400;  // screen pixels: where the prompt is centred
 void Hud::StartEndPanel(Panel& panel, int promptY) {
   panel.open = true;
   panel.OpenPanel();
+  context_.shell.SaveReplayNote.clear();
   context_.sound.StopAllSamples();
   // Its buttons fade in afresh and stay off until the panel has settled; the choice starts on
   // the prompt, so Enter goes on.

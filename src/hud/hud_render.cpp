@@ -32,6 +32,11 @@ constexpr double kBlinkTop = 355;    // above 255 the text holds fully opaque fo
 constexpr double kPreviewRise = 10;  // the level map's opacity per tick, coming ...
 constexpr double kPreviewFall = 50;  // ... and going
 constexpr double kTitleSpeed = 20;
+// The Save replay note: centred below every panel and above the status strip.
+constexpr double kNoteY = 478;      // screen pixels: the line's middle
+constexpr double kNoteWidth = 760;  // screen pixels: a longer line is drawn smaller
+constexpr uint32_t kNoteShadow = 0xC0000000;
+constexpr uint32_t kNoteFailedColour = 0xFFFF8080;
 
 uint32_t AlphaWhite(double alpha) {
   return (static_cast<uint32_t>(std::clamp(alpha, 0.0, 255.0)) << 24) | 0xFFFFFFu;
@@ -144,6 +149,31 @@ void Hud::DrawPanels() {
     if (picture.texture != 0) hint_.DrawPanel(renderer, picture, hintX_, hintDrawY_, hintOpacity_);
   }
   DrawMapPanel();
+  DrawSaveNote();
+}
+
+void Hud::DrawSaveNote() {
+  const ShellState& shell = context_.shell;
+  if (shell.SaveReplayNote.empty()) return;
+  const bool shown = (escape_.open && escape_.settled && !escape_.closing) || EndPanelChoosing();
+  if (!shown) return;
+  // The file's name and the system's reason are plain ASCII as the game writes them.
+  const std::u16string note(shell.SaveReplayNote.begin(), shell.SaveReplayNote.end());
+  const std::u16string line = (shell.SaveReplayFailed ? notSaved_ : savedAs_) + u' ' + note;
+  // A failure stands out in red.
+  DrawNoteLine(line, shell.SaveReplayFailed ? kNoteFailedColour : kWhite);
+}
+
+void Hud::DrawNoteLine(const std::u16string& line, uint32_t colour) {
+  const double width = buttonFont_.MeasureText(1, line);
+  const double scale = width > kNoteWidth ? kNoteWidth / width : 1.0;
+  // A shadow keeps it readable over any world.
+  buttonFont_.DrawText(line, kPanelX + 2, kNoteY + 2, scale, 1, 1, kNoteShadow);
+  buttonFont_.DrawText(line, kPanelX, kNoteY, scale, 1, 1, colour);
+}
+
+void Hud::DrawWaitLine(bool solution) {
+  DrawNoteLine(solution ? loadingSolution_ : loadingAttempt_, kWhite);
 }
 
 const Texture& Hud::HintPicture(int hint) const {

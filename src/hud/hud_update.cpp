@@ -409,6 +409,8 @@ void Hud::EscapeKey() {
     escape_.open = true;
     escape_.OpenPanel();
     shell.GamePaused = true;
+    // A note of an earlier Save replay belongs to the panel it was chosen on.
+    shell.SaveReplayNote.clear();
     // Fade in afresh, and stay unclickable until the panel has opened.
     for (auto& button : escapeButtons_) {
       if (button) button->Reset();

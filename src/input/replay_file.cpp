@@ -222,8 +222,9 @@ std::string FormatReplayFrame(const ReplayFrame& frame) {
   return std::to_string(frame.elapsedMs) + FormatFrameFields(frame) + "\n";
 }
 
-std::string FormatReplayEnd(const ReplayOutcome& outcome) {
-  return std::string(kEnd) + " " + FormatOutcome(outcome) + "\n";
+std::string FormatReplayEnd(const ReplayOutcome& outcome, std::optional<long long> playedMs) {
+  std::string played = playedMs ? " played=" + std::to_string(*playedMs) : std::string();
+  return std::string(kEnd) + " " + FormatOutcome(outcome) + played + "\n";
 }
 
 bool ReplayReader::Refuse(const std::string& why) {
@@ -399,7 +400,13 @@ ReplayReader::Next ReplayReader::ReadEnd(std::string_view fields) {
   static constexpr std::string_view kKeys[] = {"frames", "won", "lives", "score"};
   const std::vector<std::string_view> parts = SplitFields(fields);
   long long values[4] = {};
-  bool good = parts.size() == 4;
+  // The played time may follow the outcome.
+  constexpr std::string_view kPlayed = "played=";
+  long long played = 0;
+  const bool withPlayed = parts.size() == 5;
+  bool good =
+      parts.size() == 4 || (withPlayed && parts[4].substr(0, kPlayed.size()) == kPlayed &&
+                            ParseDecimal(parts[4].substr(kPlayed.size()), played) && played >= 0);
   for (std::size_t i = 0; good && i < 4; ++i) {
     const std::string_view part = parts[i];
     good = part.size() > kKeys[i].size() && part.substr(0, kKeys[i].size()) == kKeys[i] &&
@@ -408,13 +415,16 @@ ReplayReader::Next ReplayReader::ReadEnd(std::string_view fields) {
   }
   good = good && values[0] >= 0 && (values[1] == 0 || values[1] == 1) && values[2] >= INT32_MIN &&
          values[2] <= INT32_MAX && values[3] >= INT32_MIN && values[3] <= INT32_MAX;
-  if (!good) return RefuseNext("bad end line: 'end frames=N won=0|1 lives=N score=N' expected");
+  if (!good) {
+    return RefuseNext("bad end line: 'end frames=N won=0|1 lives=N score=N [played=MS]' expected");
+  }
   if (values[0] != framesRead_) {
     return RefuseNext("the end line counts " + std::to_string(values[0]) +
                       " frames but the replay holds " + std::to_string(framesRead_));
   }
   outcome_ = ReplayOutcome{values[0], values[1] == 1, static_cast<int>(values[2]),
                            static_cast<int>(values[3])};
+  if (withPlayed) playedMs_ = played;
   std::string_view after;
   if (NextLine(after)) return RefuseNext("nothing may follow the end line");
   if (!error_.empty()) return Next::kRefused;

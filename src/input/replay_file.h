@@ -98,7 +98,9 @@ std::string FormatReplayHeader(const ReplayHeader& header);
 std::string FormatReplayStartup(const ReplayFrame& startup);
 // One frame line.
 std::string FormatReplayFrame(const ReplayFrame& frame);
-std::string FormatReplayEnd(const ReplayOutcome& outcome);
+// `playedMs`, when given: the milliseconds the game's clock ran, the time spent paused left out.
+std::string FormatReplayEnd(const ReplayOutcome& outcome,
+                            std::optional<long long> playedMs = std::nullopt);
 
 // Reads a replay strictly, line by line: anything it cannot take for certain refuses the whole
 // file with a message naming the line. It holds one line at a time, so a file of any length is
@@ -119,6 +121,8 @@ class ReplayReader {
   // nothing but comments after it).
   Next ReadFrame(ReplayFrame& frame);
   const ReplayOutcome& Outcome() const { return outcome_; }
+  // The played time the end line gives; unset when it gives none.
+  std::optional<long long> PlayedMs() const { return playedMs_; }
   long long FramesRead() const { return framesRead_; }
   const std::string& Error() const { return error_; }
 
@@ -138,6 +142,7 @@ class ReplayReader {
   std::set<std::string> seen_;  // header lines already read
   ReplayFrame startup_;
   ReplayOutcome outcome_;
+  std::optional<long long> playedMs_;
   long long framesRead_ = 0;
   bool ended_ = false;
 };

@@ -24,6 +24,10 @@ struct ShellState {
   bool AttemptSaved = false;
   bool WatchAgainRequested = false;
   bool SaveReplayRequested = false;
+  // What became of the last Save replay, for the panel it was chosen on: the file's name under
+  // the replays folder, or why it was not written (SaveReplayFailed); empty until one is asked.
+  std::string SaveReplayNote;
+  bool SaveReplayFailed = false;
   bool MenuReloadPending = false;
   bool DepthToggleRequested = false;
   bool LevelCompleted = false;

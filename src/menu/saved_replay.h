@@ -18,7 +18,7 @@ struct SavedReplay {
   std::string player;  // UTF-8, as the profile's name was typed; empty when the file names none
   std::string date;    // when it was saved, "2026-12-19 21:30"
   bool won = false;
-  long long lengthMs = 0;  // the run's length at the recorded pace
+  long long lengthMs = 0;  // the run's played length at the recorded pace, pauses left out
   State state = State::kPlayable;
   std::string reason;
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/application.h"
@@ -15,6 +16,7 @@
 #include "app/replay_run.h"
 #include "app/shell.h"
 #include "hud/hud.h"
+#include "input/replay_file.h"
 #include "input/scripted_input_source.h"
 #include "level/game_state.h"
 #include "level/shell_state.h"
@@ -131,7 +133,7 @@ class LevelAttemptTest : public ::testing::Test {
   // Plays on from what the game shows, after the look.
   std::function<void(Shell&, ScriptedInputSource&)> drive_;
   // The viewer Watch again shows the attempt in.
-  std::function<bool(const std::string&)> showAttempt_;
+  std::function<int(const std::string&)> showAttempt_;
   bool keepWonRuns_ = true;
 };
 
@@ -185,10 +187,23 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) 
   return files;
 }
 
-TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptThatPlaysBackToTheSameEnd) {
+// The frame the game was first seen paused in, by a look at every frame's end.
+std::function<void(Shell&, LevelAttempts&)> NotePauseStart(long& frame) {
+  return [&frame](Shell& shell, LevelAttempts&) {
+    if (frame == 0 && shell.State().GamePaused) frame = shell.FramesRun();
+  };
+}
+
+// Saved from the Escape panel, the attempt ends where the pause began: it shows the play, not
+// the panel the player spent a while in, and played back it ends in the world of that frame.
+TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptToTheFrameThePauseBeganIn) {
   std::vector<long> cuts;
-  for (long frame = 240; frame <= 300; ++frame) cuts.push_back(frame);
+  for (long frame = 140; frame <= 300; ++frame) cuts.push_back(frame);
+  long pausedAt = 0;
+  look_ = NotePauseStart(pausedAt);
   PlayLive(300, cuts, SaveFromTheEscapePanel);
+  ASSERT_GT(pausedAt, 150);
+  ASSERT_LT(pausedAt, 160);
   const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
   ASSERT_EQ(saved.size(), 1u) << "Save replay wrote nothing, or more than one file";
   const std::string name = saved[0].filename().string();
@@ -198,30 +213,165 @@ TEST_F(LevelAttemptTest, SaveReplayWritesTheAttemptThatPlaysBackToTheSameEnd) {
   const ReplayRunResult run = RunReplayHeadless(saved[0], {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.message.empty()) << run.report.message;
-  // The replay ends with the frame the button was chosen in, the panel still up.
-  const long frames = static_cast<long>(run.report.played.frames);
-  ASSERT_TRUE(cut_.count(frames)) << frames;
-  EXPECT_EQ(run.report.worldDigest, cut_[frames].digest);
-  EXPECT_EQ(ReadBytes(saved[0]), cut_[frames].replay);
+  EXPECT_EQ(run.report.played.frames, pausedAt);
+  EXPECT_EQ(run.report.worldDigest, cut_[pausedAt].digest);
+  EXPECT_EQ(ReadBytes(saved[0]), cut_[pausedAt].replay);
+}
+
+// Watch again from the Escape panel shows the same: the attempt to the pause's first frame.
+TEST_F(LevelAttemptTest, WatchAgainFromTheEscapePanelEndsWhereThePauseBegan) {
+  std::vector<long> cuts;
+  for (long frame = 140; frame <= 300; ++frame) cuts.push_back(frame);
+  long pausedAt = 0;
+  look_ = NotePauseStart(pausedAt);
+  ReplayRunResult shown;
+  showAttempt_ = [&shown](const std::string& file) {
+    shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
+    return shown.exitStatus;
+  };
+  // Up twice from Continue: past Save replay to Watch again.
+  PlayLive(300, cuts, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    if (frame == 20) keys.PressKey(kRight);
+    if (frame == 120) keys.ReleaseKey(kRight);
+    const std::pair<int, long> presses[] = {{kEscape, 150}, {kUp, 230}, {kUp, 240}, {kReturn, 250}};
+    for (const auto& [code, at] : presses) {
+      if (frame == at) keys.PressKey(code);
+      if (frame == at + 2) keys.ReleaseKey(code);
+    }
+  });
+  ASSERT_GT(pausedAt, 0);
+  EXPECT_TRUE(shown.report.message.empty()) << shown.report.message;
+  EXPECT_EQ(shown.report.played.frames, pausedAt);
+  EXPECT_EQ(shown.report.worldDigest, cut_[pausedAt].digest);
+  EXPECT_FALSE(std::filesystem::exists("Data/Replays")) << "watching saved the attempt";
+}
+
+// The panel tells where the replay went, or why it could not be written; what stood in the way
+// is left as it was.
+TEST_F(LevelAttemptTest, SaveReplayTellsWhereTheReplayWentOrWhyNot) {
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a file where the folder goes" : "written");
+    std::filesystem::remove_all("Data/Replays");
+    // The player's own file of that name, which no save may replace.
+    if (blocked) WriteBytes("Data/Replays", "mine");
+    std::string note;
+    bool failed = false;
+    look_ = [&](Shell& shell, LevelAttempts&) {
+      if (shell.FramesRun() != 300) return;
+      note = shell.State().SaveReplayNote;
+      failed = shell.State().SaveReplayFailed;
+    };
+    PlayLive(300, {}, SaveFromTheEscapePanel);
+    EXPECT_EQ(failed, blocked);
+    if (blocked) {
+      EXPECT_EQ(ReadBytes("Data/Replays"), "mine");
+      EXPECT_FALSE(note.empty());
+      EXPECT_EQ(note.find("Data"), std::string::npos)
+          << "the panel shows the reason alone: " << note;
+      EXPECT_NE(ReadBytes("Vantrel.log").find("Save replay: not saved: "), std::string::npos);
+    } else {
+      const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
+      ASSERT_EQ(saved.size(), 1u);
+      EXPECT_EQ(note, "Replays/" + saved[0].filename().string());
+    }
+  }
+}
+
+// A player who took the watched attempt over and went to the menu there lands in this game's menu,
+// not back on its paused panel; one who only watched comes back to the panel.
+TEST_F(LevelAttemptTest, AfterWatchingFromTheEscapePanelThePlayerGoesWhereTheViewerLeftFor) {
+  for (const int viewerStatus : {0, kReplayToMenu}) {
+    SCOPED_TRACE("the viewer ended with status " + std::to_string(viewerStatus));
+    int watches = 0;
+    showAttempt_ = [&](const std::string&) {
+      ++watches;
+      return viewerStatus;
+    };
+    int modeAfter = -1;
+    bool panelAfter = false;
+    look_ = [&](Shell& shell, LevelAttempts&) {
+      if (shell.FramesRun() != 300) return;
+      modeAfter = shell.State().GameMode;
+      panelAfter = modeAfter == 1 && shell.Parts().hud.EscapePanel().open;
+    };
+    PlayLive(300, {}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+      const std::pair<int, long> presses[] = {
+          {kEscape, 150}, {kUp, 230}, {kUp, 240}, {kReturn, 250}};
+      for (const auto& [code, at] : presses) {
+        if (frame == at) keys.PressKey(code);
+        if (frame == at + 2) keys.ReleaseKey(code);
+      }
+    });
+    EXPECT_EQ(watches, 1);
+    EXPECT_EQ(modeAfter, viewerStatus == 0 ? 1 : 0);
+    EXPECT_EQ(panelAfter, viewerStatus == 0);
+  }
 }
 
 // The attempt goes on past the saving: played back, the panel's keys must walk the same rows
-// (Save replay and Watch again were on in the game, and Save replay went grey once used), or Enter
-// would choose another row than the player did.
+// (Save replay and Watch again were on in the game, Save replay went grey once used, and came
+// back once play went on, there being more to save), or Enter would choose another row than the
+// player did.
 TEST_F(LevelAttemptTest, AnAttemptThatUsedThePanelsRowsPlaysBackTheSame) {
-  PlayLive(300, {300}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
+  int watches = 0;
+  showAttempt_ = [&watches](const std::string&) {
+    ++watches;
+    return 0;
+  };
+  PlayLive(440, {440}, [](long frame, ScriptedInputSource& keys, platform::Window& window) {
     SaveFromTheEscapePanel(frame, keys, window);
-    // Up again from the greyed Save replay, to Watch again; Down back passes over Save replay.
-    if (frame == 270) keys.PressKey(kUp);
-    if (frame == 272) keys.ReleaseKey(kUp);
-    if (frame == 280) keys.PressKey(kDown);
-    if (frame == 282) keys.ReleaseKey(kDown);
+    // Up again from the greyed Save replay, to Watch again; Down back passes over Save replay
+    // to Continue, and Enter carries on. The hero walks; the panel opens again, and Up reaches
+    // Save replay once more.
+    const std::pair<int, long> presses[] = {{kUp, 270},     {kDown, 280}, {kReturn, 300},
+                                            {kEscape, 330}, {kUp, 400},   {kReturn, 420}};
+    for (const auto& [code, at] : presses) {
+      if (frame == at) keys.PressKey(code);
+      if (frame == at + 2) keys.ReleaseKey(code);
+    }
+    if (frame == 305) keys.PressKey(kLeft);
+    if (frame == 325) keys.ReleaseKey(kLeft);
   });
-  WriteBytes("attempt.vrp", cut_[300].replay);
+  EXPECT_EQ(watches, 0);
+  EXPECT_EQ(FilesIn("Data/Replays").size(), 2u) << "the second Save replay was not on";
+  WriteBytes("attempt.vrp", cut_[440].replay);
   const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.message.empty()) << run.report.message;
-  EXPECT_EQ(run.report.worldDigest, cut_[300].digest);
+  EXPECT_EQ(run.report.played.frames, 440);
+  EXPECT_EQ(run.report.worldDigest, cut_[440].digest);
+}
+
+// The time the Escape panel stood open is no part of the played length the attempt gives.
+TEST_F(LevelAttemptTest, TheAttemptsPlayedTimeLeavesThePauseOut) {
+  long pausedAt = 0;
+  long resumedAt = 0;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (pausedAt == 0 && shell.State().GamePaused) pausedAt = shell.FramesRun();
+    if (pausedAt > 0 && resumedAt == 0 && !shell.State().GamePaused) resumedAt = shell.FramesRun();
+  };
+  // Opened at 100 and closed at 200 (Escape again).
+  PlayLive(300, {300}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    for (const long at : {100L, 200L}) {
+      if (frame == at) keys.PressKey(kEscape);
+      if (frame == at + 2) keys.ReleaseKey(kEscape);
+    }
+  });
+  ASSERT_GT(pausedAt, 0);
+  ASSERT_GT(resumedAt, pausedAt + 80);
+  std::istringstream in(cut_[300].replay);
+  ReplayReader reader(in);
+  ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+  ReplayFrame frame;
+  long long total = 0;
+  ReplayReader::Next next;
+  while ((next = reader.ReadFrame(frame)) == ReplayReader::Next::kFrame) total += frame.elapsedMs;
+  ASSERT_EQ(next, ReplayReader::Next::kEnd) << reader.Error();
+  ASSERT_TRUE(reader.PlayedMs().has_value());
+  // Each frame is 16 to 18 ms long.
+  const long long pausedFrames = resumedAt - pausedAt;
+  EXPECT_LE(*reader.PlayedMs(), total - 16 * (pausedFrames - 2));
+  EXPECT_GE(*reader.PlayedMs(), 16 * (300 - pausedFrames - 2));
 }
 
 // A saved replay someone damaged is refused with the reason, in the log too.
@@ -331,7 +481,7 @@ TEST_F(GameOverWatchTest, WatchAgainFromTheGameOverPanelShowsTheLastLifeToItsEnd
     saveBefore = ReadBytes("Data/data.prf");
     shown = RunReplayHeadless(file, {}, ReplayWay::kChecked);
     saveAfter = ReadBytes("Data/data.prf");
-    return shown.exitStatus == 0;
+    return shown.exitStatus;
   };
   long watchedAt = -1;
   bool wentOn = false;
@@ -399,6 +549,35 @@ TEST_F(LevelAttemptTest, AWonRunIsKeptAsThePlayersLastWinOfTheLevel) {
   const ReplayRunResult run = RunReplayHeadless(kept[0], {}, ReplayWay::kChecked);
   EXPECT_EQ(run.exitStatus, 0) << run.report.message;
   EXPECT_TRUE(run.report.played.won);
+}
+
+// The time the level-complete panel stands after the win is no play either.
+TEST_F(LevelAttemptTest, TheAttemptsPlayedTimeEndsWithTheLevel) {
+  WriteExitPack("exit.lpk");
+  pack_ = "exit.lpk";
+  level_ = 1;
+  long wonAt = 0;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (wonAt == 0 && shell.Parts().world.Game().LevelWon) wonAt = shell.FramesRun();
+  };
+  PlayLive(400, {400}, WalkRight);
+  ASSERT_GT(wonAt, 0);
+  ASSERT_LT(wonAt, 300);
+  std::istringstream in(cut_[400].replay);
+  ReplayReader reader(in);
+  ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+  ReplayFrame frame;
+  long long untilWon = 0;
+  // The first frame's time is the start-up's, of which the game takes one step at most.
+  for (long at = 1; at <= wonAt; ++at) {
+    ASSERT_EQ(reader.ReadFrame(frame), ReplayReader::Next::kFrame) << reader.Error();
+    if (at > 1) untilWon += frame.elapsedMs;
+  }
+  while (reader.ReadFrame(frame) == ReplayReader::Next::kFrame) {
+  }
+  ASSERT_TRUE(reader.PlayedMs().has_value()) << reader.Error();
+  EXPECT_LE(*reader.PlayedMs(), untilWon + 71);
+  EXPECT_GE(*reader.PlayedMs(), untilWon - 100);
 }
 
 // The solver proves levels in the program folder: its wins are nobody's to keep.

@@ -105,6 +105,18 @@ TEST_F(SavedReplaysTest, ListsGoodForeignAndDamagedReplaysNewestFirst) {
   EXPECT_EQ(run.report.played, run.report.recorded);
 }
 
+// A player's own attempt says how long it was played; the time it stood paused is not listed.
+TEST_F(SavedReplaysTest, AReplayThatGivesItsPlayedTimeIsListedWithThat) {
+  const std::string good = ReadBytes(kSolutions / "standard_00_first_steps_03.vrp");
+  ASSERT_TRUE(good.ends_with("\n"));
+  Save("Data/Replays/paused.vrp", good.substr(0, good.size() - 1) + " played=4321\n", 1);
+  Progress progress{ProgressOptions{}};
+  const std::vector<SavedReplay> rows = ListSavedReplays(progress);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].state, SavedReplay::State::kPlayable) << rows[0].reason;
+  EXPECT_EQ(rows[0].lengthMs, 4321);
+}
+
 TEST_F(SavedReplaysTest, NoReplaysFolderListsNothing) {
   Progress progress{ProgressOptions{}};
   EXPECT_TRUE(ListSavedReplays(progress).empty());

@@ -13,6 +13,7 @@
 #include "input/scripted_input_source.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/window.h"
 #include "render/recording_backend.h"
 #include "world/recording_context.h"
 
@@ -108,6 +109,35 @@ TEST_F(WatchBannerTest, ItsLineStaysAboveEveryPanelWhateverItSays) {
   ExpectOneClearLine(Drawn(banner), "x4");
   watch.Controls().OnKey(' ');
   ExpectOneClearLine(Drawn(banner), "paused");
+}
+
+// Taken over, the banner tells the player that the game is theirs now, on the same line, for a
+// few seconds; then it leaves the top edge to the game.
+TEST_F(WatchBannerTest, AfterTheTakeOverItSaysSoForAWhile) {
+  // Frames still to come: the viewer takes over from the first.
+  folder_.Write("three.vrp",
+                "vantrel-replay 1\nseed 1\npack -\nstart 0 0 0\nbegin\ninit\n16\n16\n16\n"
+                "end frames=3 won=0 lives=5 score=0\n");
+  ReplayPlayer player("three.vrp", false);
+  ASSERT_TRUE(player.Load()) << player.Error();
+  ReplayWatch watch(player, clock_, devices_, false);
+  WatchBanner banner(renderer_, watch, 0);
+  platform::Window window;
+  watch.BeginFrame();
+  watch.Controls().OnKey('T');
+  // The recording's messages of the frame are handed out first.
+  platform::WindowEvent event;
+  for (int poll = 0; poll < 10 && !watch.TakenOver(); ++poll) watch.Poll(window, event);
+  ASSERT_TRUE(watch.TakenOver());
+  for (int frame = 0; frame < WatchBanner::kTakenOverFrames; ++frame) {
+    const std::vector<Box> boxes = Drawn(banner);
+    ASSERT_EQ(boxes.size(), 1u) << "frame " << frame;
+    EXPECT_GE(boxes[0].top, 0);
+    EXPECT_LT(boxes[0].bottom, kHighestPanelTop);
+    EXPECT_GE(boxes[0].left, 0);
+    EXPECT_LE(boxes[0].right, kScreenWidth);
+  }
+  EXPECT_TRUE(Drawn(banner).empty());
 }
 
 // A translation with longer words is drawn smaller rather than past the screen's edge.

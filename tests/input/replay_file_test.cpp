@@ -207,6 +207,22 @@ TEST(ReplayFileTest, ReadsACopyWithWindowsLineEndsCommentsAndNoPack) {
   EXPECT_EQ(outcome.frames, 1);
 }
 
+// The player's own attempts say how long the game's clock ran; a file without it has no such
+// length, and the reader tells the two apart.
+TEST(ReplayFileTest, ReadsThePlayedTimeOfTheEndLineWhenItIsGiven) {
+  const std::string frames = FormatReplayHeader(ReplayHeader{}) + "init\n16\n";
+  for (const std::optional<long long> played : {std::optional<long long>(), std::optional(12LL)}) {
+    std::istringstream in(frames + FormatReplayEnd(ReplayOutcome{1, true, 3, 9}, played));
+    ReplayReader reader(in);
+    ASSERT_TRUE(reader.ReadHeader()) << reader.Error();
+    ReplayFrame frame;
+    ASSERT_EQ(reader.ReadFrame(frame), ReplayReader::Next::kFrame);
+    ASSERT_EQ(reader.ReadFrame(frame), ReplayReader::Next::kEnd) << reader.Error();
+    EXPECT_EQ(reader.Outcome(), (ReplayOutcome{1, true, 3, 9}));
+    EXPECT_EQ(reader.PlayedMs(), played);
+  }
+}
+
 struct Damage {
   const char* name;
   std::string (*make)(std::string text);
@@ -256,6 +272,10 @@ const Damage kDamages[] = {
     {"FooterCountsOtherFrames",
      [](std::string t) { return Replace(t, "end frames=5", "end frames=6"); },
      "the end line counts 6 frames but the replay holds 5"},
+    {"PlayedTimeNegative",
+     [](std::string t) { return Replace(t, "score=350", "score=350 played=-1"); }, "bad end line"},
+    {"PlayedTimeMisnamed",
+     [](std::string t) { return Replace(t, "score=350", "score=350 playd=10"); }, "bad end line"},
     {"SomethingAfterTheEnd", [](std::string t) { return t + "16\n"; },
      "nothing may follow the end line"},
     {"MalformedScanCode", [](std::string t) { return BeforeEnd(t, "16 k=1e,zz"); },
