@@ -80,6 +80,9 @@ void EditorScreen::Ask(Question question, const std::string& text) {
   } else if (question == Question::kControllerMenu) {
     questionChoices_ = {"Test-play", "Save", "Back", "Cancel"};
     questionKeys_ = {'T', 'S', 'B', kEscape};
+  } else if (question == Question::kKeepProof) {
+    questionChoices_ = {"Keep as proof", "Not now"};
+    questionKeys_ = {'K', 'N'};
   } else {
     questionChoices_ = {"Yes", "No"};
     questionKeys_ = {'Y', 'N'};
@@ -211,9 +214,11 @@ void EditorScreen::Answer(bool yes) {
         leaveTo_ = LeaveTo::kStay;
       }
       break;
+    case Question::kKeepProof:
+      KeepProof();
+      break;
     case Question::kLeaveUnsaved:
     case Question::kControllerMenu:
-    case Question::kKeepProof:
     case Question::kNone:
       break;
   }

@@ -34,8 +34,6 @@ constexpr char kHelpPicture[] = "Data\\menu\\Surfaces\\editor_help.dds";
 
 EditorScreen::EditorScreen(const EditorParts& parts) : parts_(parts) {}
 
-EditorScreen::~EditorScreen() = default;
-
 void EditorScreen::OpenAtStart(const fs::path& file, int level) {
   openAtStart_ = file;
   openAtLevel_ = level;
@@ -66,6 +64,8 @@ void EditorScreen::Enter() {
     // A pack from elsewhere (a shipped one) is never changed in place.
     pack.fileStem = FreePackStem(OwnFolder(), PackName(file) + " copy");
     pack.modified = true;
+    // Its solutions prove the copy's levels as they prove the pack's own.
+    TakeShippedSolutions(file, pack);
   }
   StartEditing(std::move(pack), own ? file : fs::path());
   SelectLevel(openAtLevel_);
@@ -201,6 +201,7 @@ void EditorScreen::OpenSelected(bool asCopy) {
     // already in the folder is written over by it.
     pack.fileStem = FreePackStem(OwnFolder(), (onOwn ? pack.fileStem : PackName(file)) + " copy");
     pack.modified = true;
+    if (!onOwn) TakeShippedSolutions(file, pack);
   }
   StartEditing(std::move(pack), asCopy ? fs::path() : file);
 }
@@ -311,6 +312,8 @@ bool EditorScreen::Save(bool evenWithProblems) {
   }
   std::string error;
   const std::string stem = pack_->fileStem;
+  const int unproven = RecheckProofs();
+  PointProofsAt(OwnFolder() / (SafePackStem(stem) + ".lpk"));
   if (!SavePack(OwnFolder(), *pack_, error)) {
     message_ = "Not saved: " + error;
     parts_.log.Write("Editor: %s\n", message_.c_str());
@@ -318,6 +321,10 @@ bool EditorScreen::Save(bool evenWithProblems) {
   }
   savedAs_ = OwnFolder() / (SafePackStem(stem) + ".lpk");
   message_ = "Saved as " + savedAs_.filename().string() + " in My packs";
+  if (unproven > 0) {
+    message_ += "; " + std::to_string(unproven) + (unproven == 1 ? " level is" : " levels are") +
+                " no longer proven";
+  }
   parts_.log.Write("Editor: saved %s\n", savedAs_.string().c_str());
   return true;
 }
@@ -347,6 +354,7 @@ void EditorScreen::StartTestPlay() {
   ReleaseView();
   parts_.progress.PlayAlone(SourceFromDocument(Level()).record);
   testPlaying_ = true;
+  livesLost_ = 0;
   parts_.state.PackAdvanced = false;
   parts_.state.LevelStartPending = true;
   parts_.state.Lives = kStartingLives;
@@ -371,6 +379,7 @@ void EditorScreen::EndTestPlay(bool won) {
   viewLoaded_ = false;
   message_ = won ? "Won! The level can be beaten." : "Back from test-play.";
   RebuildView();
+  if (won) OfferProof();
 }
 
 void EditorScreen::EditKey(int key) {

@@ -193,8 +193,9 @@ void EditorScreen::DrawPackList() {
     if (!entry.damage.empty()) {
       line(entry.stem + "  -  damaged: " + entry.damage, kRed);
     } else {
-      line(entry.stem + "  -  " + std::to_string(entry.levels) + " level(s), " +
-               std::to_string(entry.proven) + " proven",
+      line(entry.stem + "  -  " + std::to_string(entry.levels) +
+               (entry.levels == 1 ? " level, " : " levels, ") + std::to_string(entry.proven) +
+               " of " + std::to_string(entry.levels) + " proven",
            kWhite);
     }
   }

@@ -2,12 +2,15 @@
 // level text makes a level in the editor with the keys alone, test-plays it to a win, saves it,
 // and finds it in the Play menu.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <deque>
 #include <filesystem>
 #include <functional>
 
 #include "app/application.h"
+#include "app/replay_run.h"
 #include "app/shell.h"
 #include "editor/editor_screen.h"
 #include "editor/palette.h"
@@ -49,6 +52,21 @@ ApplicationSetup HeadlessRun(platform::ManualClock& clock, ScriptedInputSource& 
   return setup;
 }
 
+// The editor's proof checker in a test: the game program itself, started with --replay FILE
+// --check (this test program cannot be started again as the game).
+int CheckWithTheGame(const std::string& replay) {
+  std::string program = std::string(VANTREL_GAME_DIR) + "/vantrel";
+  std::vector<std::string> args = {program, "--replay", replay, "--check", "--headless"};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
   return editor::PaletteIndexOf({kind, code});
 }
@@ -80,11 +98,14 @@ class MenuToEditor {
   bool queued_ = false;
 };
 
-TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
+// The won test-play is kept as the level's proof, saved beside the pack, and plays back to a
+// win as a replay of the saved pack.
+TEST(EditorPlayTest, KeysMakeALevelThatIsWonProvenSavedAndFoundInThePlayMenu) {
   testing::ProgramFolderCopy folder;
   platform::ManualClock clock(1);
   ScriptedInputSource devices;
   ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
+  setup.checkReplay = CheckWithTheGame;
 
   // One key message a frame, queued by the steps below.
   std::deque<WindowEvent> keys;
@@ -118,6 +139,9 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
     for (int i = 0; i < steps; ++i) key(kTab);
   };
   bool wonInEditor = false;
+  std::vector<std::string> offered;
+  bool provenInEditor = false;
+  std::vector<editor::MyPackEntry> listed;
   int packListFrames = 0;
   bool tapped = false;
   int ownPack = -1;
@@ -186,8 +210,24 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
        [&](Shell&) {
          devices.ReleaseAllKeys();
          wonInEditor = editorScreen->LastRunWon();
+         offered = editorScreen->CurrentMode() == EditorScreen::Mode::kQuestion
+                       ? editorScreen->QuestionChoices()
+                       : std::vector<std::string>{};
+         key('K');
+       }},
+      // Kept as the proof: saved with the pack, and the pack list counts it.
+      {[&](Shell& s) { return editing(s) && keys.empty(); },
+       [&](Shell&) {
+         provenInEditor = editor::Proven(editorScreen->Pack()->levels[0]);
          ctrlKey('S');
          key(kEscape);
+       }},
+      {[&](Shell& s) {
+         return s.State().GameMode == editor::kEditorMode && keys.empty() &&
+                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList;
+       },
+       [&](Shell&) {
+         listed = editor::ListMyPacks("Data/MyPacks");
          key(kEscape);
        }},
       // Back in the menu: the pack is among the Normal packs and plays from there.
@@ -238,11 +278,26 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
     }
   };
   ASSERT_EQ(RunApplication(setup), 0);
-  EXPECT_GE(next, 7u) << "stopped at step " << next;
+  EXPECT_GE(next, 9u) << "stopped at step " << next;
   EXPECT_TRUE(wonInEditor);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Keep as proof", "Not now"}));
+  EXPECT_TRUE(provenInEditor);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].levels, 1);
+  EXPECT_EQ(listed[0].proven, 1);
   EXPECT_TRUE(fs::exists("Data/MyPacks/Keys test.lpk"));
   EXPECT_GE(ownPack, 0);
   EXPECT_TRUE(startedOwnPack);
+
+  // The saved proof is a replay of the saved pack that the checker plays to its recorded win.
+  ApplicationSetup check;
+  check.commandLine.headless = true;
+  check.commandLine.check = true;
+  check.commandLine.replay = (fs::current_path() / "Data/MyPacks/Keys test.proofs/01.vrp").string();
+  ReplayReport report;
+  check.replayReport = &report;
+  EXPECT_EQ(RunApplication(check), 0) << report.message;
+  EXPECT_TRUE(report.played.won);
 }
 
 // The mouse on the editing screen of the real program: a click on a palette entry chooses it, a
