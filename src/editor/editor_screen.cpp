@@ -337,6 +337,8 @@ void EditorScreen::Export() {
   for (int n = 2; fs::exists(folder, ec) && n < 1000; ++n) {
     folder = OwnFolder() / (base + " " + std::to_string(n));
   }
+  // The proofs travel naming the pack they play in, as it is saved into the player's folder.
+  PointProofsAt(OwnFolder() / (SafePackStem(pack_->fileStem) + ".lpk"));
   std::string error;
   if (!ExportPack(*pack_, folder, error)) {
     message_ = "Not exported: " + error;
