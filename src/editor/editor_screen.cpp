@@ -258,6 +258,8 @@ void EditorScreen::SelectPalette(int index, bool clicked) {
   const int count = static_cast<int>(Palette().size());
   if (index < 0 || index >= count) return;
   paletteIndex_ = index;
+  const std::string hint = PaletteHint(Palette()[static_cast<std::size_t>(index)].brush);
+  if (!hint.empty()) message_ = hint;
   if (clicked) {
     // The list stays put under the mouse; a click on its first or last line brings the next
     // few entries into sight.

@@ -58,6 +58,8 @@ class EditorScreen {
   static constexpr int kViewColumns = 16;
   static constexpr int kViewRows = 14;
   static constexpr int kCell = 40;  // pixels
+  // The palette shows this many entries at a time, keeping the selected one in sight.
+  static constexpr int kPaletteLines = 20;
 
   explicit EditorScreen(const EditorParts& parts);
   ~EditorScreen();
@@ -165,8 +167,6 @@ class EditorScreen {
   // Shift+arrows and the arrow buttons: the view moves a few cells, the cursor stays inside it.
   void ScrollView(int dx, int dy);
   void StepPalette(int step);
-  // The palette shows kPaletteLines entries from this one, keeping the selected one in sight.
-  static constexpr int kPaletteLines = 20;
   int PaletteFirstShown() const { return paletteTop_; }
   void SelectPalette(int index, bool clicked);
   void SelectLevel(int index);

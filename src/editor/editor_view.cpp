@@ -26,6 +26,9 @@ constexpr uint32_t kPanel = 0xE0182030;
 constexpr int kViewWidth = EditorScreen::kViewColumns * EditorScreen::kCell;  // 640
 constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    // 560
 constexpr double kSmall = 0.55;  // text scale of the palette and status lines
+// The row under the palette with the view's scroll arrows; their caption takes its left part.
+constexpr double kScrollRowY = 4 + EditorScreen::kPaletteLines * 20 + 2;
+constexpr double kScrollCaptionWidth = 53;  // pixels
 constexpr const char* kWorldNames[3] = {"Desert temple", "Ruins by the sea", "Ice cave"};
 
 // The cells whose content the game does not draw before play (an exit shows only once the
@@ -83,15 +86,15 @@ std::vector<EditorScreen::Button> EditorScreen::Buttons() const {
       // Two columns under the palette.
       const std::pair<const char*, int> keys[] = {
           {"Test-play", 'T'},   {"Save", 'S'},          {"Undo", 'Z'},      {"Redo", 'Y'},
-          {"< Level", kPageUp}, {"Level >", kPageDown}, {"New level", 'N'}, {"Name", kF2},
+          {"Prev level", kPageUp}, {"Next level", kPageDown}, {"New level", 'N'}, {"Name", kF2},
           {"World", 'W'},       {"Grid", 'G'},          {"Help", kF1},      {"Back", kEscape}};
-      double top = 4 + kPaletteLines * 20 + 2;
-      // First the view's scroll arrows.
+      double top = kScrollRowY;
+      // First the view's scroll arrows, after their caption (DrawPalette).
       const std::pair<const char*, int> arrows[] = {
           {"<", kLeft}, {"^", kUp}, {"v", kDown}, {">", kRight}};
       for (std::size_t i = 0; i < std::size(arrows); ++i) {
-        buttons.push_back({kViewWidth + 3 + static_cast<double>(i) * 39, top, 37, 20,
-                           arrows[i].first, arrows[i].second, false, true});
+        buttons.push_back({kViewWidth + kScrollCaptionWidth + static_cast<double>(i) * 27, top,
+                           25, 20, arrows[i].first, arrows[i].second, false, true});
       }
       top += 22;
       for (std::size_t i = 0; i < std::size(keys); ++i) {
@@ -308,6 +311,7 @@ void EditorScreen::DrawPalette() {
     DrawLabel(entry.label, kViewWidth + 26, y + 9, index == paletteIndex_ ? 0.42 : 0.38,
               index == paletteIndex_ ? kYellow : kWhite);
   }
+  DrawLabel("Scroll", kViewWidth + 6, kScrollRowY + 10, 0.4, kGrey);
 }
 
 void EditorScreen::DrawStatus() {
