@@ -233,6 +233,8 @@ class EditorScreen {
   void DrawStatus();
   void DrawHelp();
   void DrawBox(double x, double y, double width, double height, uint32_t colour);
+  // A question's or a name's panel: opaque, framed, over the screen dimmed.
+  void DrawDialog(double x, double y, double width, double height, uint32_t fill);
   void DrawLabel(const std::string& text, double x, double y, double scale, uint32_t colour,
                  bool centred = false);
   void DrawMouseCursor();

@@ -17,9 +17,9 @@ struct PaletteEntry {
   std::string mark;   // one or two characters drawn on the swatch and on the cells that hold it
 };
 
-// The pieces of a first level first, then blocks, concrete, ice, ladders, bars, hidden ladders, false blocks, exits, the hero start, the
-// six gems (free and buried), walkers, chasers and respawn points of every group, the items and
-// every teleport pair.
+// The pieces of a first level first, then blocks, concrete, ice, ladders, bars, hidden ladders,
+// false blocks, exits, the hero start, the six gems (free and buried), walkers, chasers and respawn
+// points of every group, the items and every teleport pair.
 const std::vector<PaletteEntry>& Palette();
 
 // What a brush does that its label cannot say (where a chaser comes back); empty for most.
