@@ -176,7 +176,8 @@ void EditorScreen::Draw() {
                                : "Enter: done   Escape: cancel",
               120, 320, kSmall, kGrey);
   } else if (mode_ == Mode::kQuestion) {
-    DrawDialog(60, 230, 680, 130, 0xFF3A1C1C);
+    // An offer is blue; a question about losing or replacing something is red.
+    DrawDialog(60, 230, 680, 130, question_ == Question::kKeepProof ? 0xFF1C2A44 : 0xFF3A1C1C);
     DrawLabel(questionText_, 400, 268, 0.6, kWhite, true);
   } else if (mode_ == Mode::kHelp) {
     DrawHelp();

@@ -2,14 +2,13 @@
 // level text makes a level in the editor with the keys alone, test-plays it to a win, saves it,
 // and finds it in the Play menu.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <deque>
 #include <filesystem>
 #include <functional>
 
 #include "app/application.h"
+#include "app/editor_run.h"
 #include "app/replay_run.h"
 #include "app/shell.h"
 #include "editor/editor_screen.h"
@@ -34,42 +33,7 @@ using editor::Brush;
 using editor::EditorScreen;
 using platform::WindowEvent;
 using platform::WindowMessage;
-
-constexpr int kDown = 0x28, kUp = 0x26, kRight = 0x27, kLeft = 0x25, kPageDown = 0x22,
-              kEnter = 0x0D, kTab = 0x09, kSpace = 0x20, kCtrl = 0x11, kEscape = 0x1B;
-constexpr int kScanRight = 0xCD, kScanReturn = 0x1C;
-
-// The real program, headless, in the program folder copy made by the test (with the game's packs),
-// on a hand-driven clock and scripted devices, for `frames` frames.
-ApplicationSetup HeadlessRun(platform::ManualClock& clock, ScriptedInputSource& devices,
-                             long frames) {
-  fs::create_directory_symlink(fs::path(VANTREL_GAME_DIR) / "packs", "packs");
-  ApplicationSetup setup;
-  setup.commandLine.headless = true;
-  setup.commandLine.frames = frames;
-  setup.clock = &clock;
-  setup.input = &devices;
-  return setup;
-}
-
-// The editor's proof checker in a test: the game program itself, started with --replay FILE
-// --check (this test program cannot be started again as the game).
-int CheckWithTheGame(const std::string& replay) {
-  std::string program = std::string(VANTREL_GAME_DIR) + "/vantrel";
-  std::vector<std::string> args = {program, "--replay", replay, "--check", "--headless"};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
-  return editor::PaletteIndexOf({kind, code});
-}
+using namespace editor_run;
 
 // Walks from the main menu to its Editor button with the arrow keys, one message a frame, as a
 // player would. Call it first in each frame: true while the frame is its own.
@@ -298,86 +262,6 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonProvenSavedAndFoundInThePlayMenu) {
   check.replayReport = &report;
   EXPECT_EQ(RunApplication(check), 0) << report.message;
   EXPECT_TRUE(report.played.won);
-}
-
-// A copy of a shipped pack starts with the game's solutions as its proofs. Before the save each
-// changed level's proof is played again on the level as it now is: a block far from the route
-// keeps the first level proven, a gem the route never reaches unproves the second.
-TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
-  testing::ProgramFolderCopy folder;
-  platform::ManualClock clock(1);
-  ScriptedInputSource devices;
-  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
-  setup.checkReplay = CheckWithTheGame;
-  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
-  std::deque<WindowEvent> keys;
-  auto key = [&](int k) {
-    keys.push_back({WindowMessage::kKeyDown, k});
-    keys.push_back({WindowMessage::kKeyUp, k});
-  };
-  EditorScreen* screen = nullptr;
-  auto toPalette = [&](int target) {
-    const int count = static_cast<int>(editor::Palette().size());
-    const int steps = ((target - screen->PaletteIndex()) % count + count) % count;
-    for (int i = 0; i < steps; ++i) key(kTab);
-  };
-  int step = 0;
-  int levels = 0, provenAtStart = -1;
-  std::vector<bool> provenAfter;
-  std::string message;
-  setup.afterFrame = [&](Shell& shell) {
-    clock.Advance(16);
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
-    screen = shell.Parts().editor;
-    if (shell.State().GameMode != editor::kEditorMode ||
-        screen->CurrentMode() != EditorScreen::Mode::kEditing) {
-      return;
-    }
-    const editor::PackDocument& pack = *screen->Pack();
-    if (step == 0) {
-      levels = static_cast<int>(pack.levels.size());
-      provenAtStart = pack.ProvenCount();
-      // Column 12, row 17 of the first level: open air between two floors, above the route.
-      for (int i = screen->CursorRow(); i > 17; --i) key(kUp);
-      for (int i = screen->CursorColumn(); i < 12; ++i) key(kRight);
-    } else if (step == 1) {
-      toPalette(PaletteIndex(kTileConcrete));
-    } else if (step == 2) {
-      key(kSpace);
-      key(kPageDown);
-      // Column 20, row 13 of the second: open air the route never climbs to.
-      for (int i = 17; i > 13; --i) key(kUp);
-      for (int i = 12; i < 20; ++i) key(kRight);
-    } else if (step == 3) {
-      toPalette(PaletteIndex(kGemFirst, Brush::Kind::kGem));
-    } else if (step == 4) {
-      key(kSpace);
-      keys.push_back({WindowMessage::kKeyDown, kCtrl});
-      key('S');
-      keys.push_back({WindowMessage::kKeyUp, kCtrl});
-    } else if (step == 5) {
-      message = screen->Message();
-      for (const editor::EditedLevel& level : pack.levels) {
-        provenAfter.push_back(editor::Proven(level));
-      }
-      shell.Parts().window.Post({WindowMessage::kClose});
-    }
-    ++step;
-  };
-  ASSERT_EQ(RunApplication(setup), 0);
-  ASSERT_GT(levels, 2);
-  EXPECT_EQ(provenAtStart, levels);
-  ASSERT_EQ(static_cast<int>(provenAfter.size()), levels);
-  EXPECT_TRUE(provenAfter[0]);
-  EXPECT_FALSE(provenAfter[1]);
-  EXPECT_EQ(message, "Saved as First steps copy.lpk in My packs; 1 level is no longer proven");
-  const std::vector<editor::MyPackEntry> listed = editor::ListMyPacks("Data/MyPacks");
-  ASSERT_EQ(listed.size(), 1u);
-  EXPECT_EQ(listed[0].proven, levels - 1);
 }
 
 // The mouse on the editing screen of the real program: a click on a palette entry chooses it, a
