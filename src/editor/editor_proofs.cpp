@@ -64,7 +64,8 @@ void EditorScreen::KeepProof() {
   pendingRun_.clear();
   if (!proof.empty() &&
       !ProofStillWins(proof, Level(), pack_->reserved, Scratch(), checker_, error)) {
-    error = "it does not play back to a win (" + error + ")";
+    parts_.log.Write("Editor: the won run did not play back to a win: %s\n", error.c_str());
+    error = "played back, it does not win the level";
   } else if (!proof.empty()) {
     Edited().proof = Proof{proof, LevelHash(Level())};
     pack_->modified = true;

@@ -80,8 +80,8 @@ std::string PointProofAt(std::string_view replay, const std::string& packPath, u
 
 bool ProofStillWins(const std::string& proof, const LevelDocument& level, uint32_t packReserved,
                     const fs::path& scratch, const ReplayChecker& check, std::string& why) {
-  if (!check) {
-    why = "no replay checker";
+  if (!check || scratch.empty()) {
+    why = check ? "no folder to check it in" : "no replay checker";
     return false;
   }
   PackDocument alone;
