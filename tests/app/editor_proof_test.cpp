@@ -2,6 +2,7 @@
 // save plays each changed level's proof again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -11,10 +12,12 @@
 #include "app/shell.h"
 #include "editor/editor_screen.h"
 #include "editor/pack_document.h"
+#include "level/game_state.h"
 #include "level/shell_state.h"
 #include "level/tile_codes.h"
 #include "platform/window.h"
 #include "world/recording_context.h"
+#include "world/world.h"
 
 namespace vantrel {
 namespace {
@@ -104,6 +107,91 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
   const std::vector<editor::MyPackEntry> listed = editor::ListMyPacks("Data/MyPacks");
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].proven, levels - 1);
+}
+
+// A level written as text: the hero on a floor of blocks, a gem, then the exit.
+void WriteDigLevel(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::string text = "name: Dig and die\nworld: 0\n\ntiles:\n";
+  for (int row = 0; row < 27; ++row) text += std::string(40, '.') + "\n";
+  text += "..P......E" + std::string(30, '.') + "\n";
+  text += std::string(40, '=') + "\n" + std::string(40, 'X') + "\n\ngems:\n";
+  for (int row = 0; row < 30; ++row) {
+    text += (row == 27 ? "......1" + std::string(33, '.') : std::string(40, '.')) + "\n";
+  }
+  std::FILE* file = std::fopen((folder / "01.lvl").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs(text.c_str(), file);
+  std::fclose(file);
+}
+
+// The hero digs beside his feet, walks into the hole and is buried when it closes; the test-play
+// gives the life back and the second try wins. That run, lost life and all, plays back to the
+// same win and is kept as the level's proof.
+TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
+  setup.checkReplay = CheckWithTheGame;
+  WriteDigLevel(fs::current_path() / "dig");
+  setup.commandLine.edit = (fs::current_path() / "dig").string();
+  constexpr int kScanDigRight = 0x2D;  // X
+  int step = 0;
+  int playFrames = 0;
+  bool restarted = false;
+  bool tapped = false;
+  std::vector<std::string> offered;
+  bool proven = false;
+  std::string message;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    const int mode = shell.State().GameMode;
+    if (step == 0 && mode == editor::kEditorMode &&
+        screen->CurrentMode() == EditorScreen::Mode::kEditing) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'T'});
+      ++step;
+    } else if (step == 1 && mode == 1 && !shell.State().LevelStartPending) {
+      // Once the level has settled: dig, then walk into the hole and stay there.
+      ++playFrames;
+      if (playFrames == 100) devices.PressKey(kScanDigRight);
+      if (playFrames == 106) devices.ReleaseKey(kScanDigRight);
+      if (playFrames == 200) devices.PressKey(kScanRight);
+      if (playFrames == 260) devices.ReleaseKey(kScanRight);
+      if (shell.State().RestartState != 0) restarted = true;
+      if (restarted && shell.State().RestartState == 0) {
+        devices.PressKey(kScanRight);
+        ++step;
+      }
+    } else if (step == 2) {
+      if (mode == 1 && shell.Parts().world.Game().LevelWon) {
+        devices.ReleaseKey(kScanRight);
+        tapped = !tapped;
+        if (tapped) {
+          devices.PressKey(kScanReturn);
+        } else {
+          devices.ReleaseKey(kScanReturn);
+        }
+      }
+      if (mode == editor::kEditorMode) {
+        devices.ReleaseAllKeys();
+        offered = screen->QuestionChoices();
+        shell.Parts().window.Post({WindowMessage::kKeyDown, 'K'});
+        ++step;
+      }
+    } else if (step == 3) {
+      proven = editor::Proven(screen->Pack()->levels[0]);
+      message = screen->Message();
+      shell.Parts().window.Post({WindowMessage::kClose});
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'D'});  // Don't save
+      ++step;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_TRUE(restarted) << "the hero was never buried";
+  EXPECT_EQ(offered, (std::vector<std::string>{"Keep as proof", "Not now"}));
+  EXPECT_TRUE(proven) << message;
 }
 
 }  // namespace
