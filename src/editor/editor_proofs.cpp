@@ -14,20 +14,6 @@ namespace vantrel::editor {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A pack file as a replay's pack line names it: relative to the program folder (the current
-// one) when it lies inside it, so that the proof plays in any copy of the game.
-std::string ReplayPackPath(const fs::path& file) {
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(file, ec).lexically_normal();
-  const fs::path inside = absolute.lexically_relative(fs::current_path(ec));
-  if (!ec && !inside.empty() && *inside.begin() != "..") return inside.generic_string();
-  return absolute.generic_string();
-}
-
-}  // namespace
-
 EditorScreen::~EditorScreen() {
   std::error_code ec;
   if (!scratch_.empty()) fs::remove_all(scratch_, ec);
@@ -96,16 +82,7 @@ int EditorScreen::RecheckProofs() {
 }
 
 void EditorScreen::PointProofsAt(const fs::path& packFile) {
-  const std::string path = ReplayPackPath(packFile);
-  const uint64_t hash = HashBytes(PackBytes(*pack_));
-  for (std::size_t i = 0; i < pack_->levels.size(); ++i) {
-    EditedLevel& edited = pack_->levels[i];
-    if (!Proven(edited)) continue;
-    std::string error;
-    std::string pointed =
-        PointProofAt(edited.proof->replay, path, hash, static_cast<int>(i), 0, error);
-    if (!pointed.empty()) edited.proof->replay = std::move(pointed);
-  }
+  PointProofs(*pack_, packFile);
 }
 
 }  // namespace vantrel::editor

@@ -66,6 +66,13 @@ void EditorScreen::FinishTyping() {
   if (!ec && fs::exists(ProofFolder(entry.file)))
     fs::rename(ProofFolder(entry.file), ProofFolder(target), ec);
   message_ = ec ? "Not renamed: " + ec.message() : "Renamed to " + stem;
+  // Its proofs named the pack by its old name: they are pointed at the new one.
+  PackDocument renamed;
+  std::string error;
+  if (!ec && LoadPack(target, renamed, error) && renamed.ProvenCount() > 0) {
+    PointProofs(renamed, target);
+    if (!SavePack(target.parent_path(), renamed, error)) message_ += " (its proofs: " + error + ")";
+  }
   RefreshPackList();
 }
 

@@ -46,6 +46,14 @@ std::size_t AfterBegin(std::string_view replay) {
 
 }  // namespace
 
+std::string ReplayPackPath(const fs::path& file) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec).lexically_normal();
+  const fs::path inside = absolute.lexically_relative(fs::current_path(ec));
+  if (!ec && !inside.empty() && *inside.begin() != "..") return inside.generic_string();
+  return absolute.generic_string();
+}
+
 uint64_t HashBytes(std::string_view bytes) {
   uint64_t hash = kFnvOffset;
   for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * kFnvPrime;
@@ -112,6 +120,19 @@ bool ProofStillWins(const std::string& proof, const LevelDocument& level, uint32
   fs::remove(replayFile, ec);
   if (status != 0) why = "the run no longer wins the level";
   return status == 0;
+}
+
+void PointProofs(PackDocument& pack, const fs::path& packFile) {
+  const std::string path = ReplayPackPath(packFile);
+  const uint64_t hash = HashBytes(PackBytes(pack));
+  for (std::size_t i = 0; i < pack.levels.size(); ++i) {
+    EditedLevel& edited = pack.levels[i];
+    if (!Proven(edited)) continue;
+    std::string error;
+    std::string pointed =
+        PointProofAt(edited.proof->replay, path, hash, static_cast<int>(i), 0, error);
+    if (!pointed.empty()) edited.proof->replay = std::move(pointed);
+  }
 }
 
 bool RecordedOnPack(std::string_view replay, uint64_t packHash) {

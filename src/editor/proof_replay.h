@@ -13,6 +13,10 @@
 
 namespace vantrel::editor {
 
+// A pack file as a replay's pack line names it: relative to the program folder (the current
+// one) when it lies inside it, so that the proof plays in any copy of the game.
+std::string ReplayPackPath(const std::filesystem::path& file);
+
 // FNV-1a, 64 bits: the hash a replay's data line gives a file's bytes.
 uint64_t HashBytes(std::string_view bytes);
 
@@ -33,6 +37,10 @@ using ReplayChecker = std::function<int(const std::string& replayFile)>;
 bool ProofStillWins(const std::string& proof, const LevelDocument& level, uint32_t packReserved,
                     const std::filesystem::path& scratch, const ReplayChecker& check,
                     std::string& why);
+
+// Each proven level's proof names `packFile` (the pack's bytes as `pack` gives them) and the
+// level's place in it; an unproven one is left as it is.
+void PointProofs(PackDocument& pack, const std::filesystem::path& packFile);
 
 // A replay that ends in a win and lists a pack with these bytes' hash among its data.
 bool RecordedOnPack(std::string_view replay, uint64_t packHash);

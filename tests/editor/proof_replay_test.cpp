@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "input/replay_file.h"
@@ -61,6 +62,24 @@ TEST(ProofReplayTest, APointedProofNamesThePackItPlaysInAndKeepsItsFrames) {
   const std::string again = PointProofAt(pointed, "/elsewhere/Mine.lpk", 1, 0, 0, error);
   EXPECT_NE(again.find("\nentry lives=7 "), std::string::npos);
   EXPECT_NE(again.find("\ndata 0000000000000001 /elsewhere/Mine.lpk\n"), std::string::npos);
+}
+
+// Saving, exporting and renaming point the proven levels' proofs at the pack's file; a proof won
+// on another form of its level stays as it is, for the check that may prove it again.
+TEST(ProofReplayTest, OnlyProvenLevelsArePointedAtThePack) {
+  PackDocument pack = NewPack("Mine");
+  pack.levels.push_back(pack.levels[0]);
+  pack.levels[0].proof = Proof{Replay(), LevelHash(pack.levels[0].level)};
+  pack.levels[1].proof = Proof{Replay(), LevelHash(pack.levels[1].level) + 1};
+  PointProofs(pack, "/players/own/Mine.lpk");
+  char hash[32];
+  std::snprintf(hash, sizeof hash, "%016llx",
+                static_cast<unsigned long long>(HashBytes(PackBytes(pack))));
+  const std::string& pointed = pack.levels[0].proof->replay;
+  EXPECT_NE(pointed.find("\npack /players/own/Mine.lpk\nstart 1 0 0\n"), std::string::npos);
+  EXPECT_NE(pointed.find("\ndata " + std::string(hash) + " /players/own/Mine.lpk\n"),
+            std::string::npos);
+  EXPECT_EQ(pack.levels[1].proof->replay, Replay());
 }
 
 TEST(ProofReplayTest, OnlyAWonRunThatReadsIsAProof) {
