@@ -92,6 +92,22 @@ Watched WatchReplay(const std::filesystem::path& file, const char* what, const s
   return WatchedByStatus(status);
 }
 
+// The editor's proofs are checked by this game started once more, headless, on the device that
+// only counts draws; the waiting window still takes its messages.
+int CheckReplayFile(const std::string& file, platform::Window& window, platform::Log& log) {
+  std::string error;
+  const int status = platform::RunSelf(
+      {"--replay", file, "--check", "--headless", "--append-log"},
+      [&window] {
+        platform::WindowEvent event;
+        while (window.Poll(event)) {
+        }
+      },
+      error);
+  if (status < 0) log.Write("Proof check: %s\n", error.c_str());
+  return status;
+}
+
 Watched WatchSolution(const std::string& solution, bool headless, platform::Window& window,
                       platform::Log& log) {
   return WatchReplay(platform::ResolvePath(solution), "Show me how", solution, headless, window,
@@ -330,6 +346,10 @@ int RunApplication(const ApplicationSetup& setup) {
   Shell shell(state, grids, parts, options);
   if (attempts) attempts->SetConfig(shell.Config());
   if (setup.attempts != nullptr) *setup.attempts = attempts.get();
+  if (attempts) editorScreen.SetTestPlayRun([&attempts] { return attempts->Replay(); });
+  editorScreen.SetReplayChecker([&setup, &window, &log](const std::string& file) {
+    return setup.checkReplay ? setup.checkReplay(file) : CheckReplayFile(file, window, log);
+  });
   // Whether the game is in full screen is the window's to say: Alt+Enter changes it at any time.
   menu.SetVideoSettings({&shell.MutableConfig().Depth, &shell.MutableConfig().VSync,
                          [&window] { return window.IsFullScreen(); }});

@@ -39,6 +39,9 @@ struct ApplicationSetup {
   // Shows an attempt's replay file for Watch again in place of this game started once more (a
   // test's viewer); returns the exit status that game would have ended with.
   std::function<int(const std::string&)> showAttempt;
+  // Plays a replay file with the fast checker and returns the exit status, for the editor's
+  // proofs (a test's game program); null: this game started once more with --replay --check.
+  std::function<int(const std::string&)> checkReplay;
   // False for a tool that plays levels to prove them (the solver): a won level then leaves no run
   // among the player's replays in the program folder.
   bool keepWonRuns = true;

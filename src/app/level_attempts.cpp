@@ -58,11 +58,6 @@ void LevelAttempts::OnLevelSetup(LevelSetup moment) {
     skyBefore_.assign(timers.begin(), timers.end());
     return;
   }
-  // A level of the editor's, played alone, lies in no pack a replay could name.
-  if (progress_.PlayingAlone()) {
-    recorder_.ForgetAttempt();
-    return;
-  }
   ReplayHeader header;
   header.seed = randomBefore_;
   if (progress_.RunStrActive()) {
@@ -93,7 +88,9 @@ void LevelAttempts::OnLevelSetup(LevelSetup moment) {
 }
 
 bool LevelAttempts::HasAttempt() const {
-  return recorder_.HasAttempt();
+  // A level of the editor's, played alone, lies in no pack its replay could name: the editor
+  // points the run at one when it keeps it as the level's proof.
+  return recorder_.HasAttempt() && !progress_.PlayingAlone();
 }
 
 void LevelAttempts::OnFrameEnded() {

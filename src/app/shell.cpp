@@ -418,7 +418,10 @@ void Shell::Frame() {
       }
     }
     // A level being test-played never runs out of lives.
-    if (TestPlaying()) state_.Lives = kStartingLives;
+    if (TestPlaying() && state_.Lives < kStartingLives) {
+      parts_.editor->NoteLifeLost();
+      state_.Lives = kStartingLives;
+    }
     state_.AttemptAvailable = options_.attempts.available && options_.attempts.available();
 
     parts_.levelMap.Update();

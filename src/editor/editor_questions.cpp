@@ -66,6 +66,13 @@ void EditorScreen::FinishTyping() {
   if (!ec && fs::exists(ProofFolder(entry.file)))
     fs::rename(ProofFolder(entry.file), ProofFolder(target), ec);
   message_ = ec ? "Not renamed: " + ec.message() : "Renamed to " + stem;
+  // Its proofs named the pack by its old name: they are pointed at the new one.
+  PackDocument renamed;
+  std::string error;
+  if (!ec && LoadPack(target, renamed, error) && renamed.ProvenCount() > 0) {
+    PointProofs(renamed, target);
+    if (!SavePack(target.parent_path(), renamed, error)) message_ += " (its proofs: " + error + ")";
+  }
   RefreshPackList();
 }
 
@@ -80,6 +87,9 @@ void EditorScreen::Ask(Question question, const std::string& text) {
   } else if (question == Question::kControllerMenu) {
     questionChoices_ = {"Test-play", "Save", "Back", "Cancel"};
     questionKeys_ = {'T', 'S', 'B', kEscape};
+  } else if (question == Question::kKeepProof) {
+    questionChoices_ = {"Keep as proof", "Not now"};
+    questionKeys_ = {'K', 'N'};
   } else {
     questionChoices_ = {"Yes", "No"};
     questionKeys_ = {'Y', 'N'};
@@ -211,9 +221,11 @@ void EditorScreen::Answer(bool yes) {
         leaveTo_ = LeaveTo::kStay;
       }
       break;
+    case Question::kKeepProof:
+      KeepProof();
+      break;
     case Question::kLeaveUnsaved:
     case Question::kControllerMenu:
-    case Question::kKeepProof:
     case Question::kNone:
       break;
   }

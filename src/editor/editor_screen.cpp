@@ -34,8 +34,6 @@ constexpr char kHelpPicture[] = "Data\\menu\\Surfaces\\editor_help.dds";
 
 EditorScreen::EditorScreen(const EditorParts& parts) : parts_(parts) {}
 
-EditorScreen::~EditorScreen() = default;
-
 void EditorScreen::OpenAtStart(const fs::path& file, int level) {
   openAtStart_ = file;
   openAtLevel_ = level;
@@ -66,6 +64,8 @@ void EditorScreen::Enter() {
     // A pack from elsewhere (a shipped one) is never changed in place.
     pack.fileStem = FreePackStem(OwnFolder(), PackName(file) + " copy");
     pack.modified = true;
+    // Its solutions prove the copy's levels as they prove the pack's own.
+    TakeShippedSolutions(file, pack);
   }
   StartEditing(std::move(pack), own ? file : fs::path());
   SelectLevel(openAtLevel_);
@@ -201,6 +201,7 @@ void EditorScreen::OpenSelected(bool asCopy) {
     // already in the folder is written over by it.
     pack.fileStem = FreePackStem(OwnFolder(), (onOwn ? pack.fileStem : PackName(file)) + " copy");
     pack.modified = true;
+    if (!onOwn) TakeShippedSolutions(file, pack);
   }
   StartEditing(std::move(pack), asCopy ? fs::path() : file);
 }
@@ -257,6 +258,8 @@ void EditorScreen::SelectPalette(int index, bool clicked) {
   const int count = static_cast<int>(Palette().size());
   if (index < 0 || index >= count) return;
   paletteIndex_ = index;
+  const std::string hint = PaletteHint(Palette()[static_cast<std::size_t>(index)].brush);
+  if (!hint.empty()) message_ = hint;
   if (clicked) {
     // The list stays put under the mouse; a click on its first or last line brings the next
     // few entries into sight.
@@ -311,6 +314,8 @@ bool EditorScreen::Save(bool evenWithProblems) {
   }
   std::string error;
   const std::string stem = pack_->fileStem;
+  const int unproven = RecheckProofs();
+  PointProofsAt(OwnFolder() / (SafePackStem(stem) + ".lpk"));
   if (!SavePack(OwnFolder(), *pack_, error)) {
     message_ = "Not saved: " + error;
     parts_.log.Write("Editor: %s\n", message_.c_str());
@@ -318,6 +323,10 @@ bool EditorScreen::Save(bool evenWithProblems) {
   }
   savedAs_ = OwnFolder() / (SafePackStem(stem) + ".lpk");
   message_ = "Saved as " + savedAs_.filename().string() + " in My packs";
+  if (unproven > 0) {
+    message_ += "; " + std::to_string(unproven) + (unproven == 1 ? " level is" : " levels are") +
+                " no longer proven";
+  }
   parts_.log.Write("Editor: saved %s\n", savedAs_.string().c_str());
   return true;
 }
@@ -330,6 +339,8 @@ void EditorScreen::Export() {
   for (int n = 2; fs::exists(folder, ec) && n < 1000; ++n) {
     folder = OwnFolder() / (base + " " + std::to_string(n));
   }
+  // The proofs travel naming the pack they play in, as it is saved into the player's folder.
+  PointProofsAt(OwnFolder() / (SafePackStem(pack_->fileStem) + ".lpk"));
   std::string error;
   if (!ExportPack(*pack_, folder, error)) {
     message_ = "Not exported: " + error;
@@ -347,6 +358,7 @@ void EditorScreen::StartTestPlay() {
   ReleaseView();
   parts_.progress.PlayAlone(SourceFromDocument(Level()).record);
   testPlaying_ = true;
+  livesLost_ = 0;
   parts_.state.PackAdvanced = false;
   parts_.state.LevelStartPending = true;
   parts_.state.Lives = kStartingLives;
@@ -371,6 +383,7 @@ void EditorScreen::EndTestPlay(bool won) {
   viewLoaded_ = false;
   message_ = won ? "Won! The level can be beaten." : "Back from test-play.";
   RebuildView();
+  if (won) OfferProof();
 }
 
 void EditorScreen::EditKey(int key) {

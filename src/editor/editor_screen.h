@@ -5,12 +5,14 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/level_checks.h"
 #include "editor/pack_document.h"
+#include "editor/proof_replay.h"
 #include "input/bindings.h"
 #include "level/shell_state.h"
 #include "render/bitmap_font.h"
@@ -56,6 +58,8 @@ class EditorScreen {
   static constexpr int kViewColumns = 16;
   static constexpr int kViewRows = 14;
   static constexpr int kCell = 40;  // pixels
+  // The palette shows this many entries at a time, keeping the selected one in sight.
+  static constexpr int kPaletteLines = 20;
 
   explicit EditorScreen(const EditorParts& parts);
   ~EditorScreen();
@@ -80,6 +84,14 @@ class EditorScreen {
   bool TakeCloseRequest();
   // A pack is open with changes not yet saved.
   bool HasUnsavedChanges() const { return pack_ && pack_->modified; }
+
+  // What the editor takes from the program around it: the run of the level being test-played
+  // so far, as a replay's text (empty when none), and the game's fast replay checker.
+  void SetTestPlayRun(std::function<std::string()> run) { testPlayRun_ = std::move(run); }
+  void SetReplayChecker(ReplayChecker check) { checker_ = std::move(check); }
+  // Called by the shell in a frame of test-play in which the hero lost a life (which the
+  // test-play gives straight back).
+  void NoteLifeLost() { ++livesLost_; }
 
   // True from the test-play key until the run ends.
   bool TestPlaying() const { return testPlaying_; }
@@ -155,8 +167,6 @@ class EditorScreen {
   // Shift+arrows and the arrow buttons: the view moves a few cells, the cursor stays inside it.
   void ScrollView(int dx, int dy);
   void StepPalette(int step);
-  // The palette shows kPaletteLines entries from this one, keeping the selected one in sight.
-  static constexpr int kPaletteLines = 20;
   int PaletteFirstShown() const { return paletteTop_; }
   void SelectPalette(int index, bool clicked);
   void SelectLevel(int index);
@@ -165,6 +175,19 @@ class EditorScreen {
   bool Save(bool evenWithProblems);
   void Export();
   void StartTestPlay();
+
+  // Proofs (editor_proofs.cpp). A won test-play is offered as the level's proof, and kept once
+  // the fast checker has played it back to a win.
+  void OfferProof();
+  void KeepProof();
+  // Before a save: each proof won on another form of its level is played on the level as it is
+  // now; one that still wins proves it again. Returns how many no longer do.
+  int RecheckProofs();
+  // Each proof names `packFile` (the pack as it is about to be saved) as the pack it plays in.
+  void PointProofsAt(const std::filesystem::path& packFile);
+  // A folder of the player's own in the temporary folder for the checker's files; made when
+  // first needed, removed with the editor. Empty when none could be made.
+  const std::filesystem::path& Scratch();
   void ShowProblems(const std::vector<LevelProblem>& problems);
   void LevelOrderKey(int key);
 
@@ -210,6 +233,8 @@ class EditorScreen {
   void DrawStatus();
   void DrawHelp();
   void DrawBox(double x, double y, double width, double height, uint32_t colour);
+  // A question's or a name's panel: opaque, framed, over the screen dimmed.
+  void DrawDialog(double x, double y, double width, double height, uint32_t fill);
   void DrawLabel(const std::string& text, double x, double y, double scale, uint32_t colour,
                  bool centred = false);
   void DrawMouseCursor();
@@ -273,6 +298,11 @@ class EditorScreen {
   bool closeRequested_ = false;
 
   bool testPlaying_ = false;
+  std::function<std::string()> testPlayRun_;
+  ReplayChecker checker_;
+  int livesLost_ = 0;       // in the test-play running now
+  std::string pendingRun_;  // the won test-play the player is asked about
+  std::filesystem::path scratch_;
   bool lastRunWon_ = false;
   std::string message_;  // the last thing the editor has to tell the player
   std::vector<LevelProblem> problems_;

@@ -26,6 +26,9 @@ constexpr uint32_t kPanel = 0xE0182030;
 constexpr int kViewWidth = EditorScreen::kViewColumns * EditorScreen::kCell;  // 640
 constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    // 560
 constexpr double kSmall = 0.55;  // text scale of the palette and status lines
+// The row under the palette with the view's scroll arrows; their caption takes its left part.
+constexpr double kScrollRowY = 4 + EditorScreen::kPaletteLines * 20 + 2;
+constexpr double kScrollCaptionWidth = 53;  // pixels
 constexpr const char* kWorldNames[3] = {"Desert temple", "Ruins by the sea", "Ice cave"};
 
 // The cells whose content the game does not draw before play (an exit shows only once the
@@ -82,16 +85,17 @@ std::vector<EditorScreen::Button> EditorScreen::Buttons() const {
     case Mode::kEditing: {
       // Two columns under the palette.
       const std::pair<const char*, int> keys[] = {
-          {"Test-play", 'T'},   {"Save", 'S'},          {"Undo", 'Z'},      {"Redo", 'Y'},
-          {"< Level", kPageUp}, {"Level >", kPageDown}, {"New level", 'N'}, {"Name", kF2},
-          {"World", 'W'},       {"Grid", 'G'},          {"Help", kF1},      {"Back", kEscape}};
-      double top = 4 + kPaletteLines * 20 + 2;
-      // First the view's scroll arrows.
+          {"Test-play", 'T'}, {"Save", 'S'},           {"Undo", 'Z'},
+          {"Redo", 'Y'},      {"Prev level", kPageUp}, {"Next level", kPageDown},
+          {"New level", 'N'}, {"Name", kF2},           {"World", 'W'},
+          {"Grid", 'G'},      {"Help", kF1},           {"Back", kEscape}};
+      double top = kScrollRowY;
+      // First the view's scroll arrows, after their caption (DrawPalette).
       const std::pair<const char*, int> arrows[] = {
           {"<", kLeft}, {"^", kUp}, {"v", kDown}, {">", kRight}};
       for (std::size_t i = 0; i < std::size(arrows); ++i) {
-        buttons.push_back({kViewWidth + 3 + static_cast<double>(i) * 39, top, 37, 20,
-                           arrows[i].first, arrows[i].second, false, true});
+        buttons.push_back({kViewWidth + kScrollCaptionWidth + static_cast<double>(i) * 27, top, 25,
+                           20, arrows[i].first, arrows[i].second, false, true});
       }
       top += 22;
       for (std::size_t i = 0; i < std::size(keys); ++i) {
@@ -131,6 +135,14 @@ void EditorScreen::DrawBox(double x, double y, double width, double height, uint
                              nullptr, scale);
 }
 
+void EditorScreen::DrawDialog(double x, double y, double width, double height, uint32_t fill) {
+  // What lies under a dialog is dimmed, and the dialog stands on it in a frame of its own: the
+  // screen behind never reads as part of it.
+  DrawBox(0, 0, 800, 600, 0xB0000000);
+  DrawBox(x - 3, y - 3, width + 6, height + 6, 0xFFE0C060);
+  DrawBox(x, y, width, height, fill);
+}
+
 void EditorScreen::DrawLabel(const std::string& text, double x, double y, double scale,
                              uint32_t colour, bool centred) {
   font_.DrawText(text, x, y, scale, 1, centred ? 1 : 0, colour);
@@ -148,7 +160,9 @@ void EditorScreen::Draw() {
     DrawEditing();
   }
   if (mode_ == Mode::kTyping) {
-    DrawBox(100, 230, 600, 152, 0xFF101828);
+    DrawDialog(100, 230, 600, 152, 0xFF1C2A44);
+    // The name goes into a field of its own, so that it reads as something to type into.
+    DrawBox(114, 274, 572, 32, 0xFF080C14);
     const char* what = typing_ == Typing::kLevelName ? "Name of the level:"
                        : typing_ == Typing::kNewPack ? "Name of the new pack:"
                                                      : "New name of the pack:";
@@ -162,7 +176,8 @@ void EditorScreen::Draw() {
                                : "Enter: done   Escape: cancel",
               120, 320, kSmall, kGrey);
   } else if (mode_ == Mode::kQuestion) {
-    DrawBox(60, 230, 680, 130, 0xFF281010);
+    // An offer is blue; a question about losing or replacing something is red.
+    DrawDialog(60, 230, 680, 130, question_ == Question::kKeepProof ? 0xFF1C2A44 : 0xFF3A1C1C);
     DrawLabel(questionText_, 400, 268, 0.6, kWhite, true);
   } else if (mode_ == Mode::kHelp) {
     DrawHelp();
@@ -193,8 +208,9 @@ void EditorScreen::DrawPackList() {
     if (!entry.damage.empty()) {
       line(entry.stem + "  -  damaged: " + entry.damage, kRed);
     } else {
-      line(entry.stem + "  -  " + std::to_string(entry.levels) + " level(s), " +
-               std::to_string(entry.proven) + " proven",
+      line(entry.stem + "  -  " + std::to_string(entry.levels) +
+               (entry.levels == 1 ? " level, " : " levels, ") + std::to_string(entry.proven) +
+               " of " + std::to_string(entry.levels) + " proven",
            kWhite);
     }
   }
@@ -307,6 +323,7 @@ void EditorScreen::DrawPalette() {
     DrawLabel(entry.label, kViewWidth + 26, y + 9, index == paletteIndex_ ? 0.42 : 0.38,
               index == paletteIndex_ ? kYellow : kWhite);
   }
+  if (mode_ == Mode::kEditing) DrawLabel("Scroll", kViewWidth + 6, kScrollRowY + 10, 0.4, kGrey);
 }
 
 void EditorScreen::DrawStatus() {

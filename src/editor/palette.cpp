@@ -16,20 +16,16 @@ PaletteEntry Tile(uint16_t code, std::string label, uint32_t colour, std::string
 }
 
 std::vector<PaletteEntry> BuildPalette() {
+  // The pieces of a first level come first: ground, a ladder, the hero, an exit, gems and a
+  // chaser; the rest follows by kind.
   std::vector<PaletteEntry> entries = {
       Tile(kTileEmpty, "Empty", 0xFF202020, ""),
       Tile(kTileBlock, "Block (diggable)", 0xFFB07840, ""),
-      Tile(kTileBlock2, "Block, second look", 0xFF906030, ""),
       Tile(kTileConcrete, "Concrete", 0xFF808080, ""),
-      Tile(kTileIce, "Ice", 0xFFA0E0FF, ""),
-      Tile(kTileFalseBlock, "False block", 0xFFB07840, "?"),
       Tile(kTileLadder, "Ladder", 0xFFE0C080, "H"),
-      Tile(kTileHiddenLadder, "Hidden ladder", 0xFFE0C080, "h"),
       Tile(kTileHBar, "Hand bar", 0xFFC0C0C0, "-"),
       Tile(kTileHeroStart, "Hero start", 0xFF40A0FF, "P"),
       Tile(kTileExit, "Exit", 0xFF40FF80, "E"),
-      Tile(kTileLockedExit, "Locked exit", 0xFFFF8040, "D"),
-      Tile(kPickupKey, "Key", 0xFFFFE040, "K"),
   };
   for (int kind = 0; kind < kGemKinds; ++kind) {
     const uint16_t gem = static_cast<uint16_t>(kGemFirst + kind);
@@ -38,6 +34,17 @@ std::vector<PaletteEntry> BuildPalette() {
                        kGemColours[kind],
                        std::to_string(kind + 1)});
   }
+  entries.push_back(Tile(kSpawnChaserFirst, "Chaser 0", 0xFFFF4040, "C0"));
+  entries.push_back(Tile(kSpawnWalkerLeft, "Walker, going left", 0xFFFF60A0, "<"));
+  entries.push_back(Tile(kSpawnWalkerRight, "Walker, going right", 0xFFFF60A0, ">"));
+  entries.push_back(Tile(kSpawnSeekerLeft, "Seeker, going left", 0xFFFF3070, "{"));
+  entries.push_back(Tile(kSpawnSeekerRight, "Seeker, going right", 0xFFFF3070, "}"));
+  entries.push_back(Tile(kTileBlock2, "Block, second look", 0xFF906030, ""));
+  entries.push_back(Tile(kTileIce, "Ice", 0xFFA0E0FF, ""));
+  entries.push_back(Tile(kTileFalseBlock, "False block", 0xFFB07840, "?"));
+  entries.push_back(Tile(kTileHiddenLadder, "Hidden ladder", 0xFFE0C080, "h"));
+  entries.push_back(Tile(kTileLockedExit, "Locked exit", 0xFFFF8040, "D"));
+  entries.push_back(Tile(kPickupKey, "Key", 0xFFFFE040, "K"));
   for (int kind = 0; kind < kGemKinds; ++kind) {
     const uint16_t gem = static_cast<uint16_t>(kGemFirst + kind);
     entries.push_back({{Brush::Kind::kBuriedGem, gem},
@@ -45,16 +52,16 @@ std::vector<PaletteEntry> BuildPalette() {
                        kGemColours[kind],
                        std::to_string(kind + 1) + "="});
   }
-  entries.push_back(Tile(kSpawnWalkerLeft, "Walker, going left", 0xFFFF60A0, "<"));
-  entries.push_back(Tile(kSpawnWalkerRight, "Walker, going right", 0xFFFF60A0, ">"));
-  entries.push_back(Tile(kSpawnSeekerLeft, "Seeker, going left", 0xFFFF3070, "{"));
-  entries.push_back(Tile(kSpawnSeekerRight, "Seeker, going right", 0xFFFF3070, "}"));
+  // A chaser's number says where it comes back after a hole has closed over it: at a cell
+  // marked for the same number, or anywhere empty when the level has none.
   for (int group = 0; group < kRespawnGroups; ++group) {
     const std::string g = std::to_string(group);
-    entries.push_back(Tile(static_cast<uint16_t>(kSpawnChaserFirst + group), "Chaser, group " + g,
-                           0xFFFF4040, "C" + g));
+    if (group > 0) {
+      entries.push_back(Tile(static_cast<uint16_t>(kSpawnChaserFirst + group), "Chaser " + g,
+                             0xFFFF4040, "C" + g));
+    }
     entries.push_back(Tile(static_cast<uint16_t>(kRespawnPointFirst + group),
-                           "Respawn point, group " + g, 0xFF803030, "R" + g));
+                           "Chaser " + g + " returns here", 0xFF803030, "R" + g));
   }
   entries.push_back(Tile(kPickupTrap, "Trap", 0xFFA0A040, "T"));
   entries.push_back(Tile(kPickupBomb, "Bomb", 0xFF404040, "B"));
@@ -77,6 +84,20 @@ std::vector<PaletteEntry> BuildPalette() {
 const std::vector<PaletteEntry>& Palette() {
   static const std::vector<PaletteEntry> palette = BuildPalette();
   return palette;
+}
+
+std::string PaletteHint(const Brush& brush) {
+  if (brush.kind != Brush::Kind::kTile) return {};
+  if (IsChaserSpawn(brush.code)) {
+    const std::string g = std::to_string(brush.code - kSpawnChaserFirst);
+    return "Chaser " + g + " comes back at a \"Chaser " + g +
+           " returns here\" cell after a hole closes over it (anywhere, if none).";
+  }
+  if (IsRespawnPoint(brush.code)) {
+    const std::string g = std::to_string(brush.code - kRespawnPointFirst);
+    return "Where chaser " + g + " comes back after a hole closes over it.";
+  }
+  return {};
 }
 
 int PaletteIndexOf(const Brush& brush) {

@@ -29,6 +29,7 @@ namespace {
 constexpr char kSurfacesIni[] = "Data\\Config\\MenuSurfaces.ini";
 constexpr char kUniString[] = "data\\config\\unistring.ini";
 constexpr char kSurfaces[] = "data\\menu\\surfaces\\";
+constexpr char kOwnPackCard[] = "Data\\menu\\Surfaces\\own_pack_card.dds";
 constexpr int kDefaultPosition = 600;
 constexpr double kDegree = 0.017455053237912375;  // radians, as the screen directions use it
 constexpr double kTileSize = 1024;                // pixels: the background repeats this often
@@ -282,6 +283,11 @@ void Menu::LoadLevelPictures() {
           std::make_unique<MenuSurface>(renderer, packX, packY, path, true));
     }
   }
+  // The player's own packs share one card; the name goes on it as it is drawn.
+  ownPackCard_.reset();
+  if (ResourceExists(kOwnPackCard)) {
+    ownPackCard_ = std::make_unique<MenuSurface>(renderer, packX, packY, kOwnPackCard, true);
+  }
   preview_ = std::make_unique<LevelPreview>(renderer, state_);
   preview_->Init();
 
@@ -396,6 +402,7 @@ void Menu::Release() {
   notReached_.reset();
   helpPages_.clear();
   for (auto& list : packPreviews_) list.clear();
+  ownPackCard_.reset();
   soundSlider_.reset();
   musicSlider_.reset();
   if (preview_ != nullptr) preview_->Release();

@@ -409,6 +409,7 @@ class Menu : public MenuScreenHost {
   std::unique_ptr<MenuSurface> levelPanel_, notReached_;
   std::vector<std::unique_ptr<MenuSurface>> helpPages_;
   std::array<std::vector<std::unique_ptr<MenuSurface>>, 2> packPreviews_;
+  std::unique_ptr<MenuSurface> ownPackCard_;  // null when its picture is missing
   std::unique_ptr<VolumeSlider> soundSlider_, musicSlider_;
   std::unique_ptr<LevelPreview> preview_;
   std::unique_ptr<PlayersScreen> players_;

@@ -206,9 +206,21 @@ void Menu::DrawPackLabel(int pack, double ox, double oy) {
     const std::size_t slash = path.find_last_of('\\');
     std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
     if (stem.size() > 4) stem.resize(stem.size() - 4);  // ".lpk"
+    const std::u16string name(stem.begin(), stem.end());
+    if (ownPackCard_ != nullptr && ownPackCard_->Loaded() && progress_.PackProblem(pack).empty()) {
+      // The card's ribbon is 38 pixels high, 22 below its top; the name is fitted across it.
+      ownPackCard_->Draw(ox, oy);
+      constexpr double kRibbonFromCentre = 94 - 41;  // pixels, card centre to ribbon centre
+      constexpr double kRibbonWidth = 170;           // pixels the name may take
+      const double width = highScoreFont_.MeasureText(0.8, name);
+      const double scale = width > kRibbonWidth ? 0.8 * kRibbonWidth / width : 0.8;
+      highScoreFont_.DrawText(name, x, y - kRibbonFromCentre, scale, 0, 1, kOpaqueWhite);
+      constexpr double kBelowCard = 94 + 20;  // pixels, card centre to the line under it
+      highScoreFont_.DrawText(ownPackText_, x, y + kBelowCard, 0.6, 0, 1, kOpaqueWhite);
+      return;
+    }
     highScoreFont_.DrawText(ownPackText_, x, y - 30, 0.8, 0, 1, kOpaqueWhite);
-    highScoreFont_.DrawText(std::u16string(stem.begin(), stem.end()), x, y, 0.8, 0, 1,
-                            kOpaqueWhite);
+    highScoreFont_.DrawText(name, x, y, 0.8, 0, 1, kOpaqueWhite);
   }
   const std::string problem = progress_.PackProblem(pack);
   if (!problem.empty()) {

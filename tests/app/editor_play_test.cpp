@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "app/application.h"
+#include "app/editor_run.h"
+#include "app/replay_run.h"
 #include "app/shell.h"
 #include "editor/editor_screen.h"
 #include "editor/palette.h"
@@ -31,27 +33,7 @@ using editor::Brush;
 using editor::EditorScreen;
 using platform::WindowEvent;
 using platform::WindowMessage;
-
-constexpr int kDown = 0x28, kRight = 0x27, kLeft = 0x25, kEnter = 0x0D, kTab = 0x09, kSpace = 0x20,
-              kCtrl = 0x11, kEscape = 0x1B;
-constexpr int kScanRight = 0xCD, kScanReturn = 0x1C;
-
-// The real program, headless, in the program folder copy made by the test (with the game's packs),
-// on a hand-driven clock and scripted devices, for `frames` frames.
-ApplicationSetup HeadlessRun(platform::ManualClock& clock, ScriptedInputSource& devices,
-                             long frames) {
-  fs::create_directory_symlink(fs::path(VANTREL_GAME_DIR) / "packs", "packs");
-  ApplicationSetup setup;
-  setup.commandLine.headless = true;
-  setup.commandLine.frames = frames;
-  setup.clock = &clock;
-  setup.input = &devices;
-  return setup;
-}
-
-int PaletteIndex(uint16_t code, Brush::Kind kind = Brush::Kind::kTile) {
-  return editor::PaletteIndexOf({kind, code});
-}
+using namespace editor_run;
 
 // Walks from the main menu to its Editor button with the arrow keys, one message a frame, as a
 // player would. Call it first in each frame: true while the frame is its own.
@@ -80,11 +62,14 @@ class MenuToEditor {
   bool queued_ = false;
 };
 
-TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
+// The won test-play is kept as the level's proof, saved beside the pack, and plays back to a
+// win as a replay of the saved pack.
+TEST(EditorPlayTest, KeysMakeALevelThatIsWonProvenSavedAndFoundInThePlayMenu) {
   testing::ProgramFolderCopy folder;
   platform::ManualClock clock(1);
   ScriptedInputSource devices;
   ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
+  setup.checkReplay = CheckWithTheGame;
 
   // One key message a frame, queued by the steps below.
   std::deque<WindowEvent> keys;
@@ -118,6 +103,9 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
     for (int i = 0; i < steps; ++i) key(kTab);
   };
   bool wonInEditor = false;
+  std::vector<std::string> offered;
+  bool provenInEditor = false;
+  std::vector<editor::MyPackEntry> listed;
   int packListFrames = 0;
   bool tapped = false;
   int ownPack = -1;
@@ -186,8 +174,24 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
        [&](Shell&) {
          devices.ReleaseAllKeys();
          wonInEditor = editorScreen->LastRunWon();
+         offered = editorScreen->CurrentMode() == EditorScreen::Mode::kQuestion
+                       ? editorScreen->QuestionChoices()
+                       : std::vector<std::string>{};
+         key('K');
+       }},
+      // Kept as the proof: saved with the pack, and the pack list counts it.
+      {[&](Shell& s) { return editing(s) && keys.empty(); },
+       [&](Shell&) {
+         provenInEditor = editor::Proven(editorScreen->Pack()->levels[0]);
          ctrlKey('S');
          key(kEscape);
+       }},
+      {[&](Shell& s) {
+         return s.State().GameMode == editor::kEditorMode && keys.empty() &&
+                editorScreen->CurrentMode() == EditorScreen::Mode::kPackList;
+       },
+       [&](Shell&) {
+         listed = editor::ListMyPacks("Data/MyPacks");
          key(kEscape);
        }},
       // Back in the menu: the pack is among the Normal packs and plays from there.
@@ -238,11 +242,26 @@ TEST(EditorPlayTest, KeysMakeALevelThatIsWonSavedAndFoundInThePlayMenu) {
     }
   };
   ASSERT_EQ(RunApplication(setup), 0);
-  EXPECT_GE(next, 7u) << "stopped at step " << next;
+  EXPECT_GE(next, 9u) << "stopped at step " << next;
   EXPECT_TRUE(wonInEditor);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Keep as proof", "Not now"}));
+  EXPECT_TRUE(provenInEditor);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].levels, 1);
+  EXPECT_EQ(listed[0].proven, 1);
   EXPECT_TRUE(fs::exists("Data/MyPacks/Keys test.lpk"));
   EXPECT_GE(ownPack, 0);
   EXPECT_TRUE(startedOwnPack);
+
+  // The saved proof is a replay of the saved pack that the checker plays to its recorded win.
+  ApplicationSetup check;
+  check.commandLine.headless = true;
+  check.commandLine.check = true;
+  check.commandLine.replay = (fs::current_path() / "Data/MyPacks/Keys test.proofs/01.vrp").string();
+  ReplayReport report;
+  check.replayReport = &report;
+  EXPECT_EQ(RunApplication(check), 0) << report.message;
+  EXPECT_TRUE(report.played.won);
 }
 
 // The mouse on the editing screen of the real program: a click on a palette entry chooses it, a

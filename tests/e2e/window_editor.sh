@@ -2,7 +2,7 @@
 # The editor in a real X11 window (a virtual X server), worked with the mouse: on a copy of a
 # shipped pack, a click paints one cell and a drag fills a rectangle with the chosen tile; Ctrl+S
 # saves the copy into Data/MyPacks. The saved pack, taken apart by lpkc, must differ from the
-# shipped one in those cells: one alone and a block of at least 2 x 2. Runs in a copy of the program folder; the run
+# shipped one in those cells, all ladders: one alone and a block of at least 2 x 2. Runs in a copy of the program folder; the run
 # is recorded so every wait follows the game's own frames (window_tools.sh).
 #   window_editor.sh VANTREL LPKC WORK_FOLDER
 set -euo pipefail
@@ -32,7 +32,7 @@ xdotool mousemove --window "$window" 400 300
 wait_game "$run" 300
 # The ladder from the palette with the keys (Tab walks it), so the mouse only draws. Each Tab is
 # let go at once: a key held while a busy machine draws slowly would repeat.
-for _ in 1 2 3 4 5; do
+for _ in 1 2; do
   from=$(mark "$run")
   xdotool key Tab
   wait_recorded "$run" "$from" " w=([^ ]*,)?D09(,| |\$)"
@@ -92,4 +92,11 @@ block=$(echo "$painted" | awk '{ cell[$1 "," $2] = 1 }
   END { for (k in cell) { split(k, p, ","); c = p[1]; r = p[2]
           if (((c + 1) "," r) in cell && (c "," (r + 1)) in cell && ((c + 1) "," (r + 1)) in cell) { print 1; exit } } }')
 [ "$block" = 1 ] || { echo "window_editor: the drag filled no rectangle"; exit 1; }
+# And with the tile chosen: every painted cell holds a ladder.
+others=$(paste -d '\n' <(tiles "$work/shipped/01.lvl") <(tiles "$work/saved/01.lvl") |
+  awk 'NR % 2 == 1 { before = $0; next }
+       { for (c = 1; c <= length($0); ++c)
+           if (substr($0, c, 1) != substr(before, c, 1) && substr($0, c, 1) != "H") n++ }
+       END { print n + 0 }')
+[ "$others" = 0 ] || { echo "window_editor: $others painted cells hold something else than a ladder"; exit 1; }
 echo "window_editor: the mouse painted and filled in a real window, and the copy was saved"

@@ -52,19 +52,21 @@ Image DrawEditorHelp(int width, int height) {
       {"Drag", "fills the rectangle"},
       {"Middle button", "picks the tile under it"},
       {"Wheel, a click", "chooses in the palette"},
-      {"< ^ v >", "scroll the view"},
-      {"Buttons", "under the palette and"},
-      {"", "on every question"},
+      {"Scroll buttons", "move the view"},
+      {"Buttons", "do what their keys do"},
   };
   static constexpr Line kController[] = {
       // clang-format off
-      {"Stick", "moves the cursor, or"},
-      {"", "lights a button"},
+      {"Stick", "moves the cursor"},
       {"Dig left", "places, or presses"},
       {"Dig right", "erases"},
       {"Use item", "next in the palette"},
       {"Escape", "test-play, save, back"},
       // clang-format on
+  };
+  static constexpr Line kTestPlay[] = {
+      {"T or F5", "plays it; Escape: back"},
+      {"K, after a win", "keeps it as the proof"},
   };
   static constexpr Line kKeys[] = {
       {"Arrows", "move the cursor"},
@@ -80,7 +82,6 @@ Image DrawEditorHelp(int width, int height) {
       {"N", "a new level after this one"},
       {"Ctrl+PageUp/Down", "move the level in the pack"},
       {"Ctrl+D, Ctrl+Del", "duplicate, delete the level"},
-      {"T or F5", "test-play (Escape returns)"},
       {"Ctrl+S, Ctrl+E", "save, export the sources"},
       {"F1 or H, Escape", "this page, back"},
   };
@@ -88,11 +89,15 @@ Image DrawEditorHelp(int width, int height) {
   Heading(cr, "Mouse", 34, top);
   double y = Lines(cr, kMouse, std::size(kMouse), 34, 118, top + 28);
   Heading(cr, "Controller", 34, y + 14);
-  Lines(cr, kController, std::size(kController), 34, 118, y + 42);
+  y = Lines(cr, kController, std::size(kController), 34, 118, y + 42);
+  Heading(cr, "Test-play", 34, y + 14);
+  Lines(cr, kTestPlay, std::size(kTestPlay), 34, 118, y + 42);
   Heading(cr, "Keys", 322, top);
-  Lines(cr, kKeys, std::size(kKeys), 322, 142, top + 28);
-  PaintLabel(cr, MenuFace(kLatoBold), "A saved pack is played from the Play menu: Normal, My pack.",
-             kSize, width / 2.0, height - 80, Align::kCentre, kText, kInk, 2.5);
+  y = Lines(cr, kKeys, std::size(kKeys), 322, 142, top + 28);
+  PaintLabel(cr, MenuFace(kLatoBold), "A saved pack is played from the Play menu:", kSize, 322,
+             y + 10, Align::kLeft, kText, kInk, 2.5);
+  PaintLabel(cr, MenuFace(kLatoBold), "Normal, My pack.", kSize, 322, y + 10 + kLeading,
+             Align::kLeft, kText, kInk, 2.5);
   return FinishPicture(canvas, true);
 }
 

@@ -568,6 +568,9 @@ Image MousePicture(const PictureRecipe& recipe) {
 Image EditorHelpPicture(const PictureRecipe& recipe) {
   return DrawEditorHelp(recipe.width, recipe.height);
 }
+Image OwnPackCardPicture(const PictureRecipe& recipe) {
+  return DrawOwnPackCard(recipe.width, recipe.height);
+}
 
 }  // namespace
 
@@ -639,6 +642,7 @@ const std::vector<PictureArt>& MenuPictureArt() {
       {"Data\\menu\\Surfaces\\controlspage_mouse.dds", MousePicture},
       {"Data\\menu\\buttons\\key.dds", KeyPicture},
       {"Data\\menu\\Surfaces\\editor_help.dds", EditorHelpPicture},
+      {"Data\\menu\\Surfaces\\own_pack_card.dds", OwnPackCardPicture},
       {"Data\\menu\\fonts\\button_font_glow.dds", ButtonGlow},
   };
   return table;

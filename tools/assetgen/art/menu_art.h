@@ -50,6 +50,9 @@ Image DrawKeyCap(int width, int height);
 // A pack's card for the level selection: its name on a ribbon over a scene of `world`; kids
 // packs get a green ribbon, standard packs a red one.
 Image DrawPackCard(std::string_view name, int number, bool kids, int world, int width, int height);
+// The card of a pack of the player's own, made in the editor: a blue ribbon left empty for the
+// name the menu writes on it.
+Image DrawOwnPackCard(int width, int height);
 
 // The main screen's logo: the start-up title between the hero and a mummy chasing him.
 Image DrawMenuLogo(int width, int height);

@@ -369,7 +369,15 @@ Image DrawMouseHelp(int width, int height) {
   return FinishPicture(canvas, true);
 }
 
-Image DrawPackCard(std::string_view name, int number, bool kids, int world, int width, int height) {
+namespace {
+
+// A pack's card: the scene of its world, a ledge with the gate and gems, the name on a ribbon
+// of `ribbon`'s colour across the top, and the pack's number on a medal when it has one
+// (`number` >= 0; it also moves the scene, so that neighbouring cards differ).
+Image PackCardPicture(std::string_view name, int number, Rgb ribbon, int world, int width,
+                      int height) {
+  const bool medal = number >= 0;
+  number = std::max(number, 0);
   Canvas canvas(width, height);
   cairo_t* cr = canvas.Cr();
   const double inset = 6;
@@ -405,8 +413,6 @@ Image DrawPackCard(std::string_view name, int number, bool kids, int world, int 
   RoundedRectPath(cr, inset + 1, inset + 1, w - 2, h - 2, 15);
   PaintShape(cr, Shade{kRim, 1.5, 1.2, 0.15, 0.9, 0.6});
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  // The name on a ribbon across the top: green for the kids' packs, red for the standard ones.
-  const Rgb ribbon = kids ? Rgb::Hex(0x4CAF50) : Rgb::Hex(0xD8483C);
   const double ry = 22;
   cairo_move_to(cr, 0.5, ry);
   cairo_line_to(cr, width - 0.5, ry);
@@ -422,12 +428,27 @@ Image DrawPackCard(std::string_view name, int number, bool kids, int world, int 
   while (face != nullptr && size > 12 && TextWidth(cr, face, text, size) > width - 30) size -= 1;
   PaintLabel(cr, face, text, size, width / 2.0, ry + 19 + size * 0.36, Align::kCentre,
              Rgb::Hex(0xFFFFFF), ribbon.Darker(0.6), 2.5);
-  // The pack's number on a gold medal in the corner.
-  EllipsePath(cr, width - 30, height - 30, 17, 17);
-  PaintShape(cr, Shade{kRim, 1.5, 1.2, 0.2, 0.95, 0.7});
-  PaintLabel(cr, face, std::to_string(number + 1), 20, width - 30, height - 23, Align::kCentre,
-             Rgb::Hex(0xFFFFFF), OutlineTone(kRim), 2);
+  if (medal) {
+    // The pack's number on a gold medal in the corner.
+    EllipsePath(cr, width - 30, height - 30, 17, 17);
+    PaintShape(cr, Shade{kRim, 1.5, 1.2, 0.2, 0.95, 0.7});
+    PaintLabel(cr, face, std::to_string(number + 1), 20, width - 30, height - 23, Align::kCentre,
+               Rgb::Hex(0xFFFFFF), OutlineTone(kRim), 2);
+  }
   return FinishPicture(canvas, true);
+}
+
+}  // namespace
+
+Image DrawPackCard(std::string_view name, int number, bool kids, int world, int width, int height) {
+  // Green for the kids' packs, red for the standard ones.
+  return PackCardPicture(name, number, kids ? Rgb::Hex(0x4CAF50) : Rgb::Hex(0xD8483C), world, width,
+                         height);
+}
+
+Image DrawOwnPackCard(int width, int height) {
+  // Blue, without a name or a number: the menu writes the pack's own name on the ribbon.
+  return PackCardPicture("", -1, Rgb::Hex(0x3C78D8), 0, width, height);
 }
 
 }  // namespace vantrel::assetgen

@@ -1,0 +1,198 @@
+// The editor's proofs in the real program, headless: a shipped pack's copy starts proven, and a
+// save plays each changed level's proof again.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/editor_run.h"
+#include "app/shell.h"
+#include "editor/editor_screen.h"
+#include "editor/pack_document.h"
+#include "level/game_state.h"
+#include "level/shell_state.h"
+#include "level/tile_codes.h"
+#include "platform/window.h"
+#include "world/recording_context.h"
+#include "world/world.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using editor::Brush;
+using editor::EditorScreen;
+using platform::WindowEvent;
+using platform::WindowMessage;
+using namespace editor_run;
+
+// A copy of a shipped pack starts with the game's solutions as its proofs. Before the save each
+// changed level's proof is played again on the level as it now is: a block far from the route
+// keeps the first level proven, a gem the route never reaches unproves the second.
+TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  setup.checkReplay = CheckWithTheGame;
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  std::deque<WindowEvent> keys;
+  auto key = [&](int k) {
+    keys.push_back({WindowMessage::kKeyDown, k});
+    keys.push_back({WindowMessage::kKeyUp, k});
+  };
+  EditorScreen* screen = nullptr;
+  auto toPalette = [&](int target) {
+    const int count = static_cast<int>(editor::Palette().size());
+    const int steps = ((target - screen->PaletteIndex()) % count + count) % count;
+    for (int i = 0; i < steps; ++i) key(kTab);
+  };
+  int step = 0;
+  int levels = 0, provenAtStart = -1;
+  std::vector<bool> provenAfter;
+  std::string message;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    if (!keys.empty()) {
+      shell.Parts().window.Post(keys.front());
+      keys.pop_front();
+      return;
+    }
+    screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode ||
+        screen->CurrentMode() != EditorScreen::Mode::kEditing) {
+      return;
+    }
+    const editor::PackDocument& pack = *screen->Pack();
+    if (step == 0) {
+      levels = static_cast<int>(pack.levels.size());
+      provenAtStart = pack.ProvenCount();
+      // Column 12, row 17 of the first level: open air between two floors, above the route.
+      for (int i = screen->CursorRow(); i > 17; --i) key(kUp);
+      for (int i = screen->CursorColumn(); i < 12; ++i) key(kRight);
+    } else if (step == 1) {
+      toPalette(PaletteIndex(kTileConcrete));
+    } else if (step == 2) {
+      key(kSpace);
+      key(kPageDown);
+      // Column 20, row 13 of the second: open air the route never climbs to.
+      for (int i = 17; i > 13; --i) key(kUp);
+      for (int i = 12; i < 20; ++i) key(kRight);
+    } else if (step == 3) {
+      toPalette(PaletteIndex(kGemFirst, Brush::Kind::kGem));
+    } else if (step == 4) {
+      key(kSpace);
+      keys.push_back({WindowMessage::kKeyDown, kCtrl});
+      key('S');
+      keys.push_back({WindowMessage::kKeyUp, kCtrl});
+    } else if (step == 5) {
+      message = screen->Message();
+      for (const editor::EditedLevel& level : pack.levels) {
+        provenAfter.push_back(editor::Proven(level));
+      }
+      shell.Parts().window.Post({WindowMessage::kClose});
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  ASSERT_GT(levels, 2);
+  EXPECT_EQ(provenAtStart, levels);
+  ASSERT_EQ(static_cast<int>(provenAfter.size()), levels);
+  EXPECT_TRUE(provenAfter[0]);
+  EXPECT_FALSE(provenAfter[1]);
+  EXPECT_EQ(message, "Saved as First steps copy.lpk in My packs; 1 level is no longer proven");
+  const std::vector<editor::MyPackEntry> listed = editor::ListMyPacks("Data/MyPacks");
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].proven, levels - 1);
+}
+
+// A level written as text: the hero on a floor of blocks, a gem, then the exit.
+void WriteDigLevel(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::string text = "name: Dig and die\nworld: 0\n\ntiles:\n";
+  for (int row = 0; row < 27; ++row) text += std::string(40, '.') + "\n";
+  text += "..P......E" + std::string(30, '.') + "\n";
+  text += std::string(40, '=') + "\n" + std::string(40, 'X') + "\n\ngems:\n";
+  for (int row = 0; row < 30; ++row) {
+    text += (row == 27 ? "......1" + std::string(33, '.') : std::string(40, '.')) + "\n";
+  }
+  std::FILE* file = std::fopen((folder / "01.lvl").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs(text.c_str(), file);
+  std::fclose(file);
+}
+
+// The hero digs beside his feet, walks into the hole and is buried when it closes; the test-play
+// gives the life back and the second try wins. That run, lost life and all, plays back to the
+// same win and is kept as the level's proof.
+TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
+  setup.checkReplay = CheckWithTheGame;
+  WriteDigLevel(fs::current_path() / "dig");
+  setup.commandLine.edit = (fs::current_path() / "dig").string();
+  constexpr int kScanDigRight = 0x2D;  // X
+  int step = 0;
+  int playFrames = 0;
+  bool restarted = false;
+  bool tapped = false;
+  std::vector<std::string> offered;
+  bool proven = false;
+  std::string message;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    const int mode = shell.State().GameMode;
+    if (step == 0 && mode == editor::kEditorMode &&
+        screen->CurrentMode() == EditorScreen::Mode::kEditing) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'T'});
+      ++step;
+    } else if (step == 1 && mode == 1 && !shell.State().LevelStartPending) {
+      // Once the level has settled: dig, then walk into the hole and stay there.
+      ++playFrames;
+      if (playFrames == 100) devices.PressKey(kScanDigRight);
+      if (playFrames == 106) devices.ReleaseKey(kScanDigRight);
+      if (playFrames == 200) devices.PressKey(kScanRight);
+      if (playFrames == 260) devices.ReleaseKey(kScanRight);
+      if (shell.State().RestartState != 0) restarted = true;
+      if (restarted && shell.State().RestartState == 0) {
+        devices.PressKey(kScanRight);
+        ++step;
+      }
+    } else if (step == 2) {
+      if (mode == 1 && shell.Parts().world.Game().LevelWon) {
+        devices.ReleaseKey(kScanRight);
+        tapped = !tapped;
+        if (tapped) {
+          devices.PressKey(kScanReturn);
+        } else {
+          devices.ReleaseKey(kScanReturn);
+        }
+      }
+      if (mode == editor::kEditorMode) {
+        devices.ReleaseAllKeys();
+        offered = screen->QuestionChoices();
+        shell.Parts().window.Post({WindowMessage::kKeyDown, 'K'});
+        ++step;
+      }
+    } else if (step == 3) {
+      proven = editor::Proven(screen->Pack()->levels[0]);
+      message = screen->Message();
+      shell.Parts().window.Post({WindowMessage::kClose});
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'D'});  // Don't save
+      ++step;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_TRUE(restarted) << "the hero was never buried";
+  EXPECT_EQ(offered, (std::vector<std::string>{"Keep as proof", "Not now"}));
+  EXPECT_TRUE(proven) << message;
+}
+
+}  // namespace
+}  // namespace vantrel
