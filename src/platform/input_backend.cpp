@@ -307,6 +307,10 @@ void InputBackend::SetGameCursorShown(bool shown) {
 }
 
 void InputBackend::ForgetMotion() {
+  if (!open_) return;
+  // Motion the window system holds but has not handed over is older too: the pointer the window
+  // appeared under while the game loaded must not take the cursor off the menu's first button.
+  SDL_PumpEvents();
   mouse_.x = mouse_.y = 0;
   mouse_.place.reset();
 }

@@ -26,10 +26,9 @@ source "$TOOLS"
 run=$WORK/menu.vrp.part
 window=$(find_window) ||
   { echo "window_menu: the game opened no window"; exit 1; }
-# Keys go to the window under the pointer; it is put there while the game still loads. The game's
-# cursor follows the pointer, so it rests on the first button (Play), where the menu starts its
-# cursor too.
-xdotool mousemove --window "$window" 400 280
+# Keys go to the window under the pointer; it is put there while the game still loads, so the
+# menu, once built, starts with its cursor on its first button.
+xdotool mousemove --window "$window" 400 300
 # The first frames come once the menu is built; its first screen flies in.
 wait_game "$run" 2000
 xdotool windowfocus --sync "$window"

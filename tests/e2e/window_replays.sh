@@ -30,9 +30,8 @@ parent_pid=$game_pid
 source "$TOOLS"
 run=$WORK/menu.vrp.part
 window=$(find_window) || { echo "window_replays: the game opened no window"; exit 1; }
-# The game's cursor follows the pointer: it rests on the first button (Play), where the menu
-# starts its cursor too.
-xdotool mousemove --window "$window" 400 280
+# The cursor starts on the first button when the pointer is over the window as the menu is built.
+xdotool mousemove --window "$window" 400 300
 wait_game "$run" 2000
 xdotool windowfocus --sync "$window"
 # Play, High scores, Options, Help, Replays: four steps down.

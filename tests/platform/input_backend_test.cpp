@@ -113,6 +113,15 @@ class InputBackendTest : public ::testing::Test {
     e.motion.yrel = dy;
     Push(e);
   }
+  // The pointer came to rest at (x, y) of the window, in its own coordinates.
+  static void PointerTo(SDL_Window* window, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = x;
+    e.motion.y = y;
+    Push(e);
+  }
   static void Button(int sdlButton, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -183,14 +192,7 @@ TEST_F(InputBackendTest, MouseMotionAddsUpUntilReadAndIsReadOnce) {
 TEST_F(InputBackendTest, APointersPlaceIsMappedOntoTheLogicalScreen) {
   SDL_Window* window = SDL_CreateWindow("pointer", 0, 0, 800, 600, SDL_WINDOW_RESIZABLE);
   ASSERT_NE(window, nullptr) << SDL_GetError();
-  auto moveTo = [window](int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(window);
-    e.motion.x = x;
-    e.motion.y = y;
-    Push(e);
-  };
+  auto moveTo = [window](int x, int y) { PointerTo(window, x, y); };
   MouseReading m;
   moveTo(123, 456);
   ASSERT_TRUE(backend.ReadMouse(m));
@@ -238,14 +240,7 @@ TEST_F(InputBackendTest, APointersPlaceIsMappedOntoTheLogicalScreen) {
 TEST_F(InputBackendTest, TheSystemPointerShowsWhereTheGameDrawsNoCursor) {
   SDL_Window* window = SDL_CreateWindow("pointer", 0, 0, 1000, 500, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
-  auto moveTo = [window](int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(window);
-    e.motion.x = x;
-    e.motion.y = y;
-    Push(e);
-  };
+  auto moveTo = [window](int x, int y) { PointerTo(window, x, y); };
   auto shown = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
   moveTo(500, 250);
   backend.SetGameCursorShown(true);
