@@ -3,7 +3,8 @@
 # window (a virtual X server): the pointer is put on the main menu's Quit button with an absolute
 # move and clicked, and the question behind it comes; the window is then made wider than the
 # picture (bars left and right) and the pointer put on Yes the same way, and the game ends by
-# itself. Runs in a copy of the program folder.
+# itself. The recording then plays headless to the same last frame: it keeps where the pointer put
+# the cursor. Runs in a copy of the program folder.
 #   window_pointer.sh VANTREL WORK_FOLDER
 set -euo pipefail
 vantrel=$1
@@ -20,7 +21,7 @@ cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash
 set -u
 cd "$WORK"
-./vantrel --windowed --record "$WORK/pointer.vrp" &
+./vantrel --windowed --record "$WORK/pointer.vrp" --screenshot "$WORK/window.png" &
 game_pid=$!
 source "$TOOLS"
 run=$WORK/pointer.vrp.part
@@ -69,4 +70,10 @@ case "$output" in
   *"window_pointer:"*) exit 1 ;;
 esac
 grep -q 'Finished:' "$work/Vantrel.log" || { echo "window_pointer: the game did not finish cleanly"; exit 1; }
+# Played back from the same start: no save file yet.
+rm -f "$work/Data/data.prf"
+output=$(cd "$work" && ./vantrel --headless --replay "$work/pointer.vrp" --screenshot "$work/headless.png") ||
+  { echo "$output"; echo "window_pointer: the recording did not play back as it was recorded"; exit 1; }
+cmp "$work/window.png" "$work/headless.png" ||
+  { echo "window_pointer: the last frames differ"; exit 1; }
 echo "window_pointer: absolute pointer moves aimed the cursor, in the window's own size and scaled"
