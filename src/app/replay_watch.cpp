@@ -184,4 +184,9 @@ void ReplayWatch::WatchInput::EndFrame() {
   watch_.live_.Input().EndFrame();
 }
 
+// The viewer's pointer stands aside for the cursor on the screen, whoever moves it.
+void ReplayWatch::WatchInput::SetGameCursorShown(bool shown) {
+  watch_.devices_.SetGameCursorShown(shown);
+}
+
 }  // namespace vantrel

@@ -72,6 +72,8 @@ class ReplayWatch final : public FrameFeed {
     bool ReadMouse(MouseReading& out) override;
     bool ReadJoystick(JoyState& out) override;
     void EndFrame() override;
+    void SetGameCursorShown(bool shown) override;
+    void ForgetMotion() override { Now().ForgetMotion(); }
 
    private:
     InputSource& Now() const;

@@ -193,7 +193,8 @@ void Hud::DrawButtons(MenuButton* const* buttons, int count, const Panel& panel)
 }
 
 void Hud::DrawCursor() {
-  const InputDevice& input = context_.input;
+  InputDevice& input = context_.input;
+  input.NoteCursorDrawn();
   context_.renderer.DrawAnimationFrame(cursorSheet_, cursor_, input.CursorX(), input.CursorY(),
                                        context_.shell.PanelStep, 1, 0, -1, 0, 1, 0);
 }

@@ -1,11 +1,17 @@
 // The machine's devices, read through the platform's input backend.
 #include "input/device_input_source.h"
 
+#include "input/input_device.h"
+
 namespace vantrel {
 
 namespace {
 constexpr int kOpenFailed = -1;  // E_FAIL's place: keyboard or mouse unavailable
 }  // namespace
+
+DeviceInputSource::DeviceInputSource() {
+  backend_.SetLogicalScreen(InputDevice::kScreenWidth, InputDevice::kScreenHeight);
+}
 
 int DeviceInputSource::Open() {
   return backend_.Open() ? 0 : kOpenFailed;

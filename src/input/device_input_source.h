@@ -8,6 +8,8 @@ namespace vantrel {
 
 class DeviceInputSource : public InputSource {
  public:
+  DeviceInputSource();
+
   int Open() override;
   void Close() override;
   void SetAcquired(bool on) override;
@@ -20,6 +22,8 @@ class DeviceInputSource : public InputSource {
   bool ReadMouse(MouseReading& out) override;
   bool ReadJoystick(JoyState& out) override;
   void EndFrame() override { backend_.EndFrame(); }
+  void SetGameCursorShown(bool shown) override { backend_.SetGameCursorShown(shown); }
+  void ForgetMotion() override { backend_.ForgetMotion(); }
 
  private:
   platform::InputBackend backend_;

@@ -29,6 +29,7 @@ MouseReading MouseFromChange(const MouseChange& change) {
   mouse.x = change.x;
   mouse.y = change.y;
   mouse.z = change.z;
+  mouse.place = change.place;
   for (std::size_t i = 0; i < mouse.buttons.size(); ++i) {
     mouse.buttons[i] = (change.buttons >> i) & 1u ? platform::kDownBit : 0;
   }
@@ -47,7 +48,7 @@ KeyboardChange KeyboardOf(const FrameInput& input) {
 }  // namespace
 
 bool SameMouse(const MouseReading& a, const MouseReading& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z && a.buttons == b.buttons;
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.buttons == b.buttons && a.place == b.place;
 }
 
 bool SameJoystick(const JoyState& a, const JoyState& b) {
@@ -69,6 +70,10 @@ void NormaliseMouse(MouseReading& mouse) {
   mouse.x = std::clamp(mouse.x, -kMaxMouseCounts, kMaxMouseCounts);
   mouse.y = std::clamp(mouse.y, -kMaxMouseCounts, kMaxMouseCounts);
   mouse.z = std::clamp(mouse.z, -kMaxMouseCounts, kMaxMouseCounts);
+  if (mouse.place) {
+    mouse.place->x = std::clamp(mouse.place->x, 0, kMaxMouseCounts);
+    mouse.place->y = std::clamp(mouse.place->y, 0, kMaxMouseCounts);
+  }
   KeepDownBit(mouse.buttons);
 }
 
@@ -88,9 +93,10 @@ void DescribeChanges(const FrameInput& previous, const FrameInput& current, Repl
     frame.keyboard = KeyboardOf(current);
   }
   const MouseReading& mouse = current.mouse;
-  const bool moved = mouse.x != 0 || mouse.y != 0 || mouse.z != 0;
+  const bool moved = mouse.x != 0 || mouse.y != 0 || mouse.z != 0 || mouse.place.has_value();
   if (moved || current.mouseOk != previous.mouseOk || mouse.buttons != previous.mouse.buttons) {
-    frame.mouse = MouseChange{current.mouseOk, mouse.x, mouse.y, mouse.z, MouseButtonBits(mouse)};
+    frame.mouse = MouseChange{current.mouseOk,        mouse.x,    mouse.y, mouse.z,
+                              MouseButtonBits(mouse), mouse.place};
   }
   if (current.joystickPresent != previous.joystickPresent ||
       current.joystickOk != previous.joystickOk ||
@@ -103,6 +109,7 @@ FrameInput ApplyChanges(const FrameInput& previous, const ReplayFrame& frame) {
   FrameInput next = previous;
   // Motion belongs to the frame it was read in; only the buttons stay held.
   next.mouse.x = next.mouse.y = next.mouse.z = 0;
+  next.mouse.place.reset();
   if (frame.keyboard) {
     next.keyboardOk = frame.keyboard->ok;
     next.keys.fill(0);
@@ -132,7 +139,10 @@ bool FrameInputServer::ReadKeyboard(KeyboardState& out) const {
 
 bool FrameInputServer::ReadMouse(MouseReading& out) {
   out = input_.mouse;
-  if (motionTaken_) out.x = out.y = out.z = 0;
+  if (motionTaken_) {
+    out.x = out.y = out.z = 0;
+    out.place.reset();
+  }
   motionTaken_ = true;
   return input_.mouseOk;
 }

@@ -49,7 +49,8 @@ struct MouseChange {
   int32_t x = 0;
   int32_t y = 0;
   int32_t z = 0;
-  uint8_t buttons = 0;  // bit i: button i held
+  uint8_t buttons = 0;                         // bit i: button i held
+  std::optional<platform::ScreenPlace> place;  // where the pointer came to rest, when it moved
   bool operator==(const MouseChange&) const = default;
 };
 

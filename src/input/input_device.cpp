@@ -37,9 +37,20 @@ bool InputDevice::ReadJoystick(JoyState& state) {
   return source_.ReadJoystick(state);
 }
 
+void InputDevice::EndFrame() {
+  source_.EndFrame();
+  source_.SetGameCursorShown(cursorDrawn_);
+  cursorDrawn_ = false;
+}
+
 void InputDevice::ReadMouse(int scale) {
   prevMouseState_ = mouseState_;
   source_.ReadMouse(mouseState_);
+  if (const auto& place = mouseState_.place) {
+    cursorX_ = std::clamp(place->x, 0, kScreenWidth);
+    cursorY_ = std::clamp(place->y, 0, kScreenHeight);
+    return;
+  }
   // In 64 bits: a wild count from a device must not wrap the cursor to the other side.
   auto move = [scale](int position, int32_t counts, int limit) {
     const int64_t moved = position + static_cast<int64_t>(scale) * counts;
@@ -52,6 +63,7 @@ void InputDevice::ReadMouse(int scale) {
 void InputDevice::SetCursor(int x, int y) {
   cursorX_ = x;
   cursorY_ = y;
+  source_.ForgetMotion();
 }
 
 void InputDevice::PushTypedKey(int key) {

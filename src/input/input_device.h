@@ -44,20 +44,25 @@ class InputDevice {
   // The controller now; false, with centred axes and no button, without one or when the read
   // fails.
   bool ReadJoystick(JoyState& state);
-  // Called by the shell once a frame's reads are done: a press shorter than a frame has been
-  // seen by all of them.
-  void EndFrame() { source_.EndFrame(); }
-  // Keeps the last reading as PrevMouseState, takes a new MouseState and moves the cursor by
-  // scale times the motion (2 in the menus and panels, 1 in play), kept inside 0..800 and
-  // 0..600, both bounds included.
+  // Called by the shell once a frame's reads are done and drawn: a press shorter than a frame has
+  // been seen by all of them.
+  void EndFrame();
+  // Keeps the last reading as PrevMouseState and takes a new MouseState. A pointer that moved
+  // puts the cursor where it now is; a reading with counts only (a replay recorded before the
+  // pointer was followed) moves the cursor by scale times the counts (2 in the menus and panels,
+  // 1 in play). The cursor stays inside 0..800 and 0..600, both bounds included.
   void ReadMouse(int scale);
   const MouseReading& MouseState() const { return mouseState_; }
   const MouseReading& PrevMouseState() const { return prevMouseState_; }
 
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
-  // Places the cursor on a button or a panel: where the player's eye should go next.
+  // Places the cursor on a button or a panel: where the player's eye should go next. Pointer
+  // motion not yet read is dropped with it: it is older than this place.
   void SetCursor(int x, int y);
+  // Called by whoever draws the game's cursor in a frame; the machine's pointer is hidden over
+  // the picture only in frames that draw it.
+  void NoteCursorDrawn() { cursorDrawn_ = true; }
 
   // Set by the hero when its mouse read saw motion, cleared when it moves by keyboard; the
   // status panel shows the cursor while it is set.
@@ -81,6 +86,7 @@ class InputDevice {
   int cursorX_ = kScreenWidth / 2;
   int cursorY_ = kScreenHeight / 2;
   bool mouseMoved_ = false;
+  bool cursorDrawn_ = false;  // in the frame being drawn
   std::string typedKeys_ = std::string(kTypedKeysLength, '0');
   bool acquired_ = false;
 };

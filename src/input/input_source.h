@@ -49,6 +49,12 @@ class InputSource {
   // The frame's reads are done. A press shorter than a frame reads as down until here, so that
   // every reader of that frame sees it once; sources without such presses ignore this.
   virtual void EndFrame() {}
+  // Whether the frame just drawn showed the game's own cursor, so that the machine's pointer can
+  // stand aside for it. Nothing the game reads depends on it.
+  virtual void SetGameCursorShown(bool /*shown*/) {}
+  // The game has just put its cursor somewhere itself: pointer motion not yet read is older than
+  // that and is dropped, so that the pointer's next move, not its last one, takes the cursor.
+  virtual void ForgetMotion() {}
 };
 
 }  // namespace vantrel

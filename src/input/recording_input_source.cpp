@@ -59,6 +59,7 @@ FrameInput RecordingInputSource::FinishFrame() {
   const FrameInput finished = server_.Input();
   FrameInput next = finished;
   next.mouse.x = next.mouse.y = next.mouse.z = 0;
+  next.mouse.place.reset();
   server_.Start(next);
   keyboardRead_ = mouseRead_ = joystickLooked_ = joystickRead_ = false;
   return finished;

@@ -26,6 +26,9 @@ class RecordingInputSource : public InputSource {
   bool ReadMouse(MouseReading& out) override;
   bool ReadJoystick(JoyState& out) override;
   void EndFrame() override { devices_.EndFrame(); }
+  void SetGameCursorShown(bool shown) override { devices_.SetGameCursorShown(shown); }
+  // Motion the frame has read is kept: it was handed to the game.
+  void ForgetMotion() override { devices_.ForgetMotion(); }
 
   // Ends the frame being recorded and returns what its reads were handed (for a device that was
   // not read: its state from the frame before, without mouse motion). The next read starts the

@@ -35,8 +35,11 @@ std::string KeyboardField(const KeyboardChange& keys) {
 
 std::string MouseField(const MouseChange& mouse) {
   if (!mouse.ok) return "m!";
-  return "m=" + std::to_string(mouse.x) + "," + std::to_string(mouse.y) + "," +
-         std::to_string(mouse.z) + "," + Hex(mouse.buttons, 1);
+  std::string field = "m=" + std::to_string(mouse.x) + "," + std::to_string(mouse.y) + "," +
+                      std::to_string(mouse.z) + "," + Hex(mouse.buttons, 1);
+  if (mouse.place)
+    field += "," + std::to_string(mouse.place->x) + "," + std::to_string(mouse.place->y);
+  return field;
 }
 
 uint32_t JoystickButtonBits(const JoyState& joy) {
@@ -129,8 +132,8 @@ bool ParseKeys(std::string_view value, KeyboardChange& keys, std::string& error)
 
 bool ParseMouse(std::string_view value, MouseChange& mouse, std::string& error) {
   const std::vector<std::string_view> parts = SplitFields(value, ',');
-  if (parts.size() != 4) {
-    error = "the mouse needs dx,dy,wheel,buttons: " + Quoted(value);
+  if (parts.size() != 4 && parts.size() != 6) {
+    error = "the mouse needs dx,dy,wheel,buttons and maybe the pointer's x,y: " + Quoted(value);
     return false;
   }
   long long counts[3] = {};
@@ -141,8 +144,20 @@ bool ParseMouse(std::string_view value, MouseChange& mouse, std::string& error) 
   }
   unsigned long long buttons = 0;
   if (!HexNumber(parts[3], 2, "mouse buttons", buttons, error)) return false;
-  mouse = MouseChange{true, static_cast<int32_t>(counts[0]), static_cast<int32_t>(counts[1]),
-                      static_cast<int32_t>(counts[2]), static_cast<uint8_t>(buttons)};
+  mouse = MouseChange{true,
+                      static_cast<int32_t>(counts[0]),
+                      static_cast<int32_t>(counts[1]),
+                      static_cast<int32_t>(counts[2]),
+                      static_cast<uint8_t>(buttons),
+                      std::nullopt};
+  if (parts.size() == 6) {
+    long long place[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      if (!Number(parts[4 + i], 0, kMaxMouseCounts, "pointer place", place[i], error)) return false;
+    }
+    mouse.place =
+        platform::ScreenPlace{static_cast<int32_t>(place[0]), static_cast<int32_t>(place[1])};
+  }
   return true;
 }
 

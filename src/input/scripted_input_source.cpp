@@ -27,6 +27,7 @@ bool ScriptedInputSource::ReadMouse(MouseReading& out) {
   if (!ReadsWork()) return false;
   out = mouse_;
   mouse_.x = mouse_.y = mouse_.z = 0;
+  mouse_.place.reset();
   return true;
 }
 

@@ -32,6 +32,8 @@ class ScriptedInputSource : public InputSource {
 
   // Adds motion (and wheel counts) for the next mouse read.
   void MoveMouse(int dx, int dy, int dz = 0);
+  // A pointer that came to rest at (x, y) of the logical screen, for the next mouse read.
+  void PointAt(int x, int y) { mouse_.place = platform::ScreenPlace{x, y}; }
   void SetMouseButton(int index, bool down);
 
   void PlugJoystick(bool plugged) { joystickPlugged_ = plugged; }

@@ -573,6 +573,7 @@ void Menu::DrawBackground() {
 }
 
 void Menu::DrawCursor() {
+  devices_->input.NoteCursorDrawn();
   devices_->renderer.DrawAnimationFrame(cursorSheet_, cursorAnimation_, CursorX(), CursorY(),
                                         state_.PanelStep, 1, 0, -1, 0, 1, 0);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/window.h"
+
 namespace platform {
 
 namespace {
@@ -221,13 +223,6 @@ int MouseButtonIndex(int sdlButton) {
   }
 }
 
-// The mouse belongs to the game only while its window has the focus: passing over the window
-// from another program must not move the game's cursor.
-bool InBackground(uint32_t windowId) {
-  SDL_Window* window = SDL_GetWindowFromID(windowId);
-  return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) == 0;
-}
-
 int32_t AddClamped(int32_t total, int64_t delta) {
   return static_cast<int32_t>(std::clamp<int64_t>(total + delta, INT32_MIN, INT32_MAX));
 }
@@ -280,6 +275,11 @@ void InputBackend::Close() {
   open_ = false;
 }
 
+void InputBackend::SetLogicalScreen(int width, int height) {
+  logicalWidth_ = width;
+  logicalHeight_ = height;
+}
+
 void InputBackend::SetAcquired(bool on) {
   if (!open_ || on == acquired_) return;
   acquired_ = on;
@@ -287,14 +287,56 @@ void InputBackend::SetAcquired(bool on) {
   mouse_ = MouseReading{};
   EndFrame();
   if (on) {
-    const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
+    int x = 0;
+    int y = 0;
+    const uint32_t held = SDL_GetMouseState(&x, &y);
     for (int sdlButton = 1; sdlButton <= static_cast<int>(kMouseButtons); ++sdlButton) {
       const int index = MouseButtonIndex(sdlButton);
       if (index >= 0) mouseButtons_[index] = (held & SDL_BUTTON(sdlButton)) != 0 ? kDownBit : 0;
     }
+    // The pointer may have come over the window while another program had the focus: the
+    // cursor starts where it is now, not where it was last seen.
+    if (SDL_Window* under = SDL_GetMouseFocus()) PlacePointer(SDL_GetWindowID(under), x, y);
   }
-  // Refused by video drivers without relative motion (the headless one); the events still come.
-  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+  ShowSystemPointer();
+}
+
+void InputBackend::SetGameCursorShown(bool shown) {
+  gameCursorShown_ = shown;
+  ShowSystemPointer();
+}
+
+void InputBackend::ForgetMotion() {
+  if (!open_) return;
+  // Motion the window system holds but has not handed over is older too: the pointer the window
+  // appeared under while the game loaded must not take the cursor off the menu's first button.
+  SDL_PumpEvents();
+  mouse_.x = mouse_.y = 0;
+  mouse_.place.reset();
+}
+
+void InputBackend::PlacePointer(uint32_t windowId, int windowX, int windowY) {
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  if (window == nullptr) return;
+  int width = 0;
+  int height = 0;
+  int drawableWidth = 0;
+  int drawableHeight = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+  const LogicalPoint point = PointOnLogicalScreen(windowX, windowY, width, height, drawableWidth,
+                                                  drawableHeight, logicalWidth_, logicalHeight_);
+  mouse_.place = ScreenPlace{point.x, point.y};
+  pointerOnPicture_ = point.onPicture;
+}
+
+// Over the bars, over a picture without the game's cursor and while the game has not the devices
+// the player needs the system's own pointer.
+void InputBackend::ShowSystemPointer() {
+  const bool show = !(acquired_ && gameCursorShown_ && pointerOnPicture_);
+  if (show == systemPointerShown_ || !open_) return;
+  systemPointerShown_ = show;
+  SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool InputBackend::ReadKeyboard(KeyStates& out) {
@@ -359,13 +401,18 @@ int InputBackend::WatchEvent(void* self, SDL_Event* event) {
 // Runs inside SDL's event pump: it only gathers, and leaves opening devices to the next read.
 void InputBackend::OnEvent(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) inBackground_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) inBackground_ = false;
+      return;
     case SDL_MOUSEMOTION:
-      if (!acquired_ || InBackground(event.motion.windowID)) return;
+      if (!acquired_ || inBackground_) return;
       mouse_.x = AddClamped(mouse_.x, event.motion.xrel);
       mouse_.y = AddClamped(mouse_.y, event.motion.yrel);
+      PlacePointer(event.motion.windowID, event.motion.x, event.motion.y);
       return;
     case SDL_MOUSEWHEEL: {
-      if (!acquired_ || InBackground(event.wheel.windowID)) return;
+      if (!acquired_ || inBackground_) return;
       const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
       mouse_.z = AddClamped(mouse_.z, static_cast<int64_t>(event.wheel.y) * flip * kWheelNotch);
       return;

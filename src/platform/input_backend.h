@@ -1,10 +1,12 @@
 // Keyboard, mouse and one game controller over SDL, in the shapes the game was written for:
-// key states by DirectInput scan code, relative mouse counts, controller axes of -1000..1000.
+// key states by DirectInput scan code, mouse counts with the pointer's place on the logical
+// screen, controller axes of -1000..1000.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -21,6 +23,13 @@ constexpr uint8_t kDownBit = 0x80;  // bit 7 of a key or button byte: held down
 // One byte per DirectInput scan code, kDownBit set while the key is down.
 using KeyStates = std::array<uint8_t, kKeyCount>;
 
+// A place on the logical screen, in its pixels.
+struct ScreenPlace {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const ScreenPlace&) const = default;
+};
+
 // The mouse since the previous reading: relative counts, the wheel in 120ths of a notch (away
 // from the player is positive), and the buttons held now.
 struct MouseReading {
@@ -28,6 +37,10 @@ struct MouseReading {
   int32_t y = 0;
   int32_t z = 0;
   std::array<uint8_t, kMouseButtons> buttons{};
+  // Where the system pointer came to rest on the logical screen when it moved since the last
+  // reading: the game's cursor goes there. Unset when it did not move, and in recordings made
+  // before the pointer was followed (there the counts move the cursor).
+  std::optional<ScreenPlace> place;
 };
 
 // The controller now. Axes are centred at 0; a reading that fails is all zero: centred, no button.
@@ -88,8 +101,11 @@ class InputBackend {
   void Close();
   bool IsOpen() const { return open_; }
 
-  // Acquired devices are read; the mouse is then held in relative mode so the system cursor
-  // neither shows nor stops at the window's edge (the game draws its own).
+  // The size of the logical screen pointer places are measured on (800x600 unless told).
+  void SetLogicalScreen(int width, int height);
+
+  // Acquired devices are read. The system pointer is never held: it moves freely in and out of
+  // the window, and the game's cursor follows it while the window has the focus.
   void SetAcquired(bool on);
   bool Acquired() const { return acquired_; }
 
@@ -102,10 +118,17 @@ class InputBackend {
   bool ReadJoystick(JoystickState& out);
   // Called when the frame's reads are done: the presses latched before it have been seen.
   void EndFrame();
+  // Whether the frame just drawn showed the game's own cursor: the system pointer is hidden over
+  // the game's picture only then, so that the player never sees two pointers, or none.
+  void SetGameCursorShown(bool shown);
+  // Drops the pointer motion gathered since the last read (the wheel and the buttons stay).
+  void ForgetMotion();
 
  private:
   static int WatchEvent(void* self, SDL_Event* event);
   void OnEvent(const SDL_Event& event);
+  void PlacePointer(uint32_t windowId, int windowX, int windowY);
+  void ShowSystemPointer();
   void OpenFirstController();
   void CloseController();
   void ReadGameController(JoystickState& out);
@@ -115,9 +138,17 @@ class InputBackend {
   bool controllerSupport_ = false;
   bool acquired_ = false;
   bool devicesChanged_ = false;  // a controller was plugged in or out since the last look
+  // Another program has the focus: the pointer passing over the window is not the game's. Known
+  // from the focus events only; a window never told (the headless one) counts as in front.
+  bool inBackground_ = false;
   _SDL_GameController* controller_ = nullptr;
   _SDL_Joystick* joystick_ = nullptr;  // the raw device when SDL knows no mapping for it
   MouseReading mouse_;                 // motion gathered from the events since the last read
+  int logicalWidth_ = 800;             // pixels of the logical screen
+  int logicalHeight_ = 600;
+  bool pointerOnPicture_ = false;  // the system pointer was last seen over the game's picture
+  bool gameCursorShown_ = false;
+  bool systemPointerShown_ = true;
   std::array<uint8_t, kMouseButtons> mouseButtons_{};
   PressLatch<kKeyCount> keyPresses_;
   PressLatch<kMouseButtons> mousePresses_;

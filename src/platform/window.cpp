@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/codepage.h"
 #include "platform/gl_context.h"
@@ -28,6 +29,30 @@ Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidt
   v.x = (drawableWidth - v.width) / 2;
   v.y = (drawableHeight - v.height) / 2;
   return v;
+}
+
+LogicalPoint PointOnLogicalScreen(int windowX, int windowY, int windowWidth, int windowHeight,
+                                  int drawableWidth, int drawableHeight, int logicalWidth,
+                                  int logicalHeight) {
+  LogicalPoint point;
+  const Viewport view =
+      FitLogicalScreen(drawableWidth, drawableHeight, logicalWidth, logicalHeight);
+  if (windowWidth <= 0 || windowHeight <= 0 || view.width <= 0 || view.height <= 0) return point;
+  // Through the centre of the window point, so that at the logical size every pixel maps onto
+  // itself and a scaled window rounds no point onto its neighbour's pixel.
+  auto along = [](int at, int windowSize, int drawableSize, int viewStart, int viewSize,
+                  int logicalSize, bool& inside) {
+    const double drawn = (at + 0.5) * drawableSize / windowSize - viewStart;
+    inside = inside && drawn >= 0 && drawn < viewSize;
+    const double logical = std::floor(drawn * logicalSize / viewSize);
+    return static_cast<int>(std::clamp(logical, 0.0, static_cast<double>(logicalSize)));
+  };
+  point.onPicture = true;
+  point.x =
+      along(windowX, windowWidth, drawableWidth, view.x, view.width, logicalWidth, point.onPicture);
+  point.y = along(windowY, windowHeight, drawableHeight, view.y, view.height, logicalHeight,
+                  point.onPicture);
+  return point;
 }
 
 std::u16string TypedCharacters(std::string_view utf8) {
@@ -75,8 +100,6 @@ bool Window::Create(const WindowOptions& options) {
 void Window::Show() {
   if (window_ == nullptr) return;
   SDL_ShowWindow(window_);
-  // The game draws its own cursor when it has the focus.
-  SDL_ShowCursor(SDL_DISABLE);
   // Showing a window activates it; some video drivers (the offscreen one) never say so.
   WindowEvent shown{WindowMessage::kActivate};
   shown.active = true;

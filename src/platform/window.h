@@ -44,6 +44,20 @@ struct Viewport {
 Viewport FitLogicalScreen(int drawableWidth, int drawableHeight, int logicalWidth,
                           int logicalHeight);
 
+// A point of the window on the logical screen.
+struct LogicalPoint {
+  int x = 0;  // kept inside 0..logical width and 0..logical height, both bounds included
+  int y = 0;
+  bool onPicture = false;  // false: the point is on a bar or outside the window
+};
+
+// Where a window point (in the window's own coordinates, as pointer events give them) lands on
+// the logical screen, through the same fit the picture is shown with. The drawable may have more
+// pixels than the window has points (a high-density display).
+LogicalPoint PointOnLogicalScreen(int windowX, int windowY, int windowWidth, int windowHeight,
+                                  int drawableWidth, int drawableHeight, int logicalWidth,
+                                  int logicalHeight);
+
 struct WindowOptions {
   std::string title;
   bool fullScreen = false;

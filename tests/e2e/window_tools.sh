@@ -86,13 +86,14 @@ hold_key() {
 # the game has read it held. The recording is $3.
 hold_button() {
   # The recording's buttons are the game's: bit 0 left, bit 1 right, bit 2 middle; they are the
-  # last hex digit of its mouse field, m=DX,DY,WHEEL,BUTTONS.
+  # last hex digit of its mouse field, m=DX,DY,WHEEL,BUTTONS, followed by the pointer's place
+  # (,X,Y) in a frame it moved in.
   local bits=(0 1 4 2) down='' up='' digit
   for digit in 0 1 2 3 4 5 6 7 8 9 a b c d e f; do
     if (( 0x$digit & bits[$1] )); then down+=$digit; else up+=$digit; fi
   done
-  local field=" m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*"
-  hold_input "mousedown $1" "mouseup $1" "$field[$down]( |\$)" "$field[$up]( |\$)" "$2" "$3"
+  local field=" m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*" place="(,[0-9]+,[0-9]+)?( |\$)"
+  hold_input "mousedown $1" "mouseup $1" "$field[$down]$place" "$field[$up]$place" "$2" "$3"
 }
 
 # Waits until the log $1 holds a line matching the extended regular expression $2.

@@ -1,6 +1,7 @@
 // The input device: typed codes, the mouse cursor and its bounds, and reads that fail.
 #include "input/input_device.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,79 @@ INSTANTIATE_TEST_SUITE_P(
                                  0},
                       CursorCase{"NoMotionStays", 800, 0, 0, 0, 2, 800, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pointer that reports its place puts the cursor exactly there, in the menus (scale 2) as in
+// play; only a reading without a place moves the cursor by its counts.
+TEST(InputDeviceTest, APointersPlaceIsWhereTheCursorGoesWhateverTheScale) {
+  ScriptedInputSource script;
+  InputDevice input(script);
+  for (int scale : {1, 2}) {
+    input.SetCursor(10, 10);
+    script.MoveMouse(7, 3);
+    script.PointAt(401, 299);
+    input.ReadMouse(scale);
+    EXPECT_EQ(input.CursorX(), 401) << "scale " << scale;
+    EXPECT_EQ(input.CursorY(), 299) << "scale " << scale;
+    EXPECT_EQ(input.MouseState().x, 7) << "the counts are still the motion the hero notices";
+  }
+  input.SetCursor(50, 60);  // the game put its cursor on a button; the pointer stayed
+  input.ReadMouse(2);
+  EXPECT_EQ(input.CursorX(), 50);
+  EXPECT_EQ(input.CursorY(), 60);
+  script.PointAt(900, 700);
+  input.ReadMouse(1);
+  EXPECT_EQ(input.CursorX(), InputDevice::kScreenWidth);
+  EXPECT_EQ(input.CursorY(), InputDevice::kScreenHeight);
+}
+
+// The machine's own pointer, as SDL reports it for a tablet, a virtual machine's pointer or
+// `xdotool mousemove`: the cursor lands on the point of the logical screen under it, in a window
+// of the logical size and in one scaled with bars.
+TEST(InputDeviceTest, TheMachinesPointerPutsTheCursorUnderIt) {
+  InputDevice input;
+  ASSERT_EQ(input.Create(), 0);
+  input.SetAcquired(true);
+  SDL_Window* window = SDL_CreateWindow("pointer", 0, 0, 800, 600, SDL_WINDOW_RESIZABLE);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  auto moveTo = [window](int x, int y, int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  };
+  moveTo(613, 77, 5, 5);
+  input.ReadMouse(2);
+  EXPECT_EQ(input.CursorX(), 613);
+  EXPECT_EQ(input.CursorY(), 77);
+
+  SDL_SetWindowSize(window, 1600, 900);  // twice the height; bars of 200 pixels left and right
+  moveTo(800, 450, 1, 1);
+  input.ReadMouse(2);
+  EXPECT_EQ(input.CursorX(), 400);
+  EXPECT_EQ(input.CursorY(), 300);
+  moveTo(200, 899, 1, 1);
+  input.ReadMouse(1);
+  EXPECT_EQ(input.CursorX(), 0);
+  EXPECT_EQ(input.CursorY(), 599);
+
+  // The pointer moved while nothing read it (a menu flying in), then the menu put the cursor on
+  // its first button: the button keeps it until the pointer moves again.
+  moveTo(800, 450, 3, 3);
+  input.SetCursor(400, 278);
+  input.ReadMouse(2);
+  EXPECT_EQ(input.CursorX(), 400);
+  EXPECT_EQ(input.CursorY(), 278);
+  moveTo(800, 452, 0, 2);
+  input.ReadMouse(2);
+  EXPECT_EQ(input.CursorX(), 400);
+  EXPECT_EQ(input.CursorY(), 301);
+  SDL_DestroyWindow(window);
+  input.Release();
+}
 
 TEST(InputDeviceTest, MouseStateKeepsTheLastReadingAndTheOneBefore) {
   ScriptedInputSource script;

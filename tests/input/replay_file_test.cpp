@@ -38,10 +38,11 @@ std::vector<ReplayFrame> SampleFrames() {
   std::vector<ReplayFrame> frames(5);
   frames[0].elapsedMs = 16;
   frames[0].keyboard = KeyboardChange{true, {0x00, 0x1E, 0xCB, 0xFF}};
-  frames[0].mouse = MouseChange{true, -kMaxMouseCounts, kMaxMouseCounts, -120, 0x81};
+  frames[0].mouse = MouseChange{true, -kMaxMouseCounts, kMaxMouseCounts, -120, 0x81, std::nullopt};
+  frames[2].mouse = MouseChange{true, 1, 0, 0, 0, platform::ScreenPlace{0, kMaxMouseCounts}};
   frames[1].elapsedMs = kMaxFrameMs;
   frames[1].keyboard = KeyboardChange{false, {}};
-  frames[1].mouse = MouseChange{false, 0, 0, 0, 0};
+  frames[1].mouse = MouseChange{false, 0, 0, 0, 0, std::nullopt};
   frames[1].joystick = JoystickChange{true, false, {}};
   frames[2].elapsedMs = 0;
   JoystickChange joy;
@@ -291,6 +292,10 @@ const Damage kDamages[] = {
      "line 15: mouse motion 1000001 is outside"},
     {"MouseMissingAPart", [](std::string t) { return BeforeEnd(t, "16 m=1,2,3"); },
      "line 15: the mouse needs dx,dy,wheel,buttons"},
+    {"PointerPlaceHalfGiven", [](std::string t) { return BeforeEnd(t, "16 m=1,2,3,0,5"); },
+     "line 15: the mouse needs dx,dy,wheel,buttons"},
+    {"PointerPlaceNegative", [](std::string t) { return BeforeEnd(t, "16 m=1,2,3,0,5,-1"); },
+     "line 15: pointer place -1 is outside"},
     {"AbsurdAxis", [](std::string t) { return BeforeEnd(t, "16 j=0,0,0,0,0,0,0,1001,0"); },
      "line 15: controller axis 1001 is outside -1000..1000"},
     {"TooManyControllerButtons",

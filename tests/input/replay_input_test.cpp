@@ -152,6 +152,45 @@ TEST(ReplayInputTest, AReplayHandsOutWhatTheRecordingWasHandedFrameByFrame) {
   EXPECT_EQ(lines.back(), "0\n");
 }
 
+// Where the pointer came to rest is kept with the frame's motion, so that a replay puts the
+// cursor exactly where the player's pointer put it; like the motion it goes to the first read.
+TEST(ReplayInputTest, APointersPlaceIsRecordedWithTheMotionAndPlaysBack) {
+  ScriptedInputSource devices;
+  RecordingInputSource recorder(devices);
+  devices.MoveMouse(3, -1);
+  devices.PointAt(401, 299);
+  MouseReading m;
+  ASSERT_TRUE(recorder.ReadMouse(m));
+  EXPECT_EQ(m.place, (platform::ScreenPlace{401, 299}));
+  ASSERT_TRUE(recorder.ReadMouse(m));
+  EXPECT_FALSE(m.place.has_value());
+  const FrameInput first = recorder.FinishFrame();
+  ReplayFrame frame;
+  DescribeChanges(FrameInput{}, first, frame);
+  const std::string line = FormatReplayFrame(frame);
+  EXPECT_NE(line.find(" m=3,-1,0,0,401,299"), std::string::npos) << line;
+
+  ReplayFrame parsed;
+  std::string error;
+  ASSERT_TRUE(ParseFrameFields(line.substr(line.find(' ') + 1, line.size() - line.find(' ') - 2),
+                               parsed, error))
+      << error;
+  const FrameInput replayed = ApplyChanges(FrameInput{}, parsed);
+  EXPECT_TRUE(replayed == first);
+  ReplayInputSource replay;
+  replay.StartFrame(replayed);
+  ASSERT_TRUE(replay.ReadMouse(m));
+  EXPECT_EQ(m.place, (platform::ScreenPlace{401, 299}));
+
+  // The next frame the pointer rests: no place, no change to write.
+  ASSERT_TRUE(recorder.ReadMouse(m));
+  EXPECT_FALSE(m.place.has_value());
+  const FrameInput second = recorder.FinishFrame();
+  DescribeChanges(first, second, frame);
+  EXPECT_FALSE(frame.mouse);
+  EXPECT_FALSE(ApplyChanges(first, frame).mouse.place.has_value());
+}
+
 TEST(ReplayInputTest, OnlyWhatChangedIsWrittenAndAppliesBack) {
   FrameInput before;
   before.keyboardOk = before.mouseOk = true;

@@ -113,6 +113,15 @@ class InputBackendTest : public ::testing::Test {
     e.motion.yrel = dy;
     Push(e);
   }
+  // The pointer came to rest at (x, y) of the window, in its own coordinates.
+  static void PointerTo(SDL_Window* window, int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = x;
+    e.motion.y = y;
+    Push(e);
+  }
   static void Button(int sdlButton, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -175,6 +184,80 @@ TEST_F(InputBackendTest, MouseMotionAddsUpUntilReadAndIsReadOnce) {
   EXPECT_EQ(m.x, 0);
   EXPECT_EQ(m.y, 0);
   EXPECT_EQ(m.z, 0);
+}
+
+// A pointer that reports where it is (a tablet, a virtual machine's or a remote desktop's
+// pointer, any mouse outside relative mode) gives its place on the logical screen, through the
+// window's letterboxing, whatever size the window has now.
+TEST_F(InputBackendTest, APointersPlaceIsMappedOntoTheLogicalScreen) {
+  SDL_Window* window = SDL_CreateWindow("pointer", 0, 0, 800, 600, SDL_WINDOW_RESIZABLE);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  auto moveTo = [window](int x, int y) { PointerTo(window, x, y); };
+  MouseReading m;
+  moveTo(123, 456);
+  ASSERT_TRUE(backend.ReadMouse(m));
+  ASSERT_TRUE(m.place.has_value());
+  EXPECT_EQ(*m.place, (ScreenPlace{123, 456}));
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_FALSE(m.place.has_value()) << "a pointer that did not move has no new place";
+
+  SDL_SetWindowSize(window, 1000, 500);  // bars of 167 pixels left and right
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  ASSERT_EQ(width, 1000);
+  moveTo(10, 10);  // on the left bar: the picture's edge
+  moveTo(500, 250);
+  ASSERT_TRUE(backend.ReadMouse(m));
+  ASSERT_TRUE(m.place.has_value());
+  EXPECT_EQ(*m.place, (ScreenPlace{400, 300})) << "the last place of the frame counts";
+  moveTo(999, 0);
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_EQ(m.place, (ScreenPlace{800, 0}));
+
+  // While another program has the focus, the pointer passing over the window is not the game's.
+  auto focus = [window](Uint8 change) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = change;
+    Push(e);
+  };
+  focus(SDL_WINDOWEVENT_FOCUS_LOST);
+  moveTo(20, 20);
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_FALSE(m.place.has_value());
+  focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  moveTo(500, 0);
+  ASSERT_TRUE(backend.ReadMouse(m));
+  EXPECT_EQ(m.place, (ScreenPlace{400, 0}));
+  SDL_DestroyWindow(window);
+}
+
+// The player sees one pointer: the game's where it draws its cursor over its picture, the
+// system's everywhere else (on the bars, over a frame without the game's cursor, and once the
+// game has let the devices go).
+TEST_F(InputBackendTest, TheSystemPointerShowsWhereTheGameDrawsNoCursor) {
+  SDL_Window* window = SDL_CreateWindow("pointer", 0, 0, 1000, 500, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  auto moveTo = [window](int x, int y) { PointerTo(window, x, y); };
+  auto shown = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
+  moveTo(500, 250);
+  backend.SetGameCursorShown(true);
+  EXPECT_FALSE(shown()) << "over the picture with the game's cursor";
+  backend.SetGameCursorShown(false);
+  EXPECT_TRUE(shown()) << "over the picture without it";
+  backend.SetGameCursorShown(true);
+  moveTo(50, 250);
+  backend.EndFrame();
+  backend.SetGameCursorShown(true);
+  EXPECT_TRUE(shown()) << "on a bar";
+  moveTo(500, 250);
+  backend.SetGameCursorShown(true);
+  EXPECT_FALSE(shown());
+  backend.SetAcquired(false);
+  EXPECT_TRUE(shown()) << "the game let the devices go";
+  SDL_DestroyWindow(window);
 }
 
 TEST_F(InputBackendTest, MouseButtonsInDirectInputOrderAndHeldAcrossReads) {

@@ -39,6 +39,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FitLogicalScreenTest,
                                            FitCase{1366, 768, {171, 0, 1024, 768}},
                                            FitCase{0, 600, {0, 0, 0, 0}}));
 
+struct PointCase {
+  const char* what;
+  int windowX, windowY;
+  int windowWidth, windowHeight;
+  int drawableWidth, drawableHeight;
+  LogicalPoint expected;
+};
+
+class PointOnLogicalScreenTest : public ::testing::TestWithParam<PointCase> {};
+
+// The pointer lands where the picture under it is drawn: the same fit, the same bars.
+TEST_P(PointOnLogicalScreenTest, FollowsThePictureOntoTheLogicalScreen) {
+  const PointCase c = GetParam();
+  const LogicalPoint p = PointOnLogicalScreen(c.windowX, c.windowY, c.windowWidth, c.windowHeight,
+                                              c.drawableWidth, c.drawableHeight, 800, 600);
+  EXPECT_EQ(p.x, c.expected.x) << c.what;
+  EXPECT_EQ(p.y, c.expected.y) << c.what;
+  EXPECT_EQ(p.onPicture, c.expected.onPicture) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PointOnLogicalScreenTest,
+    ::testing::Values(
+        PointCase{"logical size: each pixel itself", 0, 0, 800, 600, 800, 600, {0, 0, true}},
+        PointCase{"logical size, last pixel", 799, 599, 800, 600, 800, 600, {799, 599, true}},
+        PointCase{"twice the size", 801, 3, 1600, 1200, 1600, 1200, {400, 1, true}},
+        PointCase{"bars left and right", 240, 1079, 1920, 1080, 1920, 1080, {0, 599, true}},
+        PointCase{"centre through bars", 960, 540, 1920, 1080, 1920, 1080, {400, 300, true}},
+        PointCase{"on the left bar", 100, 540, 1920, 1080, 1920, 1080, {0, 300, false}},
+        PointCase{"on the right bar", 1800, 540, 1920, 1080, 1920, 1080, {800, 300, false}},
+        PointCase{"bars above and below", 400, 150, 800, 1000, 800, 1000, {400, 0, false}},
+        PointCase{"dense display", 400, 300, 800, 600, 1600, 1200, {400, 300, true}},
+        PointCase{"outside the window", -50, 900, 800, 600, 800, 600, {0, 600, false}},
+        PointCase{"no window size", 10, 10, 0, 0, 0, 0, {0, 0, false}}));
+
 struct KeyCase {
   int keycode;
   int scancode;
