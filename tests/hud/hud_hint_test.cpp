@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hud_fixture.h"
 #include "level/tile_codes.h"
@@ -124,19 +125,19 @@ TEST_F(HintPlaceTest, ItSlidesOverWithoutJumpingAndSeeThroughWhileItCrossesTheHe
   EXPECT_EQ(hud.HintOpacity(), 1);
 }
 
-// Each world has its own hint pictures, drawn from its own pieces; the level's world picks them,
-// also when the world changed without the interface being loaded anew.
-TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
+// Each world has its own hint pictures, drawn from its own pieces; a level start loads only its
+// world's (a world the game has no pictures for shows world 0's).
+TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoaded) {
   const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\3\\Tutorials\\Tutorial2.dds"};
   shell.IntroPack = true;
   shell.CurrentLevelIndex = 1;  // the second hint
-  Start();
-  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
   for (int world : {0, 1, 2, 7}) {
     SCOPED_TRACE(world);
     shell.CurrentWorld = world;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
     DecodedImage expected;
     std::string error;
     ASSERT_TRUE(ReadImage(kFiles[world < 3 ? world : 0], expected, error)) << error;
@@ -152,6 +153,14 @@ TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
       }
     }
     ASSERT_NE(drawn, nullptr) << "no hint picture drawn";
+    // Beside the hint's frame, the hint pictures are the only textures of their size: as many
+    // of them as one world has.
+    int hintSized = 0;
+    for (const auto& [handle, texture] : renderer.Recording().Textures()) {
+      hintSized += handle != hud.HintPanel().image.texture && texture.width == drawn->width &&
+                   texture.height == drawn->height;
+    }
+    EXPECT_EQ(hintSized, Hud::kHints) << "the other worlds' hints are not loaded";
     bool same = true;
     for (int y = 0; y < expected.height && same; ++y) {
       for (int x = 0; x < expected.width && same; ++x) {
@@ -160,6 +169,30 @@ TEST_F(HudTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
       }
     }
     EXPECT_TRUE(same) << "not the picture of " << kFiles[world < 3 ? world : 0];
+  }
+}
+
+// Another world's hint is not loaded, but a game whose data lacks it, or holds a broken one,
+// still refuses every level start as it would its own world's.
+TEST_F(HudTest, AnotherWorldsMissingOrBrokenHintStillStopsTheStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const std::string file = "Data/Game/Worlds/3/Tutorials/Tutorial4.dds";
+  const Case cases[] = {
+      {"missing", [&] { folder.Remove(file); }},
+      {"not a picture", [&] { folder.Write(file, "DDS this is no header"); }},
+  };
+  shell.CurrentWorld = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil();
+    renderer.ClearErrorBoxes();
+    EXPECT_EQ(hud.Init(), kFail);
+    EXPECT_EQ(
+        renderer.ErrorBoxes(),
+        std::vector<std::string>{"Can't load - Data\\Game\\Worlds\\3\\Tutorials\\Tutorial4.dds"});
   }
 }
 
