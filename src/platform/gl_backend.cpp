@@ -57,8 +57,10 @@ void main() {
 
 constexpr int kVertexBytes = static_cast<int>(sizeof(GlVertex));
 constexpr int kQuadBytes = 4 * kVertexBytes;
-// Room for four full draw calls before the stream buffer is orphaned and refilled from the start.
-constexpr int kStreamQuads = 4 * GlBackend::kMaxQuadsPerCall;
+// Room for one full draw call before the stream buffer is orphaned and refilled from the start.
+// The software rasteriser keeps an orphaned buffer until the draws that read it are done, so a
+// larger buffer only costs memory (at four calls' room, two buffers of 5 MiB stayed resident).
+constexpr int kStreamQuads = GlBackend::kMaxQuadsPerCall;
 
 GLenum BlendFactor(int d3dBlend) {
   switch (d3dBlend) {
