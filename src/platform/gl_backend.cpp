@@ -279,6 +279,11 @@ bool GlBackend::CreateDevice(int width, int height, bool vsync, std::string& err
     glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width),
                 static_cast<float>(height));
   }
+  // Both shaders are built: the compiler's own tables (megabytes in Mesa) are not needed again
+  // until the next device is made.
+  if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) {
+    glReleaseShaderCompiler();
+  }
   d.samplers[0] = MakeSampler(GL_NEAREST);
   d.samplers[1] = MakeSampler(GL_LINEAR);
   const uint32_t white = 0xFFFFFFFF;
