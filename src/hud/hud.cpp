@@ -123,11 +123,16 @@ int Hud::LoadPictures() {
   buttonFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Button_Font.dds",
                        "data\\menu\\fonts\\button_font.ufpt");
   LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
-  // Every world's set: a level may change the world without the interface being loaded anew.
-  for (int world = 0; world < kWorlds; ++world) {
+  // Only the level's own world's hints are shown, so only they are loaded; the other worlds'
+  // files are checked all the same, so that a game missing one refuses every level alike.
+  const int world = context_.shell.CurrentWorld;
+  const int shown = world >= 0 && world < kWorlds ? world : 0;
+  for (int w = 0; w < kWorlds; ++w) {
     for (int i = 0; i < kHints; ++i) {
-      const std::string path = HintPicturePath(world, i + 1);
-      if (LoadTexture(renderer, hintPictures_[world][i], path) != kOk) return kFail;
+      const std::string path = HintPicturePath(w, i + 1);
+      const int result =
+          w == shown ? LoadTexture(renderer, hintPictures_[i], path) : CheckPicture(renderer, path);
+      if (result != kOk) return kFail;
     }
   }
   hintX_ = static_cast<unsigned>(
@@ -245,9 +250,7 @@ void Hud::ReleaseTextures() {
     ReleaseTexture(renderer, panel->image);
     ReleaseTexture(renderer, panel->second);
   }
-  for (auto& set : hintPictures_) {
-    for (Texture& picture : set) ReleaseTexture(renderer, picture);
-  }
+  for (Texture& picture : hintPictures_) ReleaseTexture(renderer, picture);
   preview_.Release();
 }
 

@@ -138,7 +138,7 @@ class Hud : public GameObject {
   void PlayOnce(SoundEffect effect);
   // The hint picture of the running level, 0 for none (1..kHints otherwise).
   int HintNumber() const;
-  // Hint picture `hint` (1..kHints) in the running level's world.
+  // Hint picture `hint` (1..kHints) of the running level's world.
   const Texture& HintPicture(int hint) const;
   // Moves the hint toward the place where it hides nothing that matters, and fades it to
   // see-through while it does; `opening` puts it there at once.
@@ -185,8 +185,9 @@ class Hud : public GameObject {
   int endSelection_ = 0;
   bool inputAsHeld_ = false;  // the next Update only takes its readings (after watching)
   Panel escape_, help_, levelComplete_, gameOver_, hint_, map_;
-  // By world, then by hint.
-  std::array<std::array<Texture, kHints>, kWorlds> hintPictures_;
+  // The hints of the world the interface was loaded for (a world without pictures shows world
+  // 0's); a level never changes its world.
+  std::array<Texture, kHints> hintPictures_;
   double hintX_ = 3;  // where the hint is centred, screen pixels
   double hintY_ = 3;
   double hintDrawY_ = 3;    // where it is drawn now, screen pixels

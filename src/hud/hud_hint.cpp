@@ -45,7 +45,7 @@ double Hud::HintAwayY() const {
 }
 
 bool Hud::HintCovers(double centreY) const {
-  const Texture& frame = hint_.image.texture != 0 ? hint_.image : hintPictures_[0][0];
+  const Texture& frame = hint_.image.texture != 0 ? hint_.image : hintPictures_[0];
   const Box hint{hintX_ - frame.width / 2.0, centreY - frame.height / 2.0,
                  hintX_ + frame.width / 2.0, centreY + frame.height / 2.0};
   const GameState& game = context_.game;

@@ -177,9 +177,7 @@ void Hud::DrawWaitLine(bool solution) {
 }
 
 const Texture& Hud::HintPicture(int hint) const {
-  // A world the game has no pictures for shows world 0's, as its other pictures do.
-  const int world = context_.shell.CurrentWorld;
-  return hintPictures_[world >= 0 && world < kWorlds ? world : 0][hint - 1];
+  return hintPictures_[hint - 1];
 }
 
 void Hud::DrawButtons(MenuButton* const* buttons, int count, const Panel& panel) {

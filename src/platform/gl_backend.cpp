@@ -57,8 +57,10 @@ void main() {
 
 constexpr int kVertexBytes = static_cast<int>(sizeof(GlVertex));
 constexpr int kQuadBytes = 4 * kVertexBytes;
-// Room for four full draw calls before the stream buffer is orphaned and refilled from the start.
-constexpr int kStreamQuads = 4 * GlBackend::kMaxQuadsPerCall;
+// Room for one full draw call before the stream buffer is orphaned and refilled from the start.
+// The software rasteriser keeps an orphaned buffer until the draws that read it are done, so a
+// larger buffer only costs memory (at four calls' room, two buffers of 5 MiB stayed resident).
+constexpr int kStreamQuads = GlBackend::kMaxQuadsPerCall;
 
 GLenum BlendFactor(int d3dBlend) {
   switch (d3dBlend) {
@@ -276,6 +278,11 @@ bool GlBackend::CreateDevice(int width, int height, bool vsync, std::string& err
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
     glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width),
                 static_cast<float>(height));
+  }
+  // Both shaders are built: the compiler's own tables (megabytes in Mesa) are not needed again
+  // until the next device is made.
+  if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) {
+    glReleaseShaderCompiler();
   }
   d.samplers[0] = MakeSampler(GL_NEAREST);
   d.samplers[1] = MakeSampler(GL_LINEAR);

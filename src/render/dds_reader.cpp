@@ -258,8 +258,7 @@ bool HasDdsMagic(const uint8_t* data, std::size_t size) {
   return data != nullptr && size >= 4 && std::memcmp(data, "DDS ", 4) == 0;
 }
 
-bool ReadDds(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
-  out = DecodedImage{};
+bool CheckDdsHeader(const uint8_t* data, std::size_t size, std::string& error) {
   if (!HasDdsMagic(data, size)) {
     error = "not a DDS picture: the \"DDS \" magic is missing";
     return false;
@@ -268,8 +267,13 @@ bool ReadDds(const uint8_t* data, std::size_t size, DecodedImage& out, std::stri
     error = "DDS header is cut short: " + std::to_string(size) + " of 128 bytes";
     return false;
   }
+  return CheckSurface(ParseHeader(data), error);
+}
+
+bool ReadDds(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+  out = DecodedImage{};
+  if (!CheckDdsHeader(data, size, error)) return false;
   const DdsHeader h = ParseHeader(data);
-  if (!CheckSurface(h, error)) return false;
 
   bool decoded = false;
   if (h.formatFlags & kFourCc) {

@@ -25,4 +25,8 @@ struct DecodedImage {
 // leaves `out` empty.
 bool DecodeImage(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error);
 
+// Whether the bytes begin with a DDS or TGA header that DecodeImage would take, without decoding
+// anything: for pictures that must be there but are not shown yet.
+bool CheckImageHeader(const uint8_t* data, std::size_t size, std::string& error);
+
 }  // namespace vantrel

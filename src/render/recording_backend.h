@@ -82,6 +82,7 @@ class RecordingBackend final : public RenderBackend {
   // The texture's size and pixels, or null when no such texture lives.
   const RecordedTexture* FindTexture(TextureHandle handle) const;
   size_t LiveTextures() const { return textures_.size(); }
+  const std::map<TextureHandle, RecordedTexture>& Textures() const { return textures_; }
   // The settings of the device that exists, if one does.
   const DeviceSettings* Device() const { return deviceSettings_ ? &*deviceSettings_ : nullptr; }
   int Resets() const { return resets_; }

@@ -70,14 +70,35 @@ void LogLoaded(Renderer& renderer, std::string_view path) {
   renderer.Log().Write("%s Loaded   OK\n", text.c_str());
 }
 
+// The error box and a log line saying why the picture at `path` cannot be had.
+void ReportUnloadable(Renderer& renderer, std::string_view path, const std::string& error) {
+  const std::string text(path);
+  renderer.Log().Write("Can't load - %s: %s\n", text.c_str(), error.c_str());
+  renderer.ShowErrorBox("Can't load - " + text);
+}
+
 // The picture, or the error box and a log line saying why not.
 bool ReadOrReport(Renderer& renderer, std::string_view path, DecodedImage& image) {
   std::string error;
   if (ReadImage(path, image, error)) return true;
-  const std::string text(path);
-  renderer.Log().Write("Can't load - %s: %s\n", text.c_str(), error.c_str());
-  renderer.ShowErrorBox("Can't load - " + text);
+  ReportUnloadable(renderer, path, error);
   return false;
+}
+
+// The file's bytes: the archive's when an archive holds it, else the loose file's.
+bool ReadPictureBytes(std::string_view path, std::vector<uint8_t>& bytes, std::string& error) {
+  if (ReadResource(path, bytes)) return true;
+  const std::filesystem::path file = platform::ResolvePath(path);
+  const platform::FileRead read = platform::ReadFileBytes(file, bytes);
+  if (read.status == platform::ReadStatus::kMissing) {
+    error = "in no archive and no file at " + file.string();
+    return false;
+  }
+  if (!read.Ok()) {
+    error = read.error;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -101,19 +122,18 @@ int TextureLength(int length, int side) {
 
 bool ReadImage(std::string_view path, DecodedImage& out, std::string& error) {
   std::vector<uint8_t> bytes;
-  if (!ReadResource(path, bytes)) {
-    const std::filesystem::path file = platform::ResolvePath(path);
-    const platform::FileRead read = platform::ReadFileBytes(file, bytes);
-    if (read.status == platform::ReadStatus::kMissing) {
-      error = "in no archive and no file at " + file.string();
-      return false;
-    }
-    if (!read.Ok()) {
-      error = read.error;
-      return false;
-    }
-  }
+  if (!ReadPictureBytes(path, bytes, error)) return false;
   return DecodeImage(bytes.data(), bytes.size(), out, error);
+}
+
+int CheckPicture(Renderer& renderer, std::string_view path) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (ReadPictureBytes(path, bytes, error) && CheckImageHeader(bytes.data(), bytes.size(), error)) {
+    return kOk;
+  }
+  ReportUnloadable(renderer, path, error);
+  return kFail;
 }
 
 int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,

@@ -64,6 +64,9 @@ int LoadTexture(Renderer& renderer, Texture& out, std::string_view path,
 // Parts of sourceRect outside the picture are transparent. Fails only without a picture.
 int MakeTexture(Renderer& renderer, Texture& out, const DecodedImage& image,
                 const int32_t* sourceRect = nullptr);
+// Whether the picture at the game path is there and its header reads, without decoding it or
+// making a texture: for a picture that must exist but is not shown now. On failure as LoadTexture.
+int CheckPicture(Renderer& renderer, std::string_view path);
 
 // Loads the picture at the game path as square pages of its width: page i holds rows i*W to
 // (i+1)*W - 1, the last page filled up with transparent black. Failure as LoadTexture.

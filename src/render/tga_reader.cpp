@@ -160,8 +160,7 @@ bool LooksLikeTga(const uint8_t* data, std::size_t size) {
   return knownType && h.colourMapType <= 1 && h.width >= 1 && h.height >= 1 && PixelBitsFit(h);
 }
 
-bool ReadTga(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
-  out = DecodedImage{};
+bool CheckTgaHeader(const uint8_t* data, std::size_t size, std::string& error) {
   if (!LooksLikeTga(data, size)) {
     error = size < kHeaderBytes
                 ? "TGA header is cut short: " + std::to_string(size) + " of 18 bytes"
@@ -174,6 +173,13 @@ bool ReadTga(const uint8_t* data, std::size_t size, DecodedImage& out, std::stri
             " is larger than " + std::to_string(kMaxImageSide) + " pixels a side";
     return false;
   }
+  return true;
+}
+
+bool ReadTga(const uint8_t* data, std::size_t size, DecodedImage& out, std::string& error) {
+  out = DecodedImage{};
+  if (!CheckTgaHeader(data, size, error)) return false;
+  const TgaHeader h = ParseHeader(data);
   if (!CheckColourMap(h, error) || !CheckPixelData(h, data, size, error)) return false;
 
   // stb_image takes the length as an int; the checks above already bound what it reads.

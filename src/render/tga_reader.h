@@ -14,6 +14,10 @@ namespace vantrel {
 // told apart from other data.
 bool LooksLikeTga(const uint8_t* data, std::size_t size);
 
+// Whether the bytes begin with a Targa header the reader takes (as LooksLikeTga, and a size within
+// bounds). Nothing is decoded; errors as ReadTga gives them.
+bool CheckTgaHeader(const uint8_t* data, std::size_t size, std::string& error);
+
 // Decodes a Targa picture of either origin (bottom-left or top-left, and right-to-left rows).
 // The header, the colour map and the pixel data, run-length coded or not, are checked against
 // `size` before decoding. Same contract as DecodeImage.

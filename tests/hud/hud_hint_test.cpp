@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hud_fixture.h"
 #include "level/tile_codes.h"
@@ -127,11 +128,13 @@ TEST_F(HintPlaceTest, ItSlidesOverWithoutJumpingAndSeeThroughWhileItCrossesTheHe
 class HintPictureTest : public HudTest {
  protected:
   // Whether the hint picture drawn in the last frame, at the hint's home place, is the picture of
-  // the file `file` of the program folder.
-  ::testing::AssertionResult DrewHintPicture(const char* file);
+  // the file `file` of the program folder; `found` is set to the texture drawn there.
+  ::testing::AssertionResult DrewHintPicture(const char* file,
+                                             const RecordedTexture** found = nullptr);
 };
 
-::testing::AssertionResult HintPictureTest::DrewHintPicture(const char* file) {
+::testing::AssertionResult HintPictureTest::DrewHintPicture(const char* file,
+                                                            const RecordedTexture** found) {
   DecodedImage expected;
   std::string error;
   if (!ReadImage(file, expected, error)) return ::testing::AssertionFailure() << error;
@@ -144,6 +147,7 @@ class HintPictureTest : public HudTest {
       drawn = texture;
     }
   }
+  if (found != nullptr) *found = drawn;
   if (drawn == nullptr) return ::testing::AssertionFailure() << "no hint picture drawn";
   for (int y = 0; y < expected.height; ++y) {
     for (int x = 0; x < expected.width; ++x) {
@@ -156,22 +160,32 @@ class HintPictureTest : public HudTest {
   return ::testing::AssertionSuccess();
 }
 
-// Each world has its own hint pictures, drawn from its own pieces; the level's world picks them,
-// also when the world changed without the interface being loaded anew.
-TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
+// Each world has its own hint pictures, drawn from its own pieces; a level start loads only its
+// world's (a world the game has no pictures for shows world 0's).
+TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoaded) {
   const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\3\\Tutorials\\Tutorial2.dds"};
   shell.IntroPack = true;
   shell.CurrentLevelIndex = 1;  // the second hint
-  Start();
-  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
   for (int world : {0, 1, 2, 7}) {
     SCOPED_TRACE(world);
     shell.CurrentWorld = world;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
     renderer.Recording().ClearCommands();
     Frame();
-    EXPECT_TRUE(DrewHintPicture(kFiles[world < 3 ? world : 0]));
+    const RecordedTexture* first = nullptr;
+    EXPECT_TRUE(DrewHintPicture(kFiles[world < 3 ? world : 0], &first));
+    ASSERT_NE(first, nullptr);
+    // Beside the hint's frame, the hint pictures are the only textures of their size: as many
+    // of them as one world has.
+    int hintSized = 0;
+    for (const auto& [handle, texture] : renderer.Recording().Textures()) {
+      hintSized += handle != hud.HintPanel().image.texture && texture.width == first->width &&
+                   texture.height == first->height;
+    }
+    EXPECT_EQ(hintSized, Hud::kHints) << "the other worlds' hints are not loaded";
   }
 }
 
@@ -179,6 +193,7 @@ TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorld) {
 // ask for a new way of digging, whatever folder separator names the pack; no other pack, no kids
 // pack of that name and no test-play in the editor does.
 TEST_F(HintPictureTest, TheDeepEndShowsAHintWhereItFirstAsksForANewDig) {
+  shell.CurrentWorld = 1;  // a level start loads its own world's hints only
   Start();
   struct Case {
     const char* pack;
@@ -197,7 +212,6 @@ TEST_F(HintPictureTest, TheDeepEndShowsAHintWhereItFirstAsksForANewDig) {
                         {"packs\\kids\\03_the_deep_end.lpk", true, 2, nullptr},
                         {"", false, 2, nullptr}};
   shell.IntroPack = false;
-  shell.CurrentWorld = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pack) + ", level " + std::to_string(c.level));
     shell.PackPath = c.pack;
@@ -207,6 +221,30 @@ TEST_F(HintPictureTest, TheDeepEndShowsAHintWhereItFirstAsksForANewDig) {
     renderer.Recording().ClearCommands();
     Frame();
     EXPECT_TRUE(DrewHintPicture(c.picture));
+  }
+}
+
+// Another world's hint is not loaded, but a game whose data lacks it, or holds a broken one,
+// still refuses every level start as it would its own world's.
+TEST_F(HudTest, AnotherWorldsMissingOrBrokenHintStillStopsTheStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const std::string file = "Data/Game/Worlds/3/Tutorials/Tutorial4.dds";
+  const Case cases[] = {
+      {"missing", [&] { folder.Remove(file); }},
+      {"not a picture", [&] { folder.Write(file, "DDS this is no header"); }},
+  };
+  shell.CurrentWorld = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil();
+    renderer.ClearErrorBoxes();
+    EXPECT_EQ(hud.Init(), kFail);
+    EXPECT_EQ(
+        renderer.ErrorBoxes(),
+        std::vector<std::string>{"Can't load - Data\\Game\\Worlds\\3\\Tutorials\\Tutorial4.dds"});
   }
 }
 

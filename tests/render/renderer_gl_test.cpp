@@ -360,6 +360,30 @@ TEST_F(GlRendererTest, BatchedFrameIsPixelIdenticalToUnbatched) {
   EXPECT_EQ(differing, 0u);
 }
 
+// Frames of more quads than one draw call takes, one after another: the quads stream through
+// the vertex buffer, refilled from its start again and again, and each lands as it was drawn.
+TEST_F(GlRendererTest, ManyQuadsStreamThroughFrameAfterFrameIntact) {
+  const Texture white = Solid(1, 1, kWhite);
+  renderer_->SetBatching(true);
+  constexpr int kQuads = 40000;  // rows 0..49 of the screen, one pixel each
+  for (uint32_t frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto colour = [frame](int i) {
+      return 0xFF000000u | ((static_cast<uint32_t>(i) + frame * 7919u) * 2654435761u >> 8);
+    };
+    renderer_->Clear(kBlack);
+    for (int i = 0; i < kQuads; ++i) {
+      renderer_->DrawSprite(white, i % 800, i / 800, 0, 0, colour(i));
+    }
+    const std::vector<uint32_t> screen = Screen();
+    int wrong = 0;
+    for (int i = 0; i < kQuads; ++i) wrong += screen[static_cast<size_t>(i)] != colour(i);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(screen[static_cast<size_t>(kQuads)], kBlack) << "nothing past the last quad";
+    renderer_->Present();
+  }
+}
+
 // A picture's texture is only as large as its sides need; the square it used to fill out must
 // give the very same pixels under every filter, scale, turn and cut, with its edges, where
 // smooth sampling reaches the transparent texels beyond.
