@@ -145,6 +145,13 @@ for placed in "114 100" "154 220" "134 340"; do
   click "$run"
 done
 shot level
+# Back with the changes unsaved asks first; Cancel stays.
+cursor_to 759 548 2 "$run"
+click "$run"
+wait_game "$run" 300
+shot unsaved_question
+cursor_to 572 322 2 "$run"
+click "$run"
 cursor_to 681 438 2 "$run"  # Test-play
 click "$run"
 wait_log "$log" 'Editor: test-playing level 1' || echo "window_editor failed: no test-play began"
