@@ -19,6 +19,17 @@ rm -rf "$work"
 copy_program_folder "$vantrel" "$work"
 ln -s "$game_dir/packs" "$work/packs"
 
+# Runs the play script $1 on a virtual X server and fails when its output holds $2.
+run_play() {
+  local output
+  chmod +x "$work/$1"
+  output=$(TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/$1" 2>&1) || true
+  echo "$output"
+  case "$output" in
+    *"$2"*) exit 1 ;;
+  esac
+}
+
 cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash
 set -u
@@ -69,12 +80,7 @@ wait_game "$run" 300
 kill -TERM "$game_pid"
 wait "$game_pid"
 PLAY
-chmod +x "$work/play.sh"
-output=$(TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play.sh" 2>&1) || true
-echo "$output"
-case "$output" in
-  *"window_editor:"*) exit 1 ;;
-esac
+run_play play.sh "window_editor:"
 saved="$work/Data/MyPacks/First steps copy.lpk"
 [ -f "$saved" ] || { echo "window_editor: no pack was saved in Data/MyPacks"; exit 1; }
 "$lpkc" decompile "$saved" "$work/saved" >/dev/null
@@ -194,12 +200,7 @@ kill -TERM "$game_pid"
 wait "$game_pid"
 kill "$watchdog" 2>/dev/null
 PLAY
-chmod +x "$work/play2.sh"
-output=$(TOOLS=$(cd "$(dirname "$0")" && pwd)/window_tools.sh WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" "$work/play2.sh" 2>&1) || true
-echo "$output"
-case "$output" in
-  *"window_editor failed:"*) exit 1 ;;
-esac
+run_play play2.sh "window_editor failed:"
 own="$work/Data/MyPacks/My levels"
 [ -f "$own.lpk" ] || { echo "window_editor: the new pack is not in Data/MyPacks"; exit 1; }
 # The level holds what the mouse put there: the hero's start, the gem and the exit.
