@@ -226,6 +226,10 @@ class EditorScreen {
   void Draw();
   void DrawPackList();
   void DrawEditing();
+  // The hero, monsters, exits and teleports with the game's pictures (editor_objects.cpp).
+  void DrawObjects();
+  // Whether DrawObjects shows the tile's object with a picture of the game's.
+  bool HasPicture(uint16_t tile) const;
   void DrawMarks();
   void DrawGrid();
   void DrawCursorAndSelection();

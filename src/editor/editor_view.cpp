@@ -31,14 +31,31 @@ constexpr double kScrollRowY = 4 + EditorScreen::kPaletteLines * 20 + 2;
 constexpr double kScrollCaptionWidth = 53;  // pixels
 constexpr const char* kWorldNames[3] = {"Desert temple", "Ruins by the sea", "Ice cave"};
 
-// The cells whose content the game does not draw before play (an exit shows only once the
-// gems are taken), or draws alike for different codes: the editor marks them so the player sees
+// The cells whose content the game never draws (a hidden ladder, a respawn point, a bonus drop
+// cell) or draws as something else (a false block): the editor marks them so the player sees
 // what is there.
 bool NeedsMark(uint16_t tile) {
   return tile == kTileHiddenLadder || tile == kTileFalseBlock || IsRespawnPoint(tile) ||
-         tile == kBonusDropMarker || IsTeleportIn(tile) || IsTeleportOut(tile) ||
-         IsChaserSpawn(tile) || tile == kTileHeroStart || tile == kTileExit ||
-         tile == kTileLockedExit;
+         tile == kBonusDropMarker;
+}
+
+// What the view draws with the game's pictures of it (DrawObjects).
+bool IsObject(uint16_t tile) {
+  return tile == kTileHeroStart || IsChaserSpawn(tile) || IsWalkerSpawn(tile) ||
+         tile == kTileExit || tile == kTileLockedExit || IsTeleportIn(tile) || IsTeleportOut(tile);
+}
+
+// The small tag on an object drawn with the game's picture where codes still look alike: the
+// chaser's number (where it comes back), a walker's way (its picture faces the player), a seeker
+// beside a walker, a teleport's pair. Empty for the rest.
+std::string TagOf(uint16_t tile, const std::string& mark) {
+  if (IsChaserSpawn(tile)) return mark.substr(1);  // "C3" -> "3"
+  if (tile == kSpawnWalkerLeft) return "<";
+  if (tile == kSpawnWalkerRight) return ">";
+  if (tile == kSpawnSeekerLeft) return "S<";
+  if (tile == kSpawnSeekerRight) return "S>";
+  if (IsTeleportIn(tile) || IsTeleportOut(tile)) return mark;
+  return {};
 }
 
 // A row of buttons of one width, centred on `centre`.
@@ -237,8 +254,10 @@ void EditorScreen::DrawEditing() {
     parts_.levelMap.RenderLayer(1);
     parts_.world.RenderLayer(1);
     parts_.levelMap.RenderLayer(2);
-    parts_.world.RenderLayer(0);
   }
+  // In place of the world's top layer: before play it shows neither the hero nor the chasers
+  // (they have yet to appear) nor an exit (the gems are still there).
+  DrawObjects();
   DrawMarks();
   if (grid_) DrawGrid();
   DrawCursorAndSelection();
@@ -255,12 +274,19 @@ void EditorScreen::DrawMarks() {
       const uint16_t tile = TileAt(level, column, row);
       const double x = c * kCell;
       const double y = r * kCell;
-      if (NeedsMark(tile)) {
-        const PaletteEntry* entry = EntryForTile(tile);
-        if (entry != nullptr) {
-          DrawBox(x + 2, y + 2, 24, 16, entry->colour);
-          DrawLabel(entry->mark, x + 14, y + 10, 0.45, 0xFF000000, true);
+      const PaletteEntry* entry = EntryForTile(tile);
+      const bool pictured = HasPicture(tile);
+      if (entry != nullptr && pictured) {
+        const std::string tag = TagOf(tile, entry->mark);
+        if (!tag.empty()) {
+          const double width = 6 + 8 * static_cast<double>(tag.size());
+          DrawBox(x + 1, y + 1, width, 13, entry->colour);
+          DrawLabel(tag, x + 1 + width / 2, y + 7.5, 0.36, 0xFF000000, true);
         }
+      } else if (entry != nullptr && (NeedsMark(tile) || (!pictured && IsObject(tile)))) {
+        // Also an object whose pictures did not load: its letter says what is there.
+        DrawBox(x + 2, y + 2, 24, 16, entry->colour);
+        DrawLabel(entry->mark, x + 14, y + 10, 0.45, 0xFF000000, true);
       }
       const uint16_t gem = GemAt(level, column, row);
       if (gem != 0 && tile != kTileEmpty) {

@@ -125,3 +125,50 @@ enter_for_replay_window() {
   game_pid=$watcher
   window=$(find_window) || { echo "$name: the replay opened no window"; return 1; }
 }
+
+# Whether the game puts its cursor where the system pointer is (1) or moves it only by the
+# pointer's motion (0): a motion carrying the pointer's place is recorded with six fields,
+# m=DX,DY,WHEEL,BUTTONS,X,Y. Moves the pointer in the window $window; the recording is $1.
+pointer_mode() {
+  local from
+  from=$(mark "$1")
+  xdotool mousemove --window "$window" 300 200
+  wait_game "$1" 100
+  xdotool mousemove --window "$window" 310 210
+  wait_game "$1" 100
+  if tail -n +"$((from + 1))" "$1" | grep -qE " m=-?[0-9]+,-?[0-9]+,-?[0-9]+,[0-9a-f]*,[0-9]+,[0-9]+"; then
+    absolute_pointer=1
+  else
+    absolute_pointer=0
+  fi
+}
+
+# Puts the game's cursor on the point ($1, $2) of its 800 x 600 picture with the mouse alone. A
+# game that follows the pointer's place gets the point in the window $window; one that follows
+# only the motion gets it from the top left corner, where its cursor stops, in motion counts of
+# $3 cursor pixels each (the screen's own scale: 2 in the menus and the editor, 1 in play). Run
+# pointer_mode first; the recording is $4.
+cursor_to() {
+  local x=$1 y=$2 scale=$3 run=$4 from
+  if [ "${absolute_pointer:-0}" = 1 ]; then
+    xdotool mousemove --window "$window" "$x" "$y"
+    wait_game "$run" 100
+    return 0
+  fi
+  for _ in 1 2 3; do
+    from=$(mark "$run")
+    xdotool mousemove_relative -- -300 -300
+    wait_recorded "$run" "$from" " m=-"
+    wait_game "$run" 50
+  done
+  from=$(mark "$run")
+  xdotool mousemove_relative -- $((x / scale)) $((y / scale))
+  wait_recorded "$run" "$from" " m=[0-9]"
+  wait_game "$run" 100
+}
+
+# A left click where the game's cursor is, seen taken by the game. The recording is $1.
+click() {
+  hold_button 1 60 "$1"
+  wait_game "$1" 150
+}
