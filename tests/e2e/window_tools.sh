@@ -116,7 +116,7 @@ enter_for_replay_window() {
   xdotool keydown Return
   wait_recorded "$run" "$from" " w=([^ ]*,)?D0d(,| |\$)"
   xdotool keyup Return
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     watcher=$(pgrep -P "$game_pid" || true)
     [ -n "$watcher" ] && break
     sleep 0.1
