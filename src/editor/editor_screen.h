@@ -76,6 +76,11 @@ class EditorScreen {
   void OnKeyDown(int key);
   void OnKeyUp(int key);
   void OnText(char16_t character);
+  // Ctrl and Shift are taken as let go of: their releases may never reach this window.
+  void ForgetHeldKeys() {
+    ctrl_ = false;
+    shift_ = false;
+  }
 
   // The window is being closed (its close button, the window manager): true when it may close
   // now. With unsaved changes the editor asks first (Save / Don't save / Cancel) and returns

@@ -157,6 +157,9 @@ class Menu : public MenuScreenHost {
   // Windows virtual-key codes from the window; nothing while input is off or the menu reloads.
   virtual void OnKeyDown(int key, int count);
   virtual void OnKeyUp(int key);
+  // Key releases may have been missed (a wait dropped the window's messages, the focus left):
+  // what Enter pressed is let go of without its click, and no release still to come acts.
+  void ForgetHeldKeys();
   // One character the keyboard layout typed: it goes into the name being typed, if any. The same
   // key also arrives by OnKeyDown, where it types nothing.
   virtual void OnText(char16_t character);

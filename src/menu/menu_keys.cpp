@@ -40,6 +40,14 @@ void Menu::OnKeyUp(int key) {
   KeyUpOnScreen(key);
 }
 
+void Menu::ForgetHeldKeys() {
+  for (auto& button : buttons_) {
+    if (button) button->CancelPress();
+  }
+  if (players_) players_->ForgetHeldKeys();
+  if (replays_) replays_->ForgetHeldKeys();
+}
+
 void Menu::PressAtCursor() {
   MouseDown(CursorX(), CursorY());
 }

@@ -109,6 +109,87 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
   EXPECT_EQ(listed[0].proven, levels - 1);
 }
 
+// Ctrl held for Ctrl+S is let go of while the proofs are checked: the check's wait drops the
+// window's messages, the release with them. The Right pressed next moves the cursor; it must
+// not shift the level, which the next Ctrl+S would save. Nor after a release lost while
+// another window had the focus.
+TEST(EditorPlayTest, CtrlReleasedDuringTheProofCheckIsNotHeldAfterIt) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  platform::Window* window = nullptr;
+  int checks = 0;
+  setup.checkReplay = [&](const std::string& replay) {
+    // As the game's own checker waits: the player lets go of Ctrl meanwhile.
+    ++checks;
+    window->Post({WindowMessage::kKeyUp, kCtrl});
+    window->DropMessages();
+    return CheckWithTheGame(replay);
+  };
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  std::deque<WindowEvent> keys;
+  auto key = [&](int k) {
+    keys.push_back({WindowMessage::kKeyDown, k});
+    keys.push_back({WindowMessage::kKeyUp, k});
+  };
+  int step = 0;
+  editor::LevelDocument saved;
+  editor::LevelDocument after, afterFocus;
+  bool modifiedAfter = true;
+  int columnSaved = -1, columnAfter = -1, columnAfterFocus = -1;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    window = &shell.Parts().window;
+    if (!keys.empty()) {
+      shell.Parts().window.Post(keys.front());
+      keys.pop_front();
+      return;
+    }
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode ||
+        screen->CurrentMode() != EditorScreen::Mode::kEditing) {
+      return;
+    }
+    const editor::PackDocument& pack = *screen->Pack();
+    if (step == 0) {
+      // A block in the open air above the first level's route: its proof still wins.
+      for (int i = screen->CursorRow(); i > 17; --i) key(kUp);
+      for (int i = screen->CursorColumn(); i < 12; ++i) key(kRight);
+      key(kSpace);
+      keys.push_back({WindowMessage::kKeyDown, kCtrl});
+      key('S');
+    } else if (step == 1) {
+      saved = pack.levels[0].level;
+      columnSaved = screen->CursorColumn();
+      key(kRight);
+    } else if (step == 2) {
+      after = pack.levels[0].level;
+      modifiedAfter = pack.modified;
+      columnAfter = screen->CursorColumn();
+      // Ctrl held again, and let go of while another window has the focus.
+      keys.push_back({WindowMessage::kKeyDown, kCtrl});
+      keys.push_back({WindowMessage::kActivate});
+      WindowEvent back{WindowMessage::kActivate};
+      back.active = true;
+      keys.push_back(back);
+      key(kRight);
+    } else if (step == 3) {
+      afterFocus = pack.levels[0].level;
+      columnAfterFocus = screen->CursorColumn();
+      shell.Parts().window.Post({WindowMessage::kClose});
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  ASSERT_GT(checks, 0) << "the save checked no proof";
+  EXPECT_TRUE(after == saved) << "the level was shifted";
+  EXPECT_FALSE(modifiedAfter);
+  EXPECT_EQ(columnAfter, columnSaved + 1);
+  EXPECT_TRUE(afterFocus == saved) << "the level was shifted after the focus came back";
+  EXPECT_EQ(columnAfterFocus, columnSaved + 2);
+}
+
 // A level written as text: the hero on a floor of blocks, a gem, then the exit.
 void WriteDigLevel(const fs::path& folder) {
   fs::create_directories(folder);
