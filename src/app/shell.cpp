@@ -431,11 +431,6 @@ void Shell::Frame() {
         options_.levelEntry.reset();
       }
     }
-    // A level being test-played never runs out of lives.
-    if (TestPlaying() && state_.Lives < kStartingLives) {
-      parts_.editor->NoteLifeLost();
-      state_.Lives = kStartingLives;
-    }
     state_.AttemptAvailable = options_.attempts.available && options_.attempts.available();
 
     parts_.levelMap.Update();
@@ -453,6 +448,12 @@ void Shell::Frame() {
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
+      // A level being test-played never runs out of lives: the one lost goes from the panel as
+      // in a game, with the hero's death, and comes back as the level starts again.
+      if (TestPlaying() && state_.Lives < kStartingLives) {
+        parts_.editor->NoteLivesLost(kStartingLives - state_.Lives);
+        state_.Lives = kStartingLives;
+      }
       FillGrids();
       RestartObjects();
     }

@@ -94,9 +94,9 @@ class EditorScreen {
   // so far, as a replay's text (empty when none), and the game's fast replay checker.
   void SetTestPlayRun(std::function<std::string()> run) { testPlayRun_ = std::move(run); }
   void SetReplayChecker(ReplayChecker check) { checker_ = std::move(check); }
-  // Called by the shell in a frame of test-play in which the hero lost a life (which the
-  // test-play gives straight back).
-  void NoteLifeLost() { ++livesLost_; }
+  // Called by the shell as a test-played level starts again after the hero lost `count` lives,
+  // which the test-play gives back.
+  void NoteLivesLost(int count) { livesLost_ += count; }
 
   // True from the test-play key until the run ends.
   bool TestPlaying() const { return testPlaying_; }

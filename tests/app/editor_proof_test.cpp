@@ -206,8 +206,9 @@ void WriteDigLevel(const fs::path& folder) {
   std::fclose(file);
 }
 
-// The hero digs beside his feet, walks into the hole and is buried when it closes; the test-play
-// gives the life back and the second try wins. That run, lost life and all, plays back to the
+// The hero digs beside his feet, walks into the hole and is buried when it closes; the panel shows
+// the life going until the level starts again, the test-play gives it back and the second try
+// wins. That run, lost life and all, plays back to the
 // same win and is kept as the level's proof.
 TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
   testing::ProgramFolderCopy folder;
@@ -221,6 +222,7 @@ TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
   int step = 0;
   int playFrames = 0;
   bool restarted = false;
+  int livesAtRestart = -1, livesAfterRestart = -1;
   bool tapped = false;
   std::vector<std::string> offered;
   bool proven = false;
@@ -240,8 +242,12 @@ TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
       if (playFrames == 106) devices.ReleaseKey(kScanDigRight);
       if (playFrames == 200) devices.PressKey(kScanRight);
       if (playFrames == 260) devices.ReleaseKey(kScanRight);
-      if (shell.State().RestartState != 0) restarted = true;
+      if (shell.State().RestartState != 0 && !restarted) {
+        restarted = true;
+        livesAtRestart = shell.State().Lives;
+      }
       if (restarted && shell.State().RestartState == 0) {
+        livesAfterRestart = shell.State().Lives;
         devices.PressKey(kScanRight);
         ++step;
       }
@@ -271,6 +277,8 @@ TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
   };
   ASSERT_EQ(RunApplication(setup), 0);
   EXPECT_TRUE(restarted) << "the hero was never buried";
+  EXPECT_EQ(livesAtRestart, 4) << "the life lost never showed";
+  EXPECT_EQ(livesAfterRestart, 5);
   EXPECT_EQ(offered, (std::vector<std::string>{"Keep as proof", "Not now"}));
   EXPECT_TRUE(proven) << message;
 }
