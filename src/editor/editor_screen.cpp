@@ -357,6 +357,7 @@ void EditorScreen::StartTestPlay() {
   }
   ReleaseView();
   parts_.progress.PlayAlone(SourceFromDocument(Level()).record);
+  parts_.hud.ShowLevelNumber(level_ + 1);
   testPlaying_ = true;
   livesLost_ = 0;
   parts_.state.PackAdvanced = false;
@@ -372,6 +373,7 @@ void EditorScreen::EndTestPlay(bool won) {
   testPlaying_ = false;
   lastRunWon_ = won;
   parts_.progress.StopPlayingAlone();
+  parts_.hud.ShowLevelNumber(0);
   parts_.hud.Release();
   parts_.levelMap.Release();
   parts_.world.Release();
