@@ -39,8 +39,14 @@ void EditorScreen::OpenAtStart(const fs::path& file, int level) {
   openAtLevel_ = level;
 }
 
+void EditorScreen::TakeMouseAfterRelease() {
+  for (bool& down : buttonsWereDown_) down = true;
+  dragButton_ = -1;
+}
+
 void EditorScreen::Enter() {
   entered_ = true;
+  TakeMouseAfterRelease();
   bindings_ = LoadBindings();
   LoadResources();
   RefreshPackList();
@@ -383,6 +389,7 @@ void EditorScreen::EndTestPlay(bool won) {
   parts_.state.GameMode = kEditorMode;
   parts_.renderer.SetBrightness(100);
   viewLoaded_ = false;
+  TakeMouseAfterRelease();
   message_ = won ? "Won! The level can be beaten." : "Back from test-play.";
   RebuildView();
   if (won) OfferProof();

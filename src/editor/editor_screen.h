@@ -221,6 +221,9 @@ class EditorScreen {
   void ReleaseView();
 
   // Mouse and controller.
+  // A button held as the screen comes up was the click of the screen before (the menu's, the
+  // won panel's): the editor takes the mouse's buttons once they were let go.
+  void TakeMouseAfterRelease();
   void HandleMouse();
   // The stick moves the cursor (repeating while held); dig left places (or confirms), dig right
   // erases, use-item steps the palette on, Escape goes back, as the keys do.

@@ -374,6 +374,9 @@ class Menu : public MenuScreenHost {
   bool inputEnabled_ = true;
   bool navigationMode_ = false;
   bool leftWasDown_ = false;
+  // The left button was held as the menu came up: it was the click of the screen before (the
+  // editor's Back, a panel's Main menu), and the menu takes it only once it was let go.
+  bool leftHeldFromBefore_ = false;
   JoyHeld joyHeld_ = JoyHeld::kNone;
   bool joyRepeat_ = false;
   // The Enter (or confirm button) that is down finished a high-score name: its release only

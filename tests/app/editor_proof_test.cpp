@@ -190,22 +190,6 @@ TEST(EditorPlayTest, CtrlReleasedDuringTheProofCheckIsNotHeldAfterIt) {
   EXPECT_EQ(columnAfterFocus, columnSaved + 2);
 }
 
-// A level written as text: the hero on a floor of blocks, a gem, then the exit.
-void WriteDigLevel(const fs::path& folder) {
-  fs::create_directories(folder);
-  std::string text = "name: Dig and die\nworld: 0\n\ntiles:\n";
-  for (int row = 0; row < 27; ++row) text += std::string(40, '.') + "\n";
-  text += "..P......E" + std::string(30, '.') + "\n";
-  text += std::string(40, '=') + "\n" + std::string(40, 'X') + "\n\ngems:\n";
-  for (int row = 0; row < 30; ++row) {
-    text += (row == 27 ? "......1" + std::string(33, '.') : std::string(40, '.')) + "\n";
-  }
-  std::FILE* file = std::fopen((folder / "01.lvl").c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fputs(text.c_str(), file);
-  std::fclose(file);
-}
-
 // The hero digs beside his feet, walks into the hole and is buried when it closes; the panel shows
 // the life going until the level starts again, the test-play gives it back and the second try
 // wins. That run, lost life and all, plays back to the

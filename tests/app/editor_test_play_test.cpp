@@ -1,5 +1,5 @@
-// Test-play from the editor in the real program, headless: what the game shows of the level
-// being played.
+// The editor in the real program, headless: what test-play shows of the level being played, and
+// the ways between the editor, the game and the menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,8 +10,10 @@
 #include "editor/editor_screen.h"
 #include "hud/hud.h"
 #include "level/shell_state.h"
+#include "menu/menu.h"
 #include "platform/window.h"
 #include "world/recording_context.h"
+#include "world/world.h"
 
 namespace vantrel {
 namespace {
@@ -54,6 +56,118 @@ TEST(EditorTestPlayTest, TheStatusPanelShowsTheNumberOfTheLevelBeingPlayed) {
   ASSERT_EQ(RunApplication(setup), 0);
   EXPECT_EQ(shownInPlay, 2);
   EXPECT_EQ(shownAfter, 1);
+}
+
+// The pack list's Back acts as the button goes down; the menu comes up under the button still
+// held and must not take its release as a click of its own (the main menu's Play lies there).
+TEST(EditorTestPlayTest, TheClickOnBackIsNotAClickInTheMenu) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  MenuToEditor toEditor;
+  int step = 0, held = 0;
+  int screenAfter = -1, modeAfter = -1;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    if (step == 0) {
+      if (toEditor.Step(shell) || shell.State().GameMode != editor::kEditorMode) return;
+      EditorScreen* screen = shell.Parts().editor;
+      if (screen->CurrentMode() != EditorScreen::Mode::kPackList) return;
+      for (const auto& button : screen->Buttons()) {
+        if (button.label != "Back") continue;
+        shell.Parts().input.SetCursor(static_cast<int>(button.x + button.width / 2),
+                                      static_cast<int>(button.y + button.height / 2));
+        devices.SetMouseButton(0, true);
+        ++step;
+      }
+    } else if (step == 1) {
+      // Held until the menu is up and taking the mouse, then let go.
+      const Menu& menu = shell.Parts().menu;
+      if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 && ++held == 10) {
+        devices.SetMouseButton(0, false);
+        ++step;
+      }
+    } else if (++step == 40) {
+      screenAfter = shell.Parts().menu.CurrentScreen();
+      modeAfter = shell.State().GameMode;
+      shell.Parts().window.Post({WindowMessage::kClose});
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(modeAfter, 0);
+  EXPECT_EQ(screenAfter, Menu::kMainScreen);
+}
+
+// The won panel goes as a button goes down; the editor's question (Keep as proof / Not now)
+// comes up under the button still held, and its release answers nothing. The first win finds
+// where Not now lies; the second is sent away by a click there.
+TEST(EditorTestPlayTest, TheClickThatEndsTheWonPanelAnswersNothingInTheEditor) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 6000);
+  WriteDigLevel(fs::current_path() / "walk");
+  setup.commandLine.edit = (fs::current_path() / "walk").string();
+  int step = 0, frames = 0, wins = 0, wonFrames = 0;
+  int notNowX = -1, notNowY = -1;
+  bool tapped = false;
+  EditorScreen::Mode modeAfter = EditorScreen::Mode::kEditing;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    const int mode = shell.State().GameMode;
+    if (step == 0 && mode == editor::kEditorMode &&
+        screen->CurrentMode() == EditorScreen::Mode::kEditing) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'T'});
+      frames = 0;
+      ++step;
+    } else if (step == 1 && mode == 1 && !shell.State().LevelStartPending) {
+      if (++frames == 60) devices.PressKey(kScanRight);
+      if (!shell.Parts().world.Game().LevelWon) return;
+      devices.ReleaseKey(kScanRight);
+      if (wins == 0) {
+        wins = 1;
+        ++step;
+      } else if (++wonFrames == 90) {
+        // Once the won panel is up.
+        wins = 2;
+        shell.Parts().input.SetCursor(notNowX, notNowY);
+        devices.SetMouseButton(0, true);
+        frames = 0;
+        step = 3;
+      }
+    } else if (step == 2) {
+      // The first win: sent away by Enter; the question shows where its buttons are.
+      if (mode == 1) {
+        tapped = !tapped;
+        tapped ? devices.PressKey(kScanReturn) : devices.ReleaseKey(kScanReturn);
+        return;
+      }
+      devices.ReleaseAllKeys();
+      if (screen->CurrentMode() != EditorScreen::Mode::kQuestion) return;
+      for (const auto& button : screen->Buttons()) {
+        if (button.label != "Not now") continue;
+        notNowX = static_cast<int>(button.x + button.width / 2);
+        notNowY = static_cast<int>(button.y + button.height / 2);
+      }
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'N'});
+      step = 0;
+    } else if (step == 3 && mode == editor::kEditorMode && ++frames > 5) {
+      devices.SetMouseButton(0, false);
+      frames = 0;
+      ++step;
+    } else if (step == 4 && ++frames == 5) {
+      modeAfter = screen->CurrentMode();
+      shell.Parts().window.Post({WindowMessage::kClose});
+      shell.Parts().window.Post({WindowMessage::kKeyDown, 'D'});  // Don't save
+      ++step;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  ASSERT_EQ(wins, 2);
+  ASSERT_GE(notNowX, 0);
+  EXPECT_EQ(modeAfter, EditorScreen::Mode::kQuestion);
 }
 
 }  // namespace
