@@ -676,16 +676,17 @@ void EditorScreen::HandleMouse() {
   const int y = input.CursorY();
   bool down[3];
   for (int b = 0; b < 3; ++b) down[b] = IsDown(mouse.buttons[static_cast<std::size_t>(b)]);
+  const int over = ButtonAt(x, y);
+  // The mouse going onto a button moves the choice there, as in the game's menus; in the pack
+  // list the button the keys lit is let go of (Enter there still opens the chosen row).
+  if (over >= 0 && (x != lastMouseX_ || y != lastMouseY_)) {
+    if (mode_ == Mode::kQuestion) questionChoice_ = over;
+    if (mode_ == Mode::kPackList) litButton_ = -1;
+  }
   bool pressed = false;
-  if (down[0] && !buttonsWereDown_[0]) {
-    for (const Button& button : Buttons()) {
-      if (x >= button.x && x < button.x + button.width && y >= button.y &&
-          y < button.y + button.height) {
-        Press(button);
-        pressed = true;
-        break;
-      }
-    }
+  if (down[0] && !buttonsWereDown_[0] && over >= 0) {
+    Press(Buttons()[static_cast<std::size_t>(over)]);
+    pressed = true;
   }
   if (pressed) {
     // The click was the button's alone: it paints nothing and picks no row.

@@ -129,6 +129,8 @@ class EditorScreen {
   };
   // The buttons the screen shows now, where the mouse finds them (tests click them too).
   std::vector<Button> Buttons() const;
+  // The index in Buttons() of the one under the point, -1 for none.
+  int ButtonAt(int x, int y) const;
   bool LastRunWon() const { return lastRunWon_; }
 
  private:

@@ -8,6 +8,7 @@
 #include "app/editor_run.h"
 #include "app/shell.h"
 #include "editor/editor_screen.h"
+#include "editor/pack_document.h"
 #include "hud/hud.h"
 #include "level/shell_state.h"
 #include "menu/menu.h"
@@ -168,6 +169,45 @@ TEST(EditorTestPlayTest, TheClickThatEndsTheWonPanelAnswersNothingInTheEditor) {
   ASSERT_EQ(wins, 2);
   ASSERT_GE(notNowX, 0);
   EXPECT_EQ(modeAfter, EditorScreen::Mode::kQuestion);
+}
+
+// The question before leaving unsaved changes starts on Save; the mouse going over Don't save
+// moves the choice there, so Enter takes what is lit: the pack is left unsaved.
+TEST(EditorTestPlayTest, TheMouseOverAnAnswerMovesTheChoiceThere) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 400);
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  int step = 0;
+  EditorScreen::Mode after = EditorScreen::Mode::kEditing;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode) return;
+    if (step == 0 && screen->CurrentMode() == EditorScreen::Mode::kEditing) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, kEscape});
+      ++step;
+    } else if (step == 1 && screen->CurrentMode() == EditorScreen::Mode::kQuestion) {
+      for (const auto& button : screen->Buttons()) {
+        if (button.label != "Don't save") continue;
+        shell.Parts().input.SetCursor(static_cast<int>(button.x + button.width / 2),
+                                      static_cast<int>(button.y + button.height / 2));
+        ++step;
+      }
+    } else if (step == 2) {
+      shell.Parts().window.Post({WindowMessage::kKeyDown, kEnter});
+      ++step;
+    } else if (step == 3) {
+      after = screen->CurrentMode();
+      shell.Parts().window.Post({WindowMessage::kClose});
+      ++step;
+    }
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  EXPECT_EQ(step, 4);
+  EXPECT_EQ(after, EditorScreen::Mode::kPackList);
+  EXPECT_TRUE(editor::ListMyPacks("Data/MyPacks").empty()) << "the pack was saved";
 }
 
 }  // namespace
