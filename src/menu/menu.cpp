@@ -170,6 +170,7 @@ int Menu::Init() {
   joyRepeat_ = false;
   leftWasDown_ = false;
   leftHeldFromBefore_ = true;
+  keysDown_.reset();
   fade_ = 0;
   fadingOut_ = false;
   panelX_ = kRestX;

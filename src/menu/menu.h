@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -377,6 +378,7 @@ class Menu : public MenuScreenHost {
   // The left button was held as the menu came up: it was the click of the screen before (the
   // editor's Back, a panel's Main menu), and the menu takes it only once it was let go.
   bool leftHeldFromBefore_ = false;
+  std::bitset<256> keysDown_;  // the keys that went down in the menu and are not up yet
   JoyHeld joyHeld_ = JoyHeld::kNone;
   bool joyRepeat_ = false;
   // The Enter (or confirm button) that is down finished a high-score name: its release only

@@ -77,7 +77,9 @@ class MenuToEditor {
     }
     const Menu& menu = shell.Parts().menu;
     if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400) {
-      for (const int key : {kDown, kDown, kDown, kDown, kDown, kEnter}) {  // past Replays
+      // Up to Play from wherever the cursor is, then down past Replays.
+      for (const int key :
+           {kUp, kUp, kUp, kUp, kUp, kUp, kDown, kDown, kDown, kDown, kDown, kEnter}) {
         keys_.push_back({platform::WindowMessage::kKeyDown, key});
         keys_.push_back({platform::WindowMessage::kKeyUp, key});
       }

@@ -349,6 +349,18 @@ TEST_F(MenuKeysTest, AnEnterPressWhoseReleaseWasLostClicksNothing) {
   EXPECT_NE(menu().CurrentScreen(), Menu::kMainScreen);
 }
 
+// Escape that left the editor comes up in the menu: a key let go of that went down on another
+// screen asks nothing here.
+TEST_F(MenuKeysTest, AKeyThatWentDownElsewhereIsNotTakenAsItComesUp) {
+  Start();
+  menu().OnKeyUp(kEscape);
+  h->Frame();
+  h->Settle();
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
+  Press(kEscape);
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kExitScreen);
+}
+
 // While every row is zero Share has nothing to show: it is grey, the walk passes it by and a
 // click on it opens nothing. A game that earns a row offers it.
 TEST_F(MenuKeysTest, ShareIsOfferedOnlyOnceARowHoldsAScore) {
