@@ -44,8 +44,14 @@ void EditorScreen::TakeMouseAfterRelease() {
   dragButton_ = -1;
 }
 
+void EditorScreen::Modified() {
+  pack_->modified = true;
+  message_.clear();
+}
+
 void EditorScreen::Enter() {
   entered_ = true;
+  message_.clear();  // what was said before the editor was left belongs to then
   TakeMouseAfterRelease();
   bindings_ = LoadBindings();
   LoadResources();
@@ -264,8 +270,8 @@ void EditorScreen::SelectPalette(int index, bool clicked) {
   const int count = static_cast<int>(Palette().size());
   if (index < 0 || index >= count) return;
   paletteIndex_ = index;
-  const std::string hint = PaletteHint(Palette()[static_cast<std::size_t>(index)].brush);
-  if (!hint.empty()) message_ = hint;
+  // The last tool's hint goes with it.
+  message_ = PaletteHint(Palette()[static_cast<std::size_t>(index)].brush);
   if (clicked) {
     // The list stays put under the mouse; a click on its first or last line brings the next
     // few entries into sight.
@@ -401,13 +407,13 @@ void EditorScreen::EditKey(int key) {
     switch (key) {
       case 'Z':
         if (Edited().history.Undo(Level())) {
-          pack_->modified = true;
+          Modified();
           RebuildView();
         }
         return;
       case 'Y':
         if (Edited().history.Redo(Level())) {
-          pack_->modified = true;
+          Modified();
           RebuildView();
         }
         return;
@@ -517,7 +523,7 @@ void EditorScreen::EditKey(int key) {
     case 'N':
       pack_->levels.insert(pack_->levels.begin() + level_ + 1,
                            EditedLevel{NewLevel(Level().world), {}, std::nullopt});
-      pack_->modified = true;
+      Modified();
       SelectLevel(level_ + 1);
       Level().name = "Level " + std::to_string(level_ + 1);
       break;
@@ -548,16 +554,16 @@ void EditorScreen::LevelOrderKey(int key) {
   const std::size_t at = static_cast<std::size_t>(level_);
   if (key == kPageUp && level_ > 0) {
     std::swap(levels[at], levels[at - 1]);
-    pack_->modified = true;
+    Modified();
     SelectLevel(level_ - 1);
   } else if (key == kPageDown && at + 1 < levels.size()) {
     std::swap(levels[at], levels[at + 1]);
-    pack_->modified = true;
+    Modified();
     SelectLevel(level_ + 1);
   } else if (key == 'D') {
     EditedLevel copy{levels[at].level, {}, levels[at].proof};
     levels.insert(levels.begin() + level_ + 1, std::move(copy));
-    pack_->modified = true;
+    Modified();
     SelectLevel(level_ + 1);
   } else if (key == kDelete) {
     if (levels.size() == 1) {

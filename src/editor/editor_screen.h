@@ -163,6 +163,8 @@ class EditorScreen {
   int PackListTop() const { return listRow_ < kPackListLines ? 0 : listRow_ - kPackListLines + 1; }
 
   // Editing.
+  // The pack has changed since it was saved; what the editor said before the change is over.
+  void Modified();
   LevelDocument& Level();
   EditedLevel& Edited();
   // Applies an edit to the current level as one undo step and refreshes the view.
@@ -323,7 +325,7 @@ void EditorScreen::Change(Edit edit) {
   const LevelDocument before = Level();
   if (!edit(Level())) return;
   Edited().history.Record(before, Level());
-  pack_->modified = true;
+  Modified();
   problems_.clear();
   RebuildView();
 }

@@ -2,15 +2,19 @@
 // the ways between the editor, the game and the menu.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/editor_run.h"
 #include "app/shell.h"
 #include "editor/editor_screen.h"
 #include "editor/pack_document.h"
+#include "editor/palette.h"
 #include "hud/hud.h"
 #include "level/shell_state.h"
+#include "level/tile_codes.h"
 #include "menu/menu.h"
 #include "platform/window.h"
 #include "world/recording_context.h"
@@ -21,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using editor::EditorScreen;
+using platform::WindowEvent;
 using platform::WindowMessage;
 using namespace editor_run;
 
@@ -208,6 +213,85 @@ TEST(EditorTestPlayTest, TheMouseOverAnAnswerMovesTheChoiceThere) {
   EXPECT_EQ(step, 4);
   EXPECT_EQ(after, EditorScreen::Mode::kPackList);
   EXPECT_TRUE(editor::ListMyPacks("Data/MyPacks").empty()) << "the pack was saved";
+}
+
+// What the status line says belongs to the moment it was said: a tool's hint goes with the tool,
+// "Saved as" with the next edit, and "were not saved" with leaving the editor.
+TEST(EditorTestPlayTest, AStatusMessageEndsWithTheMomentItWasSaidIn) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 4000);
+  std::deque<WindowEvent> keys;
+  auto key = [&](int k) {
+    keys.push_back({WindowMessage::kKeyDown, k});
+    keys.push_back({WindowMessage::kKeyUp, k});
+  };
+  EditorScreen* screen = nullptr;
+  auto toPalette = [&](int target) {
+    const int count = static_cast<int>(editor::Palette().size());
+    const int steps = ((target - screen->PaletteIndex()) % count + count) % count;
+    for (int i = 0; i < steps; ++i) key(kTab);
+  };
+  MenuToEditor toEditor, backToEditor;
+  bool left = false;
+  int step = 0;
+  std::vector<std::string> said;  // the message at each step's end
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    if (!keys.empty()) {
+      shell.Parts().window.Post(keys.front());
+      keys.pop_front();
+      return;
+    }
+    MenuToEditor& walk = left ? backToEditor : toEditor;
+    if (walk.Step(shell) || shell.State().GameMode != editor::kEditorMode) return;
+    screen = shell.Parts().editor;
+    if (step > 0 && step < 8) said.push_back(screen->Message());
+    switch (step) {
+      case 0:  // a new pack
+        key('N');
+        key(kEnter);
+        break;
+      case 1:
+        toPalette(PaletteIndex(kSpawnChaserFirst));
+        break;
+      case 2:
+        toPalette(PaletteIndex(kTileBlock));
+        break;
+      case 3:
+        keys.push_back({WindowMessage::kKeyDown, kCtrl});
+        key('S');
+        keys.push_back({WindowMessage::kKeyUp, kCtrl});
+        key('Y');  // saved with its problems (no hero, no gem, no exit)
+        break;
+      case 4:
+        key(kSpace);
+        break;
+      case 5:
+        key(kEscape);
+        key('D');  // Don't save
+        break;
+      case 6:
+        key(kEscape);  // to the menu, and back into the editor
+        left = true;
+        break;
+      case 7:
+        shell.Parts().window.Post({WindowMessage::kClose});
+        break;
+      default:
+        return;
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  ASSERT_EQ(said.size(), 7u);
+  EXPECT_EQ(said[1].rfind("Chaser 0 comes back", 0), 0u) << said[1];
+  EXPECT_EQ(said[2], "") << "the chaser's hint outlived the tool";
+  EXPECT_EQ(said[3].rfind("Saved as", 0), 0u) << said[3];
+  EXPECT_EQ(said[4], "") << "\"Saved as\" outlived the save";
+  EXPECT_EQ(said[5].rfind("The changes to", 0), 0u) << said[5];
+  EXPECT_EQ(said[6], "") << "the message outlived the editor";
 }
 
 }  // namespace
