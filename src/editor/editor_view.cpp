@@ -23,6 +23,8 @@ constexpr uint32_t kYellow = 0xFFFFE060;
 constexpr uint32_t kGrey = 0xFFB0B0B0;
 constexpr uint32_t kRed = 0xFFFF6060;
 constexpr uint32_t kPanel = 0xE0182030;
+// The palette and the status lines stand beside the level, not over it: nothing shows through.
+constexpr uint32_t kSideBacking = 0xFF182030;
 constexpr int kViewWidth = EditorScreen::kViewColumns * EditorScreen::kCell;  // 640
 constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    // 560
 constexpr double kSmall = 0.55;  // text scale of the palette and status lines
@@ -319,7 +321,7 @@ void EditorScreen::DrawCursorAndSelection() {
 }
 
 void EditorScreen::DrawPalette() {
-  DrawBox(kViewWidth, 0, 800 - kViewWidth, kViewHeight, kPanel);
+  DrawBox(kViewWidth, 0, 800 - kViewWidth, kViewHeight, kSideBacking);
   const std::vector<PaletteEntry>& palette = Palette();
   const int count = static_cast<int>(palette.size());
   const int first = PaletteFirstShown();
@@ -338,7 +340,7 @@ void EditorScreen::DrawPalette() {
 }
 
 void EditorScreen::DrawStatus() {
-  DrawBox(0, kViewHeight, 800, 600 - kViewHeight, 0xF0101010);
+  DrawBox(0, kViewHeight, 800, 600 - kViewHeight, 0xFF101010);
   const LevelDocument& level = Level();
   const EditedLevel& edited = Edited();
   const std::string proof = Proven(edited) ? "proven"
