@@ -39,28 +39,15 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
   ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
   setup.checkReplay = CheckWithTheGame;
   setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
-  std::deque<WindowEvent> keys;
-  auto key = [&](int k) {
-    keys.push_back({WindowMessage::kKeyDown, k});
-    keys.push_back({WindowMessage::kKeyUp, k});
-  };
+  KeyQueue keys;
   EditorScreen* screen = nullptr;
-  auto toPalette = [&](int target) {
-    const int count = static_cast<int>(editor::Palette().size());
-    const int steps = ((target - screen->PaletteIndex()) % count + count) % count;
-    for (int i = 0; i < steps; ++i) key(kTab);
-  };
   int step = 0;
   int levels = 0, provenAtStart = -1;
   std::vector<bool> provenAfter;
   std::string message;
   setup.afterFrame = [&](Shell& shell) {
     clock.Advance(16);
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
+    if (keys.PostNext(shell)) return;
     screen = shell.Parts().editor;
     if (shell.State().GameMode != editor::kEditorMode ||
         screen->CurrentMode() != EditorScreen::Mode::kEditing) {
@@ -71,23 +58,23 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
       levels = static_cast<int>(pack.levels.size());
       provenAtStart = pack.ProvenCount();
       // Column 12, row 17 of the first level: open air between two floors, above the route.
-      for (int i = screen->CursorRow(); i > 17; --i) key(kUp);
-      for (int i = screen->CursorColumn(); i < 12; ++i) key(kRight);
+      for (int i = screen->CursorRow(); i > 17; --i) keys.Tap(kUp);
+      for (int i = screen->CursorColumn(); i < 12; ++i) keys.Tap(kRight);
     } else if (step == 1) {
-      toPalette(PaletteIndex(kTileConcrete));
+      keys.TabsTo(screen->PaletteIndex(), PaletteIndex(kTileConcrete));
     } else if (step == 2) {
-      key(kSpace);
-      key(kPageDown);
+      keys.Tap(kSpace);
+      keys.Tap(kPageDown);
       // Column 20, row 13 of the second: open air the route never climbs to.
-      for (int i = 17; i > 13; --i) key(kUp);
-      for (int i = 12; i < 20; ++i) key(kRight);
+      for (int i = 17; i > 13; --i) keys.Tap(kUp);
+      for (int i = 12; i < 20; ++i) keys.Tap(kRight);
     } else if (step == 3) {
-      toPalette(PaletteIndex(kGemFirst, Brush::Kind::kGem));
+      keys.TabsTo(screen->PaletteIndex(), PaletteIndex(kGemFirst, Brush::Kind::kGem));
     } else if (step == 4) {
-      key(kSpace);
-      keys.push_back({WindowMessage::kKeyDown, kCtrl});
-      key('S');
-      keys.push_back({WindowMessage::kKeyUp, kCtrl});
+      keys.Tap(kSpace);
+      keys.Push({WindowMessage::kKeyDown, kCtrl});
+      keys.Tap('S');
+      keys.Push({WindowMessage::kKeyUp, kCtrl});
     } else if (step == 5) {
       message = screen->Message();
       for (const editor::EditedLevel& level : pack.levels) {
@@ -128,11 +115,7 @@ TEST(EditorPlayTest, CtrlReleasedDuringTheProofCheckIsNotHeldAfterIt) {
     return CheckWithTheGame(replay);
   };
   setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
-  std::deque<WindowEvent> keys;
-  auto key = [&](int k) {
-    keys.push_back({WindowMessage::kKeyDown, k});
-    keys.push_back({WindowMessage::kKeyUp, k});
-  };
+  KeyQueue keys;
   int step = 0;
   editor::LevelDocument saved;
   editor::LevelDocument after, afterFocus;
@@ -141,11 +124,7 @@ TEST(EditorPlayTest, CtrlReleasedDuringTheProofCheckIsNotHeldAfterIt) {
   setup.afterFrame = [&](Shell& shell) {
     clock.Advance(16);
     window = &shell.Parts().window;
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
+    if (keys.PostNext(shell)) return;
     EditorScreen* screen = shell.Parts().editor;
     if (shell.State().GameMode != editor::kEditorMode ||
         screen->CurrentMode() != EditorScreen::Mode::kEditing) {
@@ -154,26 +133,26 @@ TEST(EditorPlayTest, CtrlReleasedDuringTheProofCheckIsNotHeldAfterIt) {
     const editor::PackDocument& pack = *screen->Pack();
     if (step == 0) {
       // A block in the open air above the first level's route: its proof still wins.
-      for (int i = screen->CursorRow(); i > 17; --i) key(kUp);
-      for (int i = screen->CursorColumn(); i < 12; ++i) key(kRight);
-      key(kSpace);
-      keys.push_back({WindowMessage::kKeyDown, kCtrl});
-      key('S');
+      for (int i = screen->CursorRow(); i > 17; --i) keys.Tap(kUp);
+      for (int i = screen->CursorColumn(); i < 12; ++i) keys.Tap(kRight);
+      keys.Tap(kSpace);
+      keys.Push({WindowMessage::kKeyDown, kCtrl});
+      keys.Tap('S');
     } else if (step == 1) {
       saved = pack.levels[0].level;
       columnSaved = screen->CursorColumn();
-      key(kRight);
+      keys.Tap(kRight);
     } else if (step == 2) {
       after = pack.levels[0].level;
       modifiedAfter = pack.modified;
       columnAfter = screen->CursorColumn();
       // Ctrl held again, and let go of while another window has the focus.
-      keys.push_back({WindowMessage::kKeyDown, kCtrl});
-      keys.push_back({WindowMessage::kActivate});
+      keys.Push({WindowMessage::kKeyDown, kCtrl});
+      keys.Push({WindowMessage::kActivate});
       WindowEvent back{WindowMessage::kActivate};
       back.active = true;
-      keys.push_back(back);
-      key(kRight);
+      keys.Push(back);
+      keys.Tap(kRight);
     } else if (step == 3) {
       afterFocus = pack.levels[0].level;
       columnAfterFocus = screen->CursorColumn();

@@ -111,6 +111,31 @@ inline void WriteDigLevel(const std::filesystem::path& folder) {
   std::fclose(file);
 }
 
+// Window messages a test queues up, posted one a frame as a player's keys would come.
+class KeyQueue {
+ public:
+  void Tap(int key) {
+    events_.push_back({platform::WindowMessage::kKeyDown, key});
+    events_.push_back({platform::WindowMessage::kKeyUp, key});
+  }
+  void Push(const platform::WindowEvent& event) { events_.push_back(event); }
+  // Tab presses from the palette entry `from` on to `to`, round the end if need be.
+  void TabsTo(int from, int to) {
+    const int count = static_cast<int>(editor::Palette().size());
+    for (int i = ((to - from) % count + count) % count; i > 0; --i) Tap(kTab);
+  }
+  // Posts the next message: true when one was waiting, and the frame is the queue's.
+  bool PostNext(Shell& shell) {
+    if (events_.empty()) return false;
+    shell.Parts().window.Post(events_.front());
+    events_.pop_front();
+    return true;
+  }
+
+ private:
+  std::deque<platform::WindowEvent> events_;
+};
+
 inline int PaletteIndex(uint16_t code, editor::Brush::Kind kind = editor::Brush::Kind::kTile) {
   return editor::PaletteIndexOf({kind, code});
 }

@@ -222,58 +222,45 @@ TEST(EditorTestPlayTest, AStatusMessageEndsWithTheMomentItWasSaidIn) {
   platform::ManualClock clock(1);
   ScriptedInputSource devices;
   ApplicationSetup setup = HeadlessRun(clock, devices, 4000);
-  std::deque<WindowEvent> keys;
-  auto key = [&](int k) {
-    keys.push_back({WindowMessage::kKeyDown, k});
-    keys.push_back({WindowMessage::kKeyUp, k});
-  };
+  KeyQueue keys;
   EditorScreen* screen = nullptr;
-  auto toPalette = [&](int target) {
-    const int count = static_cast<int>(editor::Palette().size());
-    const int steps = ((target - screen->PaletteIndex()) % count + count) % count;
-    for (int i = 0; i < steps; ++i) key(kTab);
-  };
   MenuToEditor toEditor, backToEditor;
   bool left = false;
   int step = 0;
   std::vector<std::string> said;  // the message at each step's end
   setup.afterFrame = [&](Shell& shell) {
     clock.Advance(16);
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
+    if (keys.PostNext(shell)) return;
     MenuToEditor& walk = left ? backToEditor : toEditor;
     if (walk.Step(shell) || shell.State().GameMode != editor::kEditorMode) return;
     screen = shell.Parts().editor;
     if (step > 0 && step < 8) said.push_back(screen->Message());
     switch (step) {
       case 0:  // a new pack
-        key('N');
-        key(kEnter);
+        keys.Tap('N');
+        keys.Tap(kEnter);
         break;
       case 1:
-        toPalette(PaletteIndex(kSpawnChaserFirst));
+        keys.TabsTo(screen->PaletteIndex(), PaletteIndex(kSpawnChaserFirst));
         break;
       case 2:
-        toPalette(PaletteIndex(kTileBlock));
+        keys.TabsTo(screen->PaletteIndex(), PaletteIndex(kTileBlock));
         break;
       case 3:
-        keys.push_back({WindowMessage::kKeyDown, kCtrl});
-        key('S');
-        keys.push_back({WindowMessage::kKeyUp, kCtrl});
-        key('Y');  // saved with its problems (no hero, no gem, no exit)
+        keys.Push({WindowMessage::kKeyDown, kCtrl});
+        keys.Tap('S');
+        keys.Push({WindowMessage::kKeyUp, kCtrl});
+        keys.Tap('Y');  // saved with its problems (no hero, no gem, no exit)
         break;
       case 4:
-        key(kSpace);
+        keys.Tap(kSpace);
         break;
       case 5:
-        key(kEscape);
-        key('D');  // Don't save
+        keys.Tap(kEscape);
+        keys.Tap('D');  // Don't save
         break;
       case 6:
-        key(kEscape);  // to the menu, and back into the editor
+        keys.Tap(kEscape);  // to the menu, and back into the editor
         left = true;
         break;
       case 7:
