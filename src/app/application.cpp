@@ -78,13 +78,7 @@ Watched WatchReplay(const std::filesystem::path& file, const char* what, const s
   // The waiting window still takes its messages, so the desktop never finds it hung; what the
   // player does meanwhile is meant for the other window.
   const int status = platform::RunSelf(
-      args,
-      [&window] {
-        platform::WindowEvent event;
-        while (window.Poll(event)) {
-        }
-      },
-      error);
+      args, [&window] { window.DropMessages(); }, error);
   if (status < 0) log.Write("%s: %s\n", what, error.c_str());
   if (status > 0 && status != kReplayToMenu) {
     log.Write("%s: the replay was not shown (status %d)\n", what, status);
@@ -98,12 +92,7 @@ int CheckReplayFile(const std::string& file, platform::Window& window, platform:
   std::string error;
   const int status = platform::RunSelf(
       {"--replay", file, "--check", "--headless", "--append-log"},
-      [&window] {
-        platform::WindowEvent event;
-        while (window.Poll(event)) {
-        }
-      },
-      error);
+      [&window] { window.DropMessages(); }, error);
   if (status < 0) log.Write("Proof check: %s\n", error.c_str());
   return status;
 }

@@ -173,11 +173,24 @@ bool Shell::TakeMessage(platform::WindowEvent& event, bool wait) {
   return wait ? parts_.window.Wait(event) : parts_.window.Poll(event);
 }
 
+void Shell::ForgetHeldKeys() {
+  parts_.menu.ForgetHeldKeys();
+  if (parts_.editor != nullptr) parts_.editor->ForgetHeldKeys();
+}
+
+void Shell::ForgetKeysAfterDrops() {
+  if (parts_.window.MessagesDropped() == dropsSeen_) return;
+  dropsSeen_ = parts_.window.MessagesDropped();
+  ForgetHeldKeys();
+}
+
 void Shell::WindowProc(const platform::WindowEvent& event) {
   using platform::WindowMessage;
+  ForgetKeysAfterDrops();
   switch (event.message) {
     case WindowMessage::kActivate:
       if (!event.active) {
+        ForgetHeldKeys();
         parts_.sound.PauseMusic();
       } else if (parts_.sound.HasMusic()) {
         if (state_.GameMode == 0) {
@@ -368,6 +381,7 @@ void Shell::Frame() {
   Progress& progress = parts_.progress;
 
   if (options_.feed != nullptr) options_.feed->BeginFrame();
+  ForgetKeysAfterDrops();
   // The window knows whether the game is in full screen: the settings only chose how it opened,
   // and Alt+Enter may have switched it since.
   if (state_.DepthToggleRequested && parts_.window.IsFullScreen() && state_.GameMode == 0) {
@@ -417,11 +431,6 @@ void Shell::Frame() {
         options_.levelEntry.reset();
       }
     }
-    // A level being test-played never runs out of lives.
-    if (TestPlaying() && state_.Lives < kStartingLives) {
-      parts_.editor->NoteLifeLost();
-      state_.Lives = kStartingLives;
-    }
     state_.AttemptAvailable = options_.attempts.available && options_.attempts.available();
 
     parts_.levelMap.Update();
@@ -439,6 +448,12 @@ void Shell::Frame() {
     FinishLevel();
     if (state_.RestartState == 2) {
       state_.RestartState = 0;
+      // A level being test-played never runs out of lives: the one lost goes from the panel as
+      // in a game, with the hero's death, and comes back as the level starts again.
+      if (TestPlaying() && state_.Lives < kStartingLives) {
+        parts_.editor->NoteLivesLost(kStartingLives - state_.Lives);
+        state_.Lives = kStartingLives;
+      }
       FillGrids();
       RestartObjects();
     }

@@ -183,6 +183,11 @@ class Shell {
   void AttemptRequests();
   // The next message from the window, or from the feed when a run is recorded or replayed.
   bool TakeMessage(platform::WindowEvent& event, bool wait);
+  // Keys held in the editor and the menu are let go of without their releases acting: the
+  // releases may have gone to another window or been dropped with a wait's messages.
+  void ForgetHeldKeys();
+  // Forgets them once the window has dropped messages since the last look.
+  void ForgetKeysAfterDrops();
 
   ShellState& state_;
   LevelGrids& grids_;
@@ -196,6 +201,7 @@ class Shell {
   bool savedInPause_ = false;  // the attempt saved last was saved while the game was paused
   enum class PendingWatch { kNone, kSolution, kAttempt };
   PendingWatch pendingWatch_ = PendingWatch::kNone;
+  unsigned dropsSeen_ = 0;  // the window's MessagesDropped when last looked at
 };
 
 }  // namespace vantrel

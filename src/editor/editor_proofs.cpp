@@ -54,7 +54,7 @@ void EditorScreen::KeepProof() {
     error = "played back, it does not win the level";
   } else if (!proof.empty()) {
     Edited().proof = Proof{proof, LevelHash(Level())};
-    pack_->modified = true;
+    Modified();
     message_ = "Kept as the level's proof. Save the pack to keep it for good.";
     parts_.log.Write("Editor: level %d of %s is proven\n", level_ + 1, pack_->fileStem.c_str());
     return;

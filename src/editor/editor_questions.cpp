@@ -211,7 +211,7 @@ void EditorScreen::Answer(bool yes) {
     }
     case Question::kDeleteLevel:
       pack_->levels.erase(pack_->levels.begin() + level_);
-      pack_->modified = true;
+      Modified();
       SelectLevel(std::min(level_, static_cast<int>(pack_->levels.size()) - 1));
       break;
     case Question::kSaveWithProblems:

@@ -39,8 +39,20 @@ void EditorScreen::OpenAtStart(const fs::path& file, int level) {
   openAtLevel_ = level;
 }
 
+void EditorScreen::TakeMouseAfterRelease() {
+  for (bool& down : buttonsWereDown_) down = true;
+  dragButton_ = -1;
+}
+
+void EditorScreen::Modified() {
+  pack_->modified = true;
+  message_.clear();
+}
+
 void EditorScreen::Enter() {
   entered_ = true;
+  message_.clear();  // what was said before the editor was left belongs to then
+  TakeMouseAfterRelease();
   bindings_ = LoadBindings();
   LoadResources();
   RefreshPackList();
@@ -258,8 +270,8 @@ void EditorScreen::SelectPalette(int index, bool clicked) {
   const int count = static_cast<int>(Palette().size());
   if (index < 0 || index >= count) return;
   paletteIndex_ = index;
-  const std::string hint = PaletteHint(Palette()[static_cast<std::size_t>(index)].brush);
-  if (!hint.empty()) message_ = hint;
+  // The last tool's hint goes with it.
+  message_ = PaletteHint(Palette()[static_cast<std::size_t>(index)].brush);
   if (clicked) {
     // The list stays put under the mouse; a click on its first or last line brings the next
     // few entries into sight.
@@ -357,6 +369,7 @@ void EditorScreen::StartTestPlay() {
   }
   ReleaseView();
   parts_.progress.PlayAlone(SourceFromDocument(Level()).record);
+  parts_.hud.ShowLevelNumber(level_ + 1);
   testPlaying_ = true;
   livesLost_ = 0;
   parts_.state.PackAdvanced = false;
@@ -372,6 +385,7 @@ void EditorScreen::EndTestPlay(bool won) {
   testPlaying_ = false;
   lastRunWon_ = won;
   parts_.progress.StopPlayingAlone();
+  parts_.hud.ShowLevelNumber(0);
   parts_.hud.Release();
   parts_.levelMap.Release();
   parts_.world.Release();
@@ -381,6 +395,7 @@ void EditorScreen::EndTestPlay(bool won) {
   parts_.state.GameMode = kEditorMode;
   parts_.renderer.SetBrightness(100);
   viewLoaded_ = false;
+  TakeMouseAfterRelease();
   message_ = won ? "Won! The level can be beaten." : "Back from test-play.";
   RebuildView();
   if (won) OfferProof();
@@ -392,13 +407,13 @@ void EditorScreen::EditKey(int key) {
     switch (key) {
       case 'Z':
         if (Edited().history.Undo(Level())) {
-          pack_->modified = true;
+          Modified();
           RebuildView();
         }
         return;
       case 'Y':
         if (Edited().history.Redo(Level())) {
-          pack_->modified = true;
+          Modified();
           RebuildView();
         }
         return;
@@ -508,7 +523,7 @@ void EditorScreen::EditKey(int key) {
     case 'N':
       pack_->levels.insert(pack_->levels.begin() + level_ + 1,
                            EditedLevel{NewLevel(Level().world), {}, std::nullopt});
-      pack_->modified = true;
+      Modified();
       SelectLevel(level_ + 1);
       Level().name = "Level " + std::to_string(level_ + 1);
       break;
@@ -539,16 +554,16 @@ void EditorScreen::LevelOrderKey(int key) {
   const std::size_t at = static_cast<std::size_t>(level_);
   if (key == kPageUp && level_ > 0) {
     std::swap(levels[at], levels[at - 1]);
-    pack_->modified = true;
+    Modified();
     SelectLevel(level_ - 1);
   } else if (key == kPageDown && at + 1 < levels.size()) {
     std::swap(levels[at], levels[at + 1]);
-    pack_->modified = true;
+    Modified();
     SelectLevel(level_ + 1);
   } else if (key == 'D') {
     EditedLevel copy{levels[at].level, {}, levels[at].proof};
     levels.insert(levels.begin() + level_ + 1, std::move(copy));
-    pack_->modified = true;
+    Modified();
     SelectLevel(level_ + 1);
   } else if (key == kDelete) {
     if (levels.size() == 1) {
@@ -667,16 +682,17 @@ void EditorScreen::HandleMouse() {
   const int y = input.CursorY();
   bool down[3];
   for (int b = 0; b < 3; ++b) down[b] = IsDown(mouse.buttons[static_cast<std::size_t>(b)]);
+  const int over = ButtonAt(x, y);
+  // The mouse going onto a button moves the choice there, as in the game's menus; in the pack
+  // list the button the keys lit is let go of (Enter there still opens the chosen row).
+  if (over >= 0 && (x != lastMouseX_ || y != lastMouseY_)) {
+    if (mode_ == Mode::kQuestion) questionChoice_ = over;
+    if (mode_ == Mode::kPackList) litButton_ = -1;
+  }
   bool pressed = false;
-  if (down[0] && !buttonsWereDown_[0]) {
-    for (const Button& button : Buttons()) {
-      if (x >= button.x && x < button.x + button.width && y >= button.y &&
-          y < button.y + button.height) {
-        Press(button);
-        pressed = true;
-        break;
-      }
-    }
+  if (down[0] && !buttonsWereDown_[0] && over >= 0) {
+    Press(Buttons()[static_cast<std::size_t>(over)]);
+    pressed = true;
   }
   if (pressed) {
     // The click was the button's alone: it paints nothing and picks no row.

@@ -76,6 +76,11 @@ class EditorScreen {
   void OnKeyDown(int key);
   void OnKeyUp(int key);
   void OnText(char16_t character);
+  // Ctrl and Shift are taken as let go of: their releases may never reach this window.
+  void ForgetHeldKeys() {
+    ctrl_ = false;
+    shift_ = false;
+  }
 
   // The window is being closed (its close button, the window manager): true when it may close
   // now. With unsaved changes the editor asks first (Save / Don't save / Cancel) and returns
@@ -89,9 +94,9 @@ class EditorScreen {
   // so far, as a replay's text (empty when none), and the game's fast replay checker.
   void SetTestPlayRun(std::function<std::string()> run) { testPlayRun_ = std::move(run); }
   void SetReplayChecker(ReplayChecker check) { checker_ = std::move(check); }
-  // Called by the shell in a frame of test-play in which the hero lost a life (which the
-  // test-play gives straight back).
-  void NoteLifeLost() { ++livesLost_; }
+  // Called by the shell as a test-played level starts again after the hero lost `count` lives,
+  // which the test-play gives back.
+  void NoteLivesLost(int count) { livesLost_ += count; }
 
   // True from the test-play key until the run ends.
   bool TestPlaying() const { return testPlaying_; }
@@ -124,6 +129,8 @@ class EditorScreen {
   };
   // The buttons the screen shows now, where the mouse finds them (tests click them too).
   std::vector<Button> Buttons() const;
+  // The index in Buttons() of the one under the point, -1 for none.
+  int ButtonAt(int x, int y) const;
   bool LastRunWon() const { return lastRunWon_; }
 
  private:
@@ -156,6 +163,8 @@ class EditorScreen {
   int PackListTop() const { return listRow_ < kPackListLines ? 0 : listRow_ - kPackListLines + 1; }
 
   // Editing.
+  // The pack has changed since it was saved; what the editor said before the change is over.
+  void Modified();
   LevelDocument& Level();
   EditedLevel& Edited();
   // Applies an edit to the current level as one undo step and refreshes the view.
@@ -216,6 +225,9 @@ class EditorScreen {
   void ReleaseView();
 
   // Mouse and controller.
+  // A button held as the screen comes up was the click of the screen before (the menu's, the
+  // won panel's): the editor takes the mouse's buttons once they were let go.
+  void TakeMouseAfterRelease();
   void HandleMouse();
   // The stick moves the cursor (repeating while held); dig left places (or confirms), dig right
   // erases, use-item steps the palette on, Escape goes back, as the keys do.
@@ -317,7 +329,7 @@ void EditorScreen::Change(Edit edit) {
   const LevelDocument before = Level();
   if (!edit(Level())) return;
   Edited().history.Record(before, Level());
-  pack_->modified = true;
+  Modified();
   problems_.clear();
   RebuildView();
 }

@@ -23,6 +23,8 @@ constexpr uint32_t kYellow = 0xFFFFE060;
 constexpr uint32_t kGrey = 0xFFB0B0B0;
 constexpr uint32_t kRed = 0xFFFF6060;
 constexpr uint32_t kPanel = 0xE0182030;
+// The palette and the status lines stand beside the level, not over it: nothing shows through.
+constexpr uint32_t kSideBacking = 0xFF182030;
 constexpr int kViewWidth = EditorScreen::kViewColumns * EditorScreen::kCell;  // 640
 constexpr int kViewHeight = EditorScreen::kViewRows * EditorScreen::kCell;    // 560
 constexpr double kSmall = 0.55;  // text scale of the palette and status lines
@@ -127,18 +129,29 @@ std::vector<EditorScreen::Button> EditorScreen::Buttons() const {
   return buttons;
 }
 
+int EditorScreen::ButtonAt(int x, int y) const {
+  const std::vector<Button> buttons = Buttons();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Button& b = buttons[i];
+    if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void EditorScreen::DrawButtons() {
   const std::vector<Button> buttons = Buttons();
-  const bool mouse = parts_.input.HasMouse();
-  const int mx = parts_.input.CursorX();
-  const int my = parts_.input.CursorY();
+  const int over =
+      parts_.input.HasMouse() ? ButtonAt(parts_.input.CursorX(), parts_.input.CursorY()) : -1;
   const double scale = mode_ == Mode::kEditing ? 0.4 : 0.5;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Button& b = buttons[i];
-    const bool over = mouse && mx >= b.x && mx < b.x + b.width && my >= b.y && my < b.y + b.height;
-    // The answer Enter would take is lit, as is the button under the mouse.
-    const bool lit = over || (mode_ == Mode::kQuestion && static_cast<int>(i) == questionChoice_) ||
-                     (mode_ == Mode::kPackList && static_cast<int>(i) == litButton_);
+    // One button is lit: the choice Enter would take, which the mouse moves onto the button it
+    // goes over; with no choice to make, the button under the mouse.
+    const int index = static_cast<int>(i);
+    const bool lit = mode_ == Mode::kQuestion ? index == questionChoice_
+                     : mode_ == Mode::kPackList
+                         ? index == litButton_ || (litButton_ < 0 && index == over)
+                         : index == over;
     DrawBox(b.x, b.y, b.width, b.height, lit ? 0xFFE0C060 : 0xFF506080);
     DrawBox(b.x + 2, b.y + 2, b.width - 4, b.height - 4, lit ? 0xFF705818 : 0xFF243048);
     DrawLabel(b.label, b.x + b.width / 2, b.y + b.height / 2, scale, lit ? kYellow : kWhite, true);
@@ -334,7 +347,7 @@ void EditorScreen::DrawCursorAndSelection() {
 }
 
 void EditorScreen::DrawPalette() {
-  DrawBox(kViewWidth, 0, 800 - kViewWidth, kViewHeight, kPanel);
+  DrawBox(kViewWidth, 0, 800 - kViewWidth, kViewHeight, kSideBacking);
   const std::vector<PaletteEntry>& palette = Palette();
   const int count = static_cast<int>(palette.size());
   const int first = PaletteFirstShown();
@@ -353,7 +366,7 @@ void EditorScreen::DrawPalette() {
 }
 
 void EditorScreen::DrawStatus() {
-  DrawBox(0, kViewHeight, 800, 600 - kViewHeight, 0xF0101010);
+  DrawBox(0, kViewHeight, 800, 600 - kViewHeight, 0xFF101010);
   const LevelDocument& level = Level();
   const EditedLevel& edited = Edited();
   const std::string proof = Proven(edited) ? "proven"

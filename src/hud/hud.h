@@ -59,6 +59,11 @@ class Hud : public GameObject {
   // Before a pack change and on the way back to the menu: gives back everything Init loaded.
   virtual void Release();
 
+  // The level's number on the status panel: its place in its pack unless set here. The editor's
+  // test-play plays a level alone and shows its number in the pack being edited; 0 goes back.
+  void ShowLevelNumber(int number) { levelNumber_ = number; }
+  int LevelNumberShown() const;
+
   // What tests and the shell look at.
   const Panel& EscapePanel() const { return escape_; }
   const Panel& HelpPanel() const { return help_; }
@@ -231,6 +236,7 @@ class Hud : public GameObject {
   double gemPulse_ = 1;  // the gem count's scale, 1..2
   // The four counters roll from their old values, also across levels.
   RollingTextState levelRoll_, gemsRoll_, scoreRoll_, livesRoll_;
+  int levelNumber_ = 0;  // ShowLevelNumber's; 0 for none
 };
 
 }  // namespace vantrel

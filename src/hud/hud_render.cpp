@@ -54,6 +54,10 @@ void Hud::Render() {
   renderer.SetBrightness(100);
 }
 
+int Hud::LevelNumberShown() const {
+  return levelNumber_ > 0 ? levelNumber_ : context_.shell.CurrentLevelIndex + 1;
+}
+
 void Hud::DrawStatusPanel() {
   Renderer& renderer = context_.renderer;
   const ShellState& shell = context_.shell;
@@ -63,7 +67,7 @@ void Hud::DrawStatusPanel() {
       renderer.DrawSprite(statusCells_[k], kCellStep * k, kStatusPanelTop);
   }
   char text[16];
-  std::snprintf(text, sizeof text, "%d", shell.CurrentLevelIndex + 1);
+  std::snprintf(text, sizeof text, "%d", LevelNumberShown());
   numberFont_.DrawRollingText(std::string_view(text), 80, 570, levelRoll_, 1, 0, 1, kWhite);
   StepGemPulse();
   std::snprintf(text, sizeof text, "%d", game.GemsLeft);

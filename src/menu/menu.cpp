@@ -169,6 +169,8 @@ int Menu::Init() {
   joyHeld_ = JoyHeld::kNone;
   joyRepeat_ = false;
   leftWasDown_ = false;
+  leftHeldFromBefore_ = true;
+  keysDown_.reset();
   fade_ = 0;
   fadingOut_ = false;
   panelX_ = kRestX;
@@ -441,6 +443,8 @@ void Menu::HandleMouse() {
   if (!input.HasMouse()) return;
   input.ReadMouse(kMouseScale);
   const bool down = IsDown(input.MouseState().buttons[0]);
+  if (leftHeldFromBefore_ && down) return;
+  leftHeldFromBefore_ = false;
   if (inputEnabled_) {
     if (down && !leftWasDown_) {
       navigationMode_ = false;

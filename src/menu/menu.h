@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -157,6 +158,9 @@ class Menu : public MenuScreenHost {
   // Windows virtual-key codes from the window; nothing while input is off or the menu reloads.
   virtual void OnKeyDown(int key, int count);
   virtual void OnKeyUp(int key);
+  // Key releases may have been missed (a wait dropped the window's messages, the focus left):
+  // what Enter pressed is let go of without its click, and no release still to come acts.
+  void ForgetHeldKeys();
   // One character the keyboard layout typed: it goes into the name being typed, if any. The same
   // key also arrives by OnKeyDown, where it types nothing.
   virtual void OnText(char16_t character);
@@ -371,6 +375,10 @@ class Menu : public MenuScreenHost {
   bool inputEnabled_ = true;
   bool navigationMode_ = false;
   bool leftWasDown_ = false;
+  // The left button was held as the menu came up: it was the click of the screen before (the
+  // editor's Back, a panel's Main menu), and the menu takes it only once it was let go.
+  bool leftHeldFromBefore_ = false;
+  std::bitset<256> keysDown_;  // the keys that went down in the menu and are not up yet
   JoyHeld joyHeld_ = JoyHeld::kNone;
   bool joyRepeat_ = false;
   // The Enter (or confirm button) that is down finished a high-score name: its release only

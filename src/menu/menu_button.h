@@ -38,6 +38,8 @@ class MenuButton {
   bool Press(int x, int y);
   // The click: true when it was pressed and the release is on it. Clears pressed.
   bool Release(int x, int y);
+  // Let go of without a click: the release went elsewhere.
+  void CancelPress() { pressed_ = false; }
   // The middle of the hit rectangle, where keyboard navigation puts the cursor.
   void Centre(int& x, int& y) const;
   // Back to the start position, transparent (it fades in again), enabled and active.

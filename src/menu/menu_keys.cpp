@@ -31,13 +31,27 @@ using platform::vk::kUp;
 
 void Menu::OnKeyDown(int key, int) {
   if (devices_ == nullptr || !built_ || !inputEnabled_ || state_.MenuReloadPending) return;
+  if (key >= 0 && key < static_cast<int>(keysDown_.size())) keysDown_.set(key);
   navigationMode_ = true;
   KeyDownOnScreen(key);
 }
 
 void Menu::OnKeyUp(int key) {
   if (devices_ == nullptr || !built_ || !inputEnabled_ || state_.MenuReloadPending) return;
+  // Only a key that went down here: Escape let go of after it left the editor is not a second
+  // Escape on the main menu.
+  if (key < 0 || key >= static_cast<int>(keysDown_.size()) || !keysDown_.test(key)) return;
+  keysDown_.reset(key);
   KeyUpOnScreen(key);
+}
+
+void Menu::ForgetHeldKeys() {
+  keysDown_.reset();
+  for (auto& button : buttons_) {
+    if (button) button->CancelPress();
+  }
+  if (players_) players_->ForgetHeldKeys();
+  if (replays_) replays_->ForgetHeldKeys();
 }
 
 void Menu::PressAtCursor() {

@@ -42,6 +42,8 @@ class PlayersScreen {
   // walk the buttons.
   void OnKeyDown(int key);
   void OnKeyUp(int key);
+  // The confirm held is let go of without acting (see Menu::ForgetHeldKeys).
+  void ForgetHeldKeys() { confirmDownIn_.reset(); }
   // A character the keyboard layout typed: it goes into the new name while one is typed.
   void OnText(char16_t character);
   void JoyConfirmDown();

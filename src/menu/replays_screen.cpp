@@ -231,6 +231,13 @@ void ReplaysScreen::OnKeyDown(int key) {
   }
 }
 
+void ReplaysScreen::ForgetHeldKeys() {
+  enterDown_ = false;
+  for (MenuButton* button : {up_.get(), back_.get(), down_.get()}) {
+    if (button != nullptr) button->CancelPress();
+  }
+}
+
 void ReplaysScreen::OnKeyUp(int key) {
   if (!back_) return;
   if (key == kEscape) {

@@ -43,6 +43,8 @@ class ReplaysScreen {
   // Right walk the buttons; Enter plays the chosen row or presses the button; Escape goes back.
   void OnKeyDown(int key);
   void OnKeyUp(int key);
+  // Enter's press is let go of without its click (see Menu::ForgetHeldKeys).
+  void ForgetHeldKeys();
   // The controller: the stick as the arrows, its confirm buttons as Enter, its back as Escape.
   void JoyConfirmDown() { OnKeyDown(kEnterKey); }
   void JoyConfirmUp() { OnKeyUp(kEnterKey); }

@@ -136,6 +136,13 @@ void Window::Post(const WindowEvent& event) {
   posted_.push_back(event);
 }
 
+void Window::DropMessages() {
+  WindowEvent dropped;
+  while (Poll(dropped)) {
+  }
+  ++drops_;
+}
+
 bool Window::Poll(WindowEvent& out) {
   return Next(out, false);
 }

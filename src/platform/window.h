@@ -86,6 +86,12 @@ class Window {
   void PostQuit();
   // Queues a message as if the window system had sent it (headless runs end with a close).
   void Post(const WindowEvent& event);
+  // Takes every waiting message and throws it away: a wait in which the player's keys and clicks
+  // are meant for another window (a replay shown, a proof checked) still answers the desktop.
+  // Key releases go with them, so whoever tracks held keys asks MessagesDropped.
+  void DropMessages();
+  // How many times messages were dropped so far.
+  unsigned MessagesDropped() const { return drops_; }
 
   bool IsFullScreen() const { return fullScreen_; }
   void SetFullScreen(bool on);
@@ -104,6 +110,7 @@ class Window {
   int logicalWidth_ = 800;
   int logicalHeight_ = 600;
   std::deque<WindowEvent> posted_;
+  unsigned drops_ = 0;
 };
 
 // The characters of a piece of typed text (UTF-8, as the window system hands it over) that a name

@@ -35,33 +35,6 @@ using platform::WindowEvent;
 using platform::WindowMessage;
 using namespace editor_run;
 
-// Walks from the main menu to its Editor button with the arrow keys, one message a frame, as a
-// player would. Call it first in each frame: true while the frame is its own.
-class MenuToEditor {
- public:
-  bool Step(Shell& shell) {
-    if (!keys_.empty()) {
-      shell.Parts().window.Post(keys_.front());
-      keys_.pop_front();
-      return true;
-    }
-    if (queued_) return false;
-    const Menu& menu = shell.Parts().menu;
-    if (shell.State().GameMode == 0 && menu.Built() && menu.Fade() >= 100 && menu.PanelX() == 400) {
-      for (const int key : {kDown, kDown, kDown, kDown, kDown, kEnter}) {  // past Replays
-        keys_.push_back({WindowMessage::kKeyDown, key});
-        keys_.push_back({WindowMessage::kKeyUp, key});
-      }
-      queued_ = true;
-    }
-    return true;
-  }
-
- private:
-  std::deque<WindowEvent> keys_;
-  bool queued_ = false;
-};
-
 // The won test-play is kept as the level's proof, saved beside the pack, and plays back to a
 // win as a replay of the saved pack.
 TEST(EditorPlayTest, KeysMakeALevelThatIsWonProvenSavedAndFoundInThePlayMenu) {

@@ -39,28 +39,15 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
   ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
   setup.checkReplay = CheckWithTheGame;
   setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
-  std::deque<WindowEvent> keys;
-  auto key = [&](int k) {
-    keys.push_back({WindowMessage::kKeyDown, k});
-    keys.push_back({WindowMessage::kKeyUp, k});
-  };
+  KeyQueue keys;
   EditorScreen* screen = nullptr;
-  auto toPalette = [&](int target) {
-    const int count = static_cast<int>(editor::Palette().size());
-    const int steps = ((target - screen->PaletteIndex()) % count + count) % count;
-    for (int i = 0; i < steps; ++i) key(kTab);
-  };
   int step = 0;
   int levels = 0, provenAtStart = -1;
   std::vector<bool> provenAfter;
   std::string message;
   setup.afterFrame = [&](Shell& shell) {
     clock.Advance(16);
-    if (!keys.empty()) {
-      shell.Parts().window.Post(keys.front());
-      keys.pop_front();
-      return;
-    }
+    if (keys.PostNext(shell)) return;
     screen = shell.Parts().editor;
     if (shell.State().GameMode != editor::kEditorMode ||
         screen->CurrentMode() != EditorScreen::Mode::kEditing) {
@@ -71,23 +58,23 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
       levels = static_cast<int>(pack.levels.size());
       provenAtStart = pack.ProvenCount();
       // Column 12, row 17 of the first level: open air between two floors, above the route.
-      for (int i = screen->CursorRow(); i > 17; --i) key(kUp);
-      for (int i = screen->CursorColumn(); i < 12; ++i) key(kRight);
+      for (int i = screen->CursorRow(); i > 17; --i) keys.Tap(kUp);
+      for (int i = screen->CursorColumn(); i < 12; ++i) keys.Tap(kRight);
     } else if (step == 1) {
-      toPalette(PaletteIndex(kTileConcrete));
+      keys.TabsTo(screen->PaletteIndex(), PaletteIndex(kTileConcrete));
     } else if (step == 2) {
-      key(kSpace);
-      key(kPageDown);
+      keys.Tap(kSpace);
+      keys.Tap(kPageDown);
       // Column 20, row 13 of the second: open air the route never climbs to.
-      for (int i = 17; i > 13; --i) key(kUp);
-      for (int i = 12; i < 20; ++i) key(kRight);
+      for (int i = 17; i > 13; --i) keys.Tap(kUp);
+      for (int i = 12; i < 20; ++i) keys.Tap(kRight);
     } else if (step == 3) {
-      toPalette(PaletteIndex(kGemFirst, Brush::Kind::kGem));
+      keys.TabsTo(screen->PaletteIndex(), PaletteIndex(kGemFirst, Brush::Kind::kGem));
     } else if (step == 4) {
-      key(kSpace);
-      keys.push_back({WindowMessage::kKeyDown, kCtrl});
-      key('S');
-      keys.push_back({WindowMessage::kKeyUp, kCtrl});
+      keys.Tap(kSpace);
+      keys.Push({WindowMessage::kKeyDown, kCtrl});
+      keys.Tap('S');
+      keys.Push({WindowMessage::kKeyUp, kCtrl});
     } else if (step == 5) {
       message = screen->Message();
       for (const editor::EditedLevel& level : pack.levels) {
@@ -109,24 +96,82 @@ TEST(EditorPlayTest, ProofsAreCheckedAgainWhenTheEditedPackIsSaved) {
   EXPECT_EQ(listed[0].proven, levels - 1);
 }
 
-// A level written as text: the hero on a floor of blocks, a gem, then the exit.
-void WriteDigLevel(const fs::path& folder) {
-  fs::create_directories(folder);
-  std::string text = "name: Dig and die\nworld: 0\n\ntiles:\n";
-  for (int row = 0; row < 27; ++row) text += std::string(40, '.') + "\n";
-  text += "..P......E" + std::string(30, '.') + "\n";
-  text += std::string(40, '=') + "\n" + std::string(40, 'X') + "\n\ngems:\n";
-  for (int row = 0; row < 30; ++row) {
-    text += (row == 27 ? "......1" + std::string(33, '.') : std::string(40, '.')) + "\n";
-  }
-  std::FILE* file = std::fopen((folder / "01.lvl").c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fputs(text.c_str(), file);
-  std::fclose(file);
+// Ctrl held for Ctrl+S is let go of while the proofs are checked: the check's wait drops the
+// window's messages, the release with them. The Right pressed next moves the cursor; it must
+// not shift the level, which the next Ctrl+S would save. Nor after a release lost while
+// another window had the focus.
+TEST(EditorPlayTest, CtrlReleasedDuringTheProofCheckIsNotHeldAfterIt) {
+  testing::ProgramFolderCopy folder;
+  platform::ManualClock clock(1);
+  ScriptedInputSource devices;
+  ApplicationSetup setup = HeadlessRun(clock, devices, 3000);
+  platform::Window* window = nullptr;
+  int checks = 0;
+  setup.checkReplay = [&](const std::string& replay) {
+    // As the game's own checker waits: the player lets go of Ctrl meanwhile.
+    ++checks;
+    window->Post({WindowMessage::kKeyUp, kCtrl});
+    window->DropMessages();
+    return CheckWithTheGame(replay);
+  };
+  setup.commandLine.edit = (fs::current_path() / "packs/standard/00_first_steps.lpk").string();
+  KeyQueue keys;
+  int step = 0;
+  editor::LevelDocument saved;
+  editor::LevelDocument after, afterFocus;
+  bool modifiedAfter = true;
+  int columnSaved = -1, columnAfter = -1, columnAfterFocus = -1;
+  setup.afterFrame = [&](Shell& shell) {
+    clock.Advance(16);
+    window = &shell.Parts().window;
+    if (keys.PostNext(shell)) return;
+    EditorScreen* screen = shell.Parts().editor;
+    if (shell.State().GameMode != editor::kEditorMode ||
+        screen->CurrentMode() != EditorScreen::Mode::kEditing) {
+      return;
+    }
+    const editor::PackDocument& pack = *screen->Pack();
+    if (step == 0) {
+      // A block in the open air above the first level's route: its proof still wins.
+      for (int i = screen->CursorRow(); i > 17; --i) keys.Tap(kUp);
+      for (int i = screen->CursorColumn(); i < 12; ++i) keys.Tap(kRight);
+      keys.Tap(kSpace);
+      keys.Push({WindowMessage::kKeyDown, kCtrl});
+      keys.Tap('S');
+    } else if (step == 1) {
+      saved = pack.levels[0].level;
+      columnSaved = screen->CursorColumn();
+      keys.Tap(kRight);
+    } else if (step == 2) {
+      after = pack.levels[0].level;
+      modifiedAfter = pack.modified;
+      columnAfter = screen->CursorColumn();
+      // Ctrl held again, and let go of while another window has the focus.
+      keys.Push({WindowMessage::kKeyDown, kCtrl});
+      keys.Push({WindowMessage::kActivate});
+      WindowEvent back{WindowMessage::kActivate};
+      back.active = true;
+      keys.Push(back);
+      keys.Tap(kRight);
+    } else if (step == 3) {
+      afterFocus = pack.levels[0].level;
+      columnAfterFocus = screen->CursorColumn();
+      shell.Parts().window.Post({WindowMessage::kClose});
+    }
+    ++step;
+  };
+  ASSERT_EQ(RunApplication(setup), 0);
+  ASSERT_GT(checks, 0) << "the save checked no proof";
+  EXPECT_TRUE(after == saved) << "the level was shifted";
+  EXPECT_FALSE(modifiedAfter);
+  EXPECT_EQ(columnAfter, columnSaved + 1);
+  EXPECT_TRUE(afterFocus == saved) << "the level was shifted after the focus came back";
+  EXPECT_EQ(columnAfterFocus, columnSaved + 2);
 }
 
-// The hero digs beside his feet, walks into the hole and is buried when it closes; the test-play
-// gives the life back and the second try wins. That run, lost life and all, plays back to the
+// The hero digs beside his feet, walks into the hole and is buried when it closes; the panel shows
+// the life going until the level starts again, the test-play gives it back and the second try
+// wins. That run, lost life and all, plays back to the
 // same win and is kept as the level's proof.
 TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
   testing::ProgramFolderCopy folder;
@@ -140,6 +185,7 @@ TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
   int step = 0;
   int playFrames = 0;
   bool restarted = false;
+  int livesAtRestart = -1, livesAfterRestart = -1;
   bool tapped = false;
   std::vector<std::string> offered;
   bool proven = false;
@@ -159,8 +205,12 @@ TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
       if (playFrames == 106) devices.ReleaseKey(kScanDigRight);
       if (playFrames == 200) devices.PressKey(kScanRight);
       if (playFrames == 260) devices.ReleaseKey(kScanRight);
-      if (shell.State().RestartState != 0) restarted = true;
+      if (shell.State().RestartState != 0 && !restarted) {
+        restarted = true;
+        livesAtRestart = shell.State().Lives;
+      }
       if (restarted && shell.State().RestartState == 0) {
+        livesAfterRestart = shell.State().Lives;
         devices.PressKey(kScanRight);
         ++step;
       }
@@ -190,6 +240,8 @@ TEST(EditorPlayTest, ARunThatLostALifeIsKeptAsTheProof) {
   };
   ASSERT_EQ(RunApplication(setup), 0);
   EXPECT_TRUE(restarted) << "the hero was never buried";
+  EXPECT_EQ(livesAtRestart, 4) << "the life lost never showed";
+  EXPECT_EQ(livesAfterRestart, 5);
   EXPECT_EQ(offered, (std::vector<std::string>{"Keep as proof", "Not now"}));
   EXPECT_TRUE(proven) << message;
 }

@@ -333,6 +333,34 @@ TEST_F(MenuKeysTest, EscapeOnTheMainMenuAsksWhetherToQuitByKeysAndController) {
   EXPECT_EQ(h->quits, 1);
 }
 
+// Enter went down on Play, then its release was lost (a wait dropped the window's messages, the
+// focus left): the press is let go of, so no later release clicks it; Enter again still does.
+TEST_F(MenuKeysTest, AnEnterPressWhoseReleaseWasLostClicksNothing) {
+  Start();
+  ASSERT_TRUE(On(Menu::kMainPlay));
+  menu().OnKeyDown(kReturn, 1);
+  menu().ForgetHeldKeys();
+  EXPECT_FALSE(menu().Get(Menu::kMainPlay).Pressed());
+  menu().OnKeyUp(kReturn);
+  h->Frame();
+  h->Settle();
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
+  Press(kReturn);
+  EXPECT_NE(menu().CurrentScreen(), Menu::kMainScreen);
+}
+
+// Escape that left the editor comes up in the menu: a key let go of that went down on another
+// screen asks nothing here.
+TEST_F(MenuKeysTest, AKeyThatWentDownElsewhereIsNotTakenAsItComesUp) {
+  Start();
+  menu().OnKeyUp(kEscape);
+  h->Frame();
+  h->Settle();
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kMainScreen);
+  Press(kEscape);
+  EXPECT_EQ(menu().CurrentScreen(), Menu::kExitScreen);
+}
+
 // While every row is zero Share has nothing to show: it is grey, the walk passes it by and a
 // click on it opens nothing. A game that earns a row offers it.
 TEST_F(MenuKeysTest, ShareIsOfferedOnlyOnceARowHoldsAScore) {
