@@ -123,15 +123,18 @@ int Hud::LoadPictures() {
   buttonFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Button_Font.dds",
                        "data\\menu\\fonts\\button_font.ufpt");
   LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
-  // Only the level's own world's hints are shown, so only they are loaded; the other worlds'
+  // A level shows one hint at most, of its own world, so only that picture is loaded; the other
   // files are checked all the same, so that a game missing one refuses every level alike.
-  const int world = context_.shell.CurrentWorld;
-  const int shown = world >= 0 && world < kWorlds ? world : 0;
+  const int shown = HintWorld();
+  const int hint = HintNumber();
+  hintLoaded_.fill(false);
   for (int w = 0; w < kWorlds; ++w) {
     for (int i = 0; i < kHints; ++i) {
       const std::string path = HintPicturePath(w, i + 1);
+      const bool load = w == shown && i + 1 == hint;
+      hintLoaded_[i] = hintLoaded_[i] || load;
       const int result =
-          w == shown ? LoadTexture(renderer, hintPictures_[i], path) : CheckPicture(renderer, path);
+          load ? LoadTexture(renderer, hintPictures_[i], path) : CheckPicture(renderer, path);
       if (result != kOk) return kFail;
     }
   }
@@ -235,6 +238,20 @@ void Hud::Release() {
   endButtons_ = {};
   helpOk_.reset();
   ReleaseTextures();
+}
+
+int Hud::HintWorld() const {
+  const int world = context_.shell.CurrentWorld;
+  return world >= 0 && world < kWorlds ? world : 0;
+}
+
+const Texture& Hud::HintPicture(int hint) {
+  // The level's own hint is loaded with the level; any other is read when first shown.
+  if (!hintLoaded_[hint - 1]) {
+    hintLoaded_[hint - 1] = true;
+    LoadTexture(context_.renderer, hintPictures_[hint - 1], HintPicturePath(HintWorld(), hint));
+  }
+  return hintPictures_[hint - 1];
 }
 
 void Hud::ReleaseTextures() {

@@ -139,7 +139,9 @@ class Hud : public GameObject {
   // The hint picture of the running level, 0 for none (1..kHints otherwise).
   int HintNumber() const;
   // Hint picture `hint` (1..kHints) of the running level's world.
-  const Texture& HintPicture(int hint) const;
+  const Texture& HintPicture(int hint);
+  // The world whose hint pictures are shown: the level's, or world 0 for a world without any.
+  int HintWorld() const;
   // Moves the hint toward the place where it hides nothing that matters, and fades it to
   // see-through while it does; `opening` puts it there at once.
   void PlaceHint(double step, bool opening);
@@ -188,7 +190,8 @@ class Hud : public GameObject {
   // The hints of the world the interface was loaded for (a world without pictures shows world
   // 0's); a level never changes its world.
   std::array<Texture, kHints> hintPictures_;
-  double hintX_ = 3;  // where the hint is centred, screen pixels
+  std::array<bool, kHints> hintLoaded_{};  // loading was tried since the interface was loaded
+  double hintX_ = 3;                       // where the hint is centred, screen pixels
   double hintY_ = 3;
   double hintDrawY_ = 3;    // where it is drawn now, screen pixels
   double hintOpacity_ = 1;  // times the panel's own opacity

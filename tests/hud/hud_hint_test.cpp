@@ -160,8 +160,8 @@ class HintPictureTest : public HudTest {
   return ::testing::AssertionSuccess();
 }
 
-// Each world has its own hint pictures, drawn from its own pieces; a level start loads only its
-// world's (a world the game has no pictures for shows world 0's).
+// Each world has its own hint pictures, drawn from its own pieces; a level start loads only the
+// one hint its level shows, of its world (a world the game has no pictures for shows world 0's).
 TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoaded) {
   const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
@@ -178,14 +178,14 @@ TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoade
     const RecordedTexture* first = nullptr;
     EXPECT_TRUE(DrewHintPicture(kFiles[world < 3 ? world : 0], &first));
     ASSERT_NE(first, nullptr);
-    // Beside the hint's frame, the hint pictures are the only textures of their size: as many
-    // of them as one world has.
+    // Beside the hint's frame, the hint pictures are the only textures of their size: only the
+    // level's own is loaded.
     int hintSized = 0;
     for (const auto& [handle, texture] : renderer.Recording().Textures()) {
       hintSized += handle != hud.HintPanel().image.texture && texture.width == first->width &&
                    texture.height == first->height;
     }
-    EXPECT_EQ(hintSized, Hud::kHints) << "the other worlds' hints are not loaded";
+    EXPECT_EQ(hintSized, 1) << "only the hint the level shows is loaded";
   }
 }
 
