@@ -120,8 +120,6 @@ int Hud::LoadPictures() {
   bombIcon_ = pickups.Bomb.animation;
 
   LoadPanels();
-  buttonFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Button_Font.dds",
-                       "data\\menu\\fonts\\button_font.ufpt");
   LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
   // A level shows one hint at most, of its own world, so only that picture is loaded; the other
   // files are checked all the same, so that a game missing one refuses every level alike.
@@ -260,7 +258,6 @@ void Hud::ReleaseTextures() {
   for (Texture& cell : statusCells_) ReleaseTexture(renderer, cell);
   scoreFont_.Release();
   numberFont_.Release();
-  buttonFont_.Release();
   titleFont_.Release();
   ReleaseTexture(renderer, noItem_);
   for (Panel* panel : {&escape_, &help_, &levelComplete_, &gameOver_, &hint_, &map_}) {

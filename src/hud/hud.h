@@ -175,7 +175,6 @@ class Hud : public GameObject {
   std::array<Texture, kStatusCells> statusCells_;
   BitmapFont scoreFont_;
   BitmapFont numberFont_;
-  BitmapFont buttonFont_;
   BitmapFont titleFont_;
   Texture noItem_;
   // The carried item's icons, each with its own place in the pickups' animations.

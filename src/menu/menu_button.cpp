@@ -198,4 +198,8 @@ int MenuButton::LiveButtons() {
   return Shared().live;
 }
 
+BitmapFont& MenuButton::CaptionFont() {
+  return Shared().normal;
+}
+
 }  // namespace vantrel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "hud_fixture.h"
@@ -656,6 +658,28 @@ TEST_F(HudWorldTest, AClickSendsTheGameOverPanelAwayAfterTheLastLife) {
   keys.SetMouseButton(0, false);
   WorldFrame();
   EXPECT_TRUE(hud.GameOverPanel().closing);
+}
+
+// The interface holds each of its large pictures once: the panels' texts are written in the font
+// the buttons' captions share, not in a copy of it. (The level map's small tiles of the three
+// worlds are alike by their art, not loaded twice.)
+TEST_F(HudTest, NoLargePictureOfTheInterfaceIsLoadedTwice) {
+  constexpr int kLarge = 256 * 256;  // texels
+  const auto& textures = renderer.Recording().Textures();
+  std::set<uint32_t> before;
+  for (const auto& [handle, texture] : textures) before.insert(handle);
+  Start();
+  for (auto a = textures.begin(); a != textures.end(); ++a) {
+    if (before.count(a->first) != 0 || a->second.width * a->second.height < kLarge) continue;
+    for (auto b = std::next(a); b != textures.end(); ++b) {
+      const RecordedTexture& first = a->second;
+      const RecordedTexture& second = b->second;
+      EXPECT_FALSE(first.width == second.width && first.height == second.height &&
+                   first.pixels == second.pixels)
+          << "textures " << a->first << " and " << b->first << " hold the same " << first.width
+          << " x " << first.height << " picture";
+    }
+  }
 }
 
 }  // namespace
