@@ -25,6 +25,10 @@ constexpr int kStatusCellSide = 64;    // pixels: the status strip is cut into s
 constexpr char kGameTexts[] = "data\\config\\gamestring.ini";
 constexpr std::size_t kTextCapacity = 100;  // characters a panel text holds at most
 constexpr char kTutorialIni[] = "Data\\Config\\Tutorial.ini";
+constexpr char kMapPanel[] = "Data\\Menu\\Surfaces\\Panel_level_preview.dds";
+constexpr char kMapInnerPanel[] = "Data\\Menu\\Surfaces\\Panel_medium.dds";
+constexpr char kTitleFontPage[] = "Data\\Menu\\Fonts\\Title_Font.dds";
+constexpr char kHelpPanel[] = "Data\\Game\\Interface\\Panel_Help.dds";
 constexpr int kDefaultHintPosition = 3;
 constexpr double kLevelRollSpeed = 0.1;   // rolls per tick
 constexpr double kGemsRollSpeed = 100.0;  // the gem count changes at once
@@ -140,9 +144,11 @@ int Hud::LoadPictures() {
       platform::GetPrivateProfileIntA("TUTORIAL", "posx", kDefaultHintPosition, kTutorialIni));
   hintY_ = static_cast<unsigned>(
       platform::GetPrivateProfileIntA("TUTORIAL", "posy", kDefaultHintPosition, kTutorialIni));
-  LoadTexture(renderer, map_.image, "Data\\Menu\\Surfaces\\Panel_level_preview.dds");
-  LoadTexture(renderer, map_.second, "Data\\Menu\\Surfaces\\Panel_medium.dds");
-  // The map still opens without its pictures; the loader has said which one is missing.
+  // The map's and the help's pictures are read when the panel first opens, and only checked now,
+  // so that a missing one is told at the level's start all the same. The map still opens without
+  // its pictures; the check has said which one is missing.
+  mapPicturesFound_ = CheckPicture(renderer, kMapPanel) == kOk;
+  mapPicturesFound_ = CheckPicture(renderer, kMapInnerPanel) == kOk && mapPicturesFound_;
   preview_.Init();
   preview_.tiles = context_.grids.PanelLevel;
   preview_.world = context_.shell.CurrentWorld;
@@ -156,8 +162,7 @@ int Hud::LoadPictures() {
   joyEsc_ = bindings.JoyESC;
   joyPlusY_ = bindings.JoyPlusY;
   joyMinusY_ = bindings.JoyMinusY;
-  titleFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Title_Font.dds",
-                      "data\\menu\\fonts\\title_font.ufpt");
+  titleFontFound_ = CheckPicture(renderer, kTitleFontPage) == kOk;
   ReadTexts();
   return kOk;
 }
@@ -172,7 +177,7 @@ void Hud::LoadPanels() {
     endButtons_[i] = std::make_unique<MenuButton>(buttonServices_, kEndButtonNames[i]);
   }
   helpOk_ = std::make_unique<MenuButton>(buttonServices_, "GameHelpOk");
-  LoadTexture(renderer, help_.image, "Data\\Game\\Interface\\Panel_Help.dds");
+  helpPictureFound_ = CheckPicture(renderer, kHelpPanel) == kOk;
   LoadTexture(renderer, levelComplete_.image, "Data\\Game\\Interface\\Panel_LC.dds");
   LoadTexture(renderer, gameOver_.image, "Data\\Game\\Interface\\Panel_GO.dds");
 }
@@ -252,6 +257,25 @@ const Texture& Hud::HintPicture(int hint) {
   return hintPictures_[hint - 1];
 }
 
+void Hud::LoadMapPictures() {
+  Renderer& renderer = context_.renderer;
+  if (mapPicturesFound_) {
+    LoadTexture(renderer, map_.image, kMapPanel);
+    LoadTexture(renderer, map_.second, kMapInnerPanel);
+    mapPicturesFound_ = false;
+  }
+  if (titleFontFound_) {
+    titleFont_.LoadFont(renderer, kTitleFontPage, "data\\menu\\fonts\\title_font.ufpt");
+    titleFontFound_ = false;
+  }
+}
+
+void Hud::LoadHelpPicture() {
+  if (!helpPictureFound_) return;
+  LoadTexture(context_.renderer, help_.image, kHelpPanel);
+  helpPictureFound_ = false;
+}
+
 void Hud::ReleaseTextures() {
   Renderer& renderer = context_.renderer;
   ReleaseSpriteSheet(renderer, cursorSheet_);
@@ -265,6 +289,7 @@ void Hud::ReleaseTextures() {
     ReleaseTexture(renderer, panel->second);
   }
   for (Texture& picture : hintPictures_) ReleaseTexture(renderer, picture);
+  mapPicturesFound_ = titleFontFound_ = helpPictureFound_ = false;
   preview_.Release();
 }
 

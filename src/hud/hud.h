@@ -134,6 +134,9 @@ class Hud : public GameObject {
   bool AnyPanelActive() const;
   bool Opaque(const MenuButton* button) const;
   void CloseHelp();
+  // Read the pictures of the map or the help panel as it first opens (a few milliseconds).
+  void LoadMapPictures();
+  void LoadHelpPicture();
   void EnableEscapeButtons(bool on);
   void PlayOnce(SoundEffect effect);
   // The hint picture of the running level, 0 for none (1..kHints otherwise).
@@ -206,6 +209,10 @@ class Hud : public GameObject {
   bool helpRequested_ = false;
   bool hintRequested_ = false;
   bool mapRequested_ = false;
+  // Pictures found at the level's start and not read yet: they are read when first shown.
+  bool mapPicturesFound_ = false;
+  bool titleFontFound_ = false;
+  bool helpPictureFound_ = false;
   bool toMainMenu_ = false;
 
   double fade_ = 0;  // 0..100

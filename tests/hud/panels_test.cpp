@@ -2,12 +2,16 @@
 // with their sounds, and the flags through which they end a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include "hud_fixture.h"
+#include "render/image_decoder.h"
+#include "render/texture.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {
@@ -680,6 +684,69 @@ TEST_F(HudTest, NoLargePictureOfTheInterfaceIsLoadedTwice) {
           << " x " << first.height << " picture";
     }
   }
+}
+
+// How many textures hold the picture of the program folder's file `file`, in their top-left
+// corner.
+int TexturesHolding(const RecordingBackend& recording, const char* file) {
+  DecodedImage picture;
+  std::string error;
+  if (!ReadImage(file, picture, error)) {
+    ADD_FAILURE() << error;
+    return -1;
+  }
+  int copies = 0;
+  for (const auto& [handle, texture] : recording.Textures()) {
+    if (texture.width < picture.width || texture.height < picture.height) continue;
+    bool same = true;
+    for (int y = 0; y < picture.height && same; ++y) {
+      same = std::equal(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width,
+                        picture.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * picture.width,
+                        texture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * texture.width);
+    }
+    copies += same;
+  }
+  return copies;
+}
+
+// The map's and the help's pictures are read when their panel first opens, once, and drawn.
+TEST_F(HudTest, TheMapAndTheHelpReadTheirPicturesWhenFirstOpened) {
+  const char* const kMapPictures[] = {"Data\\Menu\\Surfaces\\Panel_level_preview.dds",
+                                      "Data\\Menu\\Surfaces\\Panel_medium.dds",
+                                      "Data\\Menu\\Fonts\\Title_Font.dds"};
+  const char kHelpPicture[] = "Data\\Game\\Interface\\Panel_Help.dds";
+  Start();
+  FadeIn();
+  for (const char* file : kMapPictures) EXPECT_EQ(TexturesHolding(renderer.Recording(), file), 0);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kHelpPicture), 0);
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Tap(kMapKey);
+    Frame();
+    ASSERT_TRUE(hud.MapPanel().open);
+    ASSERT_NE(hud.MapPanel().image.texture, 0u);
+    ASSERT_NE(hud.MapPanel().second.texture, 0u);
+    renderer.Recording().ClearCommands();
+    Frame();
+    bool drawn = false;
+    for (const RecordedCommand& command : Quads()) {
+      drawn |= command.state.texture == hud.MapPanel().second.texture;
+    }
+    EXPECT_TRUE(drawn);
+    for (const char* file : kMapPictures) {
+      EXPECT_EQ(TexturesHolding(renderer.Recording(), file), 1) << file;
+    }
+    ASSERT_TRUE(RunUntil([&] { return hud.MapPanel().settled; }));
+    Tap(kSpaceKey);
+    ASSERT_TRUE(RunUntil([&] { return !hud.MapPanel().open; }));
+  }
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kHelpPicture), 0);
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(3));
+  Click();
+  ASSERT_TRUE(RunUntil([&] { return hud.HelpPanel().open; }));
+  EXPECT_NE(hud.HelpPanel().image.texture, 0u);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kHelpPicture), 1);
 }
 
 }  // namespace
