@@ -19,26 +19,8 @@ class LoadingScreenTest : public ::testing::Test {
  protected:
   LoadingScreenTest() { EXPECT_EQ(renderer_.InitD3D(800, 600, 32, 0), kOk); }
 
-  // The textures holding the picture of `file` in their top-left corner.
   int TexturesHolding(const std::string& file) {
-    DecodedImage picture;
-    std::string error;
-    if (!ReadImage(file, picture, error)) {
-      ADD_FAILURE() << error;
-      return -1;
-    }
-    int copies = 0;
-    for (const auto& [handle, texture] : renderer_.Recording().Textures()) {
-      bool same = texture.width >= picture.width && texture.height >= picture.height;
-      for (int y = 0; y < picture.height && same; ++y) {
-        for (int x = 0; x < picture.width && same; ++x) {
-          same = texture.pixels[static_cast<size_t>(y) * texture.width + x] ==
-                 picture.pixels[static_cast<size_t>(y) * picture.width + x];
-        }
-      }
-      copies += same;
-    }
-    return copies;
+    return testing::TexturesHolding(renderer_.Recording(), file);
   }
   // Whether a quad of the last frame drew a texture holding `file`'s picture.
   bool Drew(const std::string& file) {

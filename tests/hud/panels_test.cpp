@@ -2,16 +2,12 @@
 // with their sounds, and the flags through which they end a level.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include "hud_fixture.h"
-#include "render/image_decoder.h"
-#include "render/texture.h"
 #include "world/world_fixture.h"
 
 namespace vantrel::testing {
@@ -684,29 +680,6 @@ TEST_F(HudTest, NoLargePictureOfTheInterfaceIsLoadedTwice) {
           << " x " << first.height << " picture";
     }
   }
-}
-
-// How many textures hold the picture of the program folder's file `file`, in their top-left
-// corner.
-int TexturesHolding(const RecordingBackend& recording, const char* file) {
-  DecodedImage picture;
-  std::string error;
-  if (!ReadImage(file, picture, error)) {
-    ADD_FAILURE() << error;
-    return -1;
-  }
-  int copies = 0;
-  for (const auto& [handle, texture] : recording.Textures()) {
-    if (texture.width < picture.width || texture.height < picture.height) continue;
-    bool same = true;
-    for (int y = 0; y < picture.height && same; ++y) {
-      same = std::equal(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width,
-                        picture.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * picture.width,
-                        texture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * texture.width);
-    }
-    copies += same;
-  }
-  return copies;
 }
 
 // The map's and the help's pictures are read when their panel first opens, once, and drawn.
