@@ -28,6 +28,7 @@ constexpr char kTutorialIni[] = "Data\\Config\\Tutorial.ini";
 constexpr char kMapPanel[] = "Data\\Menu\\Surfaces\\Panel_level_preview.dds";
 constexpr char kMapInnerPanel[] = "Data\\Menu\\Surfaces\\Panel_medium.dds";
 constexpr char kTitleFontPage[] = "Data\\Menu\\Fonts\\Title_Font.dds";
+constexpr char kHintFrame[] = "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds";
 constexpr char kHelpPanel[] = "Data\\Game\\Interface\\Panel_Help.dds";
 constexpr int kDefaultHintPosition = 3;
 constexpr double kLevelRollSpeed = 0.1;   // rolls per tick
@@ -124,11 +125,12 @@ int Hud::LoadPictures() {
   bombIcon_ = pickups.Bomb.animation;
 
   LoadPanels();
-  LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
-  // A level shows one hint at most, of its own world, so only that picture is loaded; the other
-  // files are checked all the same, so that a game missing one refuses every level alike.
+  // A level shows one hint at most, of its own world, so only that picture and the hint's frame
+  // are loaded, and only for a level with a hint; the other files are checked all the same, so
+  // that a game missing one refuses every level alike.
   const int shown = HintWorld();
   const int hint = HintNumber();
+  hintFrameFound_ = CheckPicture(renderer, kHintFrame) == kOk;
   hintLoaded_.fill(false);
   for (int w = 0; w < kWorlds; ++w) {
     for (int i = 0; i < kHints; ++i) {
@@ -140,6 +142,7 @@ int Hud::LoadPictures() {
       if (result != kOk) return kFail;
     }
   }
+  if (hint != 0) LoadHintPictures(hint);
   hintX_ = static_cast<unsigned>(
       platform::GetPrivateProfileIntA("TUTORIAL", "posx", kDefaultHintPosition, kTutorialIni));
   hintY_ = static_cast<unsigned>(
@@ -248,13 +251,15 @@ int Hud::HintWorld() const {
   return world >= 0 && world < kWorlds ? world : 0;
 }
 
-const Texture& Hud::HintPicture(int hint) {
-  // The level's own hint is loaded with the level; any other is read when first shown.
-  if (!hintLoaded_[hint - 1]) {
-    hintLoaded_[hint - 1] = true;
-    LoadTexture(context_.renderer, hintPictures_[hint - 1], HintPicturePath(HintWorld(), hint));
+void Hud::LoadHintPictures(int hint) {
+  Renderer& renderer = context_.renderer;
+  if (hintFrameFound_) {
+    LoadTexture(renderer, hint_.image, kHintFrame);
+    hintFrameFound_ = false;
   }
-  return hintPictures_[hint - 1];
+  if (hint < 1 || hint > kHints || hintLoaded_[hint - 1]) return;
+  hintLoaded_[hint - 1] = true;
+  LoadTexture(renderer, hintPictures_[hint - 1], HintPicturePath(HintWorld(), hint));
 }
 
 void Hud::LoadMapPictures() {
@@ -289,7 +294,7 @@ void Hud::ReleaseTextures() {
     ReleaseTexture(renderer, panel->second);
   }
   for (Texture& picture : hintPictures_) ReleaseTexture(renderer, picture);
-  mapPicturesFound_ = titleFontFound_ = helpPictureFound_ = false;
+  mapPicturesFound_ = titleFontFound_ = helpPictureFound_ = hintFrameFound_ = false;
   preview_.Release();
 }
 

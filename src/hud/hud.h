@@ -142,7 +142,10 @@ class Hud : public GameObject {
   // The hint picture of the running level, 0 for none (1..kHints otherwise).
   int HintNumber() const;
   // Hint picture `hint` (1..kHints) of the running level's world.
-  const Texture& HintPicture(int hint);
+  const Texture& HintPicture(int hint) const;
+  // Reads hint picture `hint` and the hint's frame unless they are loaded: the level's own are
+  // loaded with it, any other as it first opens.
+  void LoadHintPictures(int hint);
   // The world whose hint pictures are shown: the level's, or world 0 for a world without any.
   int HintWorld() const;
   // Moves the hint toward the place where it hides nothing that matters, and fades it to
@@ -213,6 +216,7 @@ class Hud : public GameObject {
   bool mapPicturesFound_ = false;
   bool titleFontFound_ = false;
   bool helpPictureFound_ = false;
+  bool hintFrameFound_ = false;
   bool toMainMenu_ = false;
 
   double fade_ = 0;  // 0..100

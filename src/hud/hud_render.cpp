@@ -177,6 +177,10 @@ void Hud::DrawWaitLine(bool solution) {
   DrawNoteLine(solution ? loadingSolution_ : loadingAttempt_, kWhite);
 }
 
+const Texture& Hud::HintPicture(int hint) const {
+  return hintPictures_[hint - 1];
+}
+
 void Hud::DrawButtons(MenuButton* const* buttons, int count, const Panel& panel) {
   const InputDevice& input = context_.input;
   // A closing panel's buttons no longer light up under the cursor.

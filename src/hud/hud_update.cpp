@@ -337,6 +337,7 @@ void Hud::HintStep() {
     hintRequested_ = true;
   }
   if (!hint_.open && !hint_.settled && hintRequested_) {
+    LoadHintPictures(HintNumber());
     hint_.open = true;
     hint_.OpenPanel();
     hintRequested_ = false;

@@ -189,6 +189,27 @@ TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoade
   }
 }
 
+// A level without a hint holds neither a hint picture nor the hint's frame; one with a hint
+// holds its own picture and the frame.
+TEST_F(HintPictureTest, ALevelWithoutAHintHoldsNoneOfItsPictures) {
+  const char kFrame[] = "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds";
+  const char kFirst[] = "Data\\Game\\Interface\\Tutorials\\Tutorial1.dds";
+  shell.IntroPack = false;
+  shell.PackPath = "packs\\standard\\02_crossroads.lpk";
+  shell.CurrentLevelIndex = 0;
+  Start();
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFrame), 0);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFirst), 0);
+  shell.IntroPack = true;
+  Start();
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFrame), 1);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFirst), 1);
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  renderer.Recording().ClearCommands();
+  Frame();
+  EXPECT_TRUE(DrewHintPicture(kFirst));
+}
+
 // Past the first pack, the standard pack "The deep end" shows a hint on the two levels that first
 // ask for a new way of digging, whatever folder separator names the pack; no other pack, no kids
 // pack of that name and no test-play in the editor does.
