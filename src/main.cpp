@@ -1,4 +1,5 @@
 // Entry point: parse the command line, move into the game folder, run the game.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,9 +45,18 @@ bool EnterGameFolder(std::string& error) {
   return true;
 }
 
+// Blocks at least this large are given back to the system as soon as they are freed.
+constexpr int kLargeBlock = 128 * 1024;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A picture is decoded into large buffers that live only until its texture is made. glibc
+  // raises its threshold for mapping blocks of their own past each one freed, so later pictures
+  // came from the heap, whose pages then stayed with the game: a fixed threshold gives them back.
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
   std::error_code ec;
   const std::string startFolder = std::filesystem::current_path(ec).string();
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -39,17 +39,33 @@ void LoadingScreen::ShowLoadingStage(int stage) {
 }
 
 void LoadingScreen::LoadLoadingImages() {
+  // Only the pair on the screen is held; the others are checked now, so that a missing one is
+  // told at the start all the same.
   for (int pair = 0; pair < kPairs; ++pair) {
-    LoadTexture(renderer_, first_[pair], PairPath(pair, 1));
-    LoadTexture(renderer_, second_[pair], PairPath(pair, 2));
+    for (int half = 0; half < 2; ++half) {
+      found_[pair][half] = CheckPicture(renderer_, PairPath(pair, half + 1)) == kOk;
+    }
   }
 }
 
 void LoadingScreen::ReleaseLoadingImages() {
-  for (int pair = 0; pair < kPairs; ++pair) {
-    ReleaseTexture(renderer_, first_[pair]);
-    ReleaseTexture(renderer_, second_[pair]);
-  }
+  ReleasePair();
+  for (auto& halves : found_) halves[0] = halves[1] = false;
+}
+
+void LoadingScreen::ReleasePair() {
+  if (shownPair_ < 0) return;
+  ReleaseTexture(renderer_, first_);
+  ReleaseTexture(renderer_, second_);
+  shownPair_ = -1;
+}
+
+void LoadingScreen::LoadPair(int pair) {
+  if (pair == shownPair_) return;
+  ReleasePair();
+  if (found_[pair][0]) LoadTexture(renderer_, first_, PairPath(pair, 1));
+  if (found_[pair][1]) LoadTexture(renderer_, second_, PairPath(pair, 2));
+  shownPair_ = pair;
 }
 
 void LoadingScreen::LoadStartupImages() {
@@ -87,15 +103,15 @@ void LoadingScreen::DrawLoadingScreen(bool withTitle) {
 }
 
 void LoadingScreen::DrawPair(int pair) {
-  if (first_[pair].texture != 0) renderer_.DrawSprite(first_[pair], kPairLeft, kPairTop);
-  if (second_[pair].texture == 0) return;
+  LoadPair(pair);
+  if (first_.texture != 0) renderer_.DrawSprite(first_, kPairLeft, kPairTop);
+  if (second_.texture == 0) return;
   // Every strip from stage 0 up is drawn over the same place, so the second picture rises from
   // the bottom by 32 rows a stage and is whole at stage 8.
   for (int i = 0; i <= state_.LoadingStage; ++i) {
     const int32_t top = kPairSide - kStripPerStage * i;
     const int32_t strip[4] = {0, top, kPairSide, kPairSide};
-    renderer_.DrawSprite(second_[pair], kPairLeft, kPairTop + top, 0, 0, 0xFFFFFFFF, nullptr,
-                         strip);
+    renderer_.DrawSprite(second_, kPairLeft, kPairTop + top, 0, 0, 0xFFFFFFFF, nullptr, strip);
   }
 }
 

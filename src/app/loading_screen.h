@@ -23,7 +23,8 @@ class LoadingScreen : public LoadingStages {
   void ShowLoadingStage(int stage) override;
   // One complete frame for the current stage: clear, draw, present.
   virtual void DrawLoadingScreen(bool withTitle);
-  // The eight world pictures, kept for the whole program.
+  // The eight world pictures: checked here, and each pair read when it is first drawn; only the
+  // pair last drawn is held.
   virtual void LoadLoadingImages();
   virtual void ReleaseLoadingImages();
   // The title picture and the progress mark exist only during start-up.
@@ -40,10 +41,14 @@ class LoadingScreen : public LoadingStages {
   // The pair for what is loading: -1 for none.
   int PairToShow() const;
   void DrawPair(int pair);
+  void LoadPair(int pair);
+  void ReleasePair();
   void DrawTitle();
 
-  Texture first_[kPairs];
-  Texture second_[kPairs];
+  bool found_[kPairs][2] = {};  // the pictures of each pair that were there at the start
+  int shownPair_ = -1;          // the pair held in first_ and second_
+  Texture first_;
+  Texture second_;
   Texture title_;
   Texture progressMark_;
   std::function<void()> pace_;

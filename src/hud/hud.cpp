@@ -25,6 +25,11 @@ constexpr int kStatusCellSide = 64;    // pixels: the status strip is cut into s
 constexpr char kGameTexts[] = "data\\config\\gamestring.ini";
 constexpr std::size_t kTextCapacity = 100;  // characters a panel text holds at most
 constexpr char kTutorialIni[] = "Data\\Config\\Tutorial.ini";
+constexpr char kMapPanel[] = "Data\\Menu\\Surfaces\\Panel_level_preview.dds";
+constexpr char kMapInnerPanel[] = "Data\\Menu\\Surfaces\\Panel_medium.dds";
+constexpr char kTitleFontPage[] = "Data\\Menu\\Fonts\\Title_Font.dds";
+constexpr char kHintFrame[] = "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds";
+constexpr char kHelpPanel[] = "Data\\Game\\Interface\\Panel_Help.dds";
 constexpr int kDefaultHintPosition = 3;
 constexpr double kLevelRollSpeed = 0.1;   // rolls per tick
 constexpr double kGemsRollSpeed = 100.0;  // the gem count changes at once
@@ -120,28 +125,33 @@ int Hud::LoadPictures() {
   bombIcon_ = pickups.Bomb.animation;
 
   LoadPanels();
-  buttonFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Button_Font.dds",
-                       "data\\menu\\fonts\\button_font.ufpt");
-  LoadTexture(renderer, hint_.image, "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds");
-  // Only the level's own world's hints are shown, so only they are loaded; the other worlds'
-  // files are checked all the same, so that a game missing one refuses every level alike.
-  const int world = context_.shell.CurrentWorld;
-  const int shown = world >= 0 && world < kWorlds ? world : 0;
+  // A level shows one hint at most, of its own world, so only that picture and the hint's frame
+  // are loaded, and only for a level with a hint; the other files are checked all the same, so
+  // that a game missing one refuses every level alike.
+  const int shown = HintWorld();
+  const int hint = HintNumber();
+  hintFrameFound_ = CheckPicture(renderer, kHintFrame) == kOk;
+  hintLoaded_.fill(false);
   for (int w = 0; w < kWorlds; ++w) {
     for (int i = 0; i < kHints; ++i) {
       const std::string path = HintPicturePath(w, i + 1);
+      const bool load = w == shown && i + 1 == hint;
+      hintLoaded_[i] = hintLoaded_[i] || load;
       const int result =
-          w == shown ? LoadTexture(renderer, hintPictures_[i], path) : CheckPicture(renderer, path);
+          load ? LoadTexture(renderer, hintPictures_[i], path) : CheckPicture(renderer, path);
       if (result != kOk) return kFail;
     }
   }
+  if (hint != 0) LoadHintPictures(hint);
   hintX_ = static_cast<unsigned>(
       platform::GetPrivateProfileIntA("TUTORIAL", "posx", kDefaultHintPosition, kTutorialIni));
   hintY_ = static_cast<unsigned>(
       platform::GetPrivateProfileIntA("TUTORIAL", "posy", kDefaultHintPosition, kTutorialIni));
-  LoadTexture(renderer, map_.image, "Data\\Menu\\Surfaces\\Panel_level_preview.dds");
-  LoadTexture(renderer, map_.second, "Data\\Menu\\Surfaces\\Panel_medium.dds");
-  // The map still opens without its pictures; the loader has said which one is missing.
+  // The map's and the help's pictures are read when the panel first opens, and only checked now,
+  // so that a missing one is told at the level's start all the same. The map still opens without
+  // its pictures; the check has said which one is missing.
+  mapPicturesFound_ = CheckPicture(renderer, kMapPanel) == kOk;
+  mapPicturesFound_ = CheckPicture(renderer, kMapInnerPanel) == kOk && mapPicturesFound_;
   preview_.Init();
   preview_.tiles = context_.grids.PanelLevel;
   preview_.world = context_.shell.CurrentWorld;
@@ -155,8 +165,7 @@ int Hud::LoadPictures() {
   joyEsc_ = bindings.JoyESC;
   joyPlusY_ = bindings.JoyPlusY;
   joyMinusY_ = bindings.JoyMinusY;
-  titleFont_.LoadFont(renderer, "Data\\Menu\\Fonts\\Title_Font.dds",
-                      "data\\menu\\fonts\\title_font.ufpt");
+  titleFontFound_ = CheckPicture(renderer, kTitleFontPage) == kOk;
   ReadTexts();
   return kOk;
 }
@@ -171,7 +180,7 @@ void Hud::LoadPanels() {
     endButtons_[i] = std::make_unique<MenuButton>(buttonServices_, kEndButtonNames[i]);
   }
   helpOk_ = std::make_unique<MenuButton>(buttonServices_, "GameHelpOk");
-  LoadTexture(renderer, help_.image, "Data\\Game\\Interface\\Panel_Help.dds");
+  helpPictureFound_ = CheckPicture(renderer, kHelpPanel) == kOk;
   LoadTexture(renderer, levelComplete_.image, "Data\\Game\\Interface\\Panel_LC.dds");
   LoadTexture(renderer, gameOver_.image, "Data\\Game\\Interface\\Panel_GO.dds");
 }
@@ -237,13 +246,47 @@ void Hud::Release() {
   ReleaseTextures();
 }
 
+int Hud::HintWorld() const {
+  const int world = context_.shell.CurrentWorld;
+  return world >= 0 && world < kWorlds ? world : 0;
+}
+
+void Hud::LoadHintPictures(int hint) {
+  Renderer& renderer = context_.renderer;
+  if (hintFrameFound_) {
+    LoadTexture(renderer, hint_.image, kHintFrame);
+    hintFrameFound_ = false;
+  }
+  if (hint < 1 || hint > kHints || hintLoaded_[hint - 1]) return;
+  hintLoaded_[hint - 1] = true;
+  LoadTexture(renderer, hintPictures_[hint - 1], HintPicturePath(HintWorld(), hint));
+}
+
+void Hud::LoadMapPictures() {
+  Renderer& renderer = context_.renderer;
+  if (mapPicturesFound_) {
+    LoadTexture(renderer, map_.image, kMapPanel);
+    LoadTexture(renderer, map_.second, kMapInnerPanel);
+    mapPicturesFound_ = false;
+  }
+  if (titleFontFound_) {
+    titleFont_.LoadFont(renderer, kTitleFontPage, "data\\menu\\fonts\\title_font.ufpt");
+    titleFontFound_ = false;
+  }
+}
+
+void Hud::LoadHelpPicture() {
+  if (!helpPictureFound_) return;
+  LoadTexture(context_.renderer, help_.image, kHelpPanel);
+  helpPictureFound_ = false;
+}
+
 void Hud::ReleaseTextures() {
   Renderer& renderer = context_.renderer;
   ReleaseSpriteSheet(renderer, cursorSheet_);
   for (Texture& cell : statusCells_) ReleaseTexture(renderer, cell);
   scoreFont_.Release();
   numberFont_.Release();
-  buttonFont_.Release();
   titleFont_.Release();
   ReleaseTexture(renderer, noItem_);
   for (Panel* panel : {&escape_, &help_, &levelComplete_, &gameOver_, &hint_, &map_}) {
@@ -251,6 +294,7 @@ void Hud::ReleaseTextures() {
     ReleaseTexture(renderer, panel->second);
   }
   for (Texture& picture : hintPictures_) ReleaseTexture(renderer, picture);
+  mapPicturesFound_ = titleFontFound_ = helpPictureFound_ = hintFrameFound_ = false;
   preview_.Release();
 }
 

@@ -139,12 +139,20 @@ class Hud : public GameObject {
   bool AnyPanelActive() const;
   bool Opaque(const MenuButton* button) const;
   void CloseHelp();
+  // Read the pictures of the map or the help panel as it first opens (a few milliseconds).
+  void LoadMapPictures();
+  void LoadHelpPicture();
   void EnableEscapeButtons(bool on);
   void PlayOnce(SoundEffect effect);
   // The hint picture of the running level, 0 for none (1..kHints otherwise).
   int HintNumber() const;
   // Hint picture `hint` (1..kHints) of the running level's world.
   const Texture& HintPicture(int hint) const;
+  // Reads hint picture `hint` and the hint's frame unless they are loaded: the level's own are
+  // loaded with it, any other as it first opens.
+  void LoadHintPictures(int hint);
+  // The world whose hint pictures are shown: the level's, or world 0 for a world without any.
+  int HintWorld() const;
   // Moves the hint toward the place where it hides nothing that matters, and fades it to
   // see-through while it does; `opening` puts it there at once.
   void PlaceHint(double step, bool opening);
@@ -178,7 +186,6 @@ class Hud : public GameObject {
   std::array<Texture, kStatusCells> statusCells_;
   BitmapFont scoreFont_;
   BitmapFont numberFont_;
-  BitmapFont buttonFont_;
   BitmapFont titleFont_;
   Texture noItem_;
   // The carried item's icons, each with its own place in the pickups' animations.
@@ -193,7 +200,8 @@ class Hud : public GameObject {
   // The hints of the world the interface was loaded for (a world without pictures shows world
   // 0's); a level never changes its world.
   std::array<Texture, kHints> hintPictures_;
-  double hintX_ = 3;  // where the hint is centred, screen pixels
+  std::array<bool, kHints> hintLoaded_{};  // loading was tried since the interface was loaded
+  double hintX_ = 3;                       // where the hint is centred, screen pixels
   double hintY_ = 3;
   double hintDrawY_ = 3;    // where it is drawn now, screen pixels
   double hintOpacity_ = 1;  // times the panel's own opacity
@@ -209,6 +217,11 @@ class Hud : public GameObject {
   bool helpRequested_ = false;
   bool hintRequested_ = false;
   bool mapRequested_ = false;
+  // Pictures found at the level's start and not read yet: they are read when first shown.
+  bool mapPicturesFound_ = false;
+  bool titleFontFound_ = false;
+  bool helpPictureFound_ = false;
+  bool hintFrameFound_ = false;
   bool toMainMenu_ = false;
 
   double fade_ = 0;  // 0..100

@@ -45,7 +45,10 @@ double Hud::HintAwayY() const {
 }
 
 bool Hud::HintCovers(double centreY) const {
-  const Texture& frame = hint_.image.texture != 0 ? hint_.image : hintPictures_[0];
+  // Without its frame the hint is as large as its picture, the one loaded with the level.
+  const int shown = HintNumber();
+  const Texture& frame =
+      hint_.image.texture != 0 || shown == 0 ? hint_.image : hintPictures_[shown - 1];
   const Box hint{hintX_ - frame.width / 2.0, centreY - frame.height / 2.0,
                  hintX_ + frame.width / 2.0, centreY + frame.height / 2.0};
   const GameState& game = context_.game;

@@ -169,11 +169,12 @@ void Hud::DrawSaveNote() {
 }
 
 void Hud::DrawNoteLine(const std::u16string& line, uint32_t colour) {
-  const double width = buttonFont_.MeasureText(1, line);
+  BitmapFont& font = MenuButton::CaptionFont();
+  const double width = font.MeasureText(1, line);
   const double scale = width > kNoteWidth ? kNoteWidth / width : 1.0;
   // A shadow keeps it readable over any world.
-  buttonFont_.DrawText(line, kPanelX + 2, kNoteY + 2, scale, 1, 1, kNoteShadow);
-  buttonFont_.DrawText(line, kPanelX, kNoteY, scale, 1, 1, colour);
+  font.DrawText(line, kPanelX + 2, kNoteY + 2, scale, 1, 1, kNoteShadow);
+  font.DrawText(line, kPanelX, kNoteY, scale, 1, 1, colour);
 }
 
 void Hud::DrawWaitLine(bool solution) {
@@ -229,7 +230,7 @@ void Hud::DrawPrompt(const Panel& panel, const std::u16string& text, double x, d
     }
     alpha = std::min(255.0, blink_);
   }
-  buttonFont_.DrawText(text, x, y, panel.scale, filter, 1, AlphaWhite(alpha));
+  MenuButton::CaptionFont().DrawText(text, x, y, panel.scale, filter, 1, AlphaWhite(alpha));
 }
 
 void Hud::DrawMapPanel() {

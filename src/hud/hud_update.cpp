@@ -296,6 +296,7 @@ void Hud::HelpPanelStep() {
   if (!help_.open) {
     if (help_.settled || !helpRequested_ || shell.GamePaused) return;
     context_.input.SetCursor(kHelpCursorX, kHelpCursorY);
+    LoadHelpPicture();
     help_.open = true;
     help_.OpenPanel();
     shell.GamePaused = true;
@@ -336,6 +337,7 @@ void Hud::HintStep() {
     hintRequested_ = true;
   }
   if (!hint_.open && !hint_.settled && hintRequested_) {
+    LoadHintPictures(HintNumber());
     hint_.open = true;
     hint_.OpenPanel();
     hintRequested_ = false;
@@ -353,6 +355,7 @@ void Hud::MapPanelStep() {
   if (!map_.open) {
     if (map_.settled || !mapRequested_ || shell.GamePaused) return;
     shell.GamePaused = true;
+    LoadMapPictures();
     map_.open = true;
     map_.OpenPanel();
     mapRequested_ = false;

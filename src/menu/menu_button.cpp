@@ -32,13 +32,36 @@ constexpr std::size_t kSpeedTextSize = 20;  // speeds are read as at most 19 cha
 constexpr double kAppearRate = 0.6666666666666666;  // of the appear speed, per tick
 constexpr int kGlowStep = 15;  // pixels between glow copies along a wide caption
 
+// A font of a button's state that many screens never show (a level with no panel opened shows
+// none): its page is checked as the buttons load, and read when a caption first needs it.
+struct StateFont {
+  explicit StateFont(const char* path) : page(path) {}
+
+  const char* page;
+  BitmapFont font;
+  bool pending = false;  // found, not read yet
+
+  void Check(Renderer& r) { pending = CheckPicture(r, page) == kOk; }
+  BitmapFont& Get(Renderer& r) {
+    if (pending) {
+      font.LoadFont(r, page, kGlyphs);
+      pending = false;
+    }
+    return font;
+  }
+  void Release() {
+    font.Release();
+    pending = false;
+  }
+};
+
 // What every button draws with: loaded by the first live button, freed by the last.
 struct SharedButtonResources {
   Renderer* renderer = nullptr;
   BitmapFont normal;
-  BitmapFont disabled;
-  BitmapFont hover;
-  BitmapFont pressed;
+  StateFont disabled{kDisabledPage};
+  StateFont hover{kHoverPage};
+  StateFont pressed{kPressedPage};
   Texture glow;
   bool glowLoaded = false;
   int live = 0;
@@ -46,9 +69,9 @@ struct SharedButtonResources {
   void Load(Renderer& r) {
     renderer = &r;
     normal.LoadFont(r, kNormalPage, kGlyphs);
-    disabled.LoadFont(r, kDisabledPage, kGlyphs);
-    hover.LoadFont(r, kHoverPage, kGlyphs);
-    pressed.LoadFont(r, kPressedPage, kGlyphs);
+    disabled.Check(r);
+    hover.Check(r);
+    pressed.Check(r);
     // Without its glow a button still shows, clicks and sounds; it only does not light up.
     glowLoaded = LoadTexture(r, glow, kGlowPicture) >= 0;
     if (!glowLoaded) r.Log().Write("Buttons: no glow picture, buttons are drawn without it\n");
@@ -170,7 +193,7 @@ void MenuButton::Draw(int cursorX, int cursorY, double offsetX, double offsetY, 
   if (opacity_ < 255) opacity_ = std::min(255.0, opacity_ + appearSpeed_ * kAppearRate * step);
   textColour_ = (static_cast<uint32_t>(opacity_) << 24) | 0xFFFFFFu;
 
-  BitmapFont* font = &shared.disabled;
+  StateFont* stateFont = &shared.disabled;
   if (enabled_) {
     if (active_ && over) {
       if (!hoverSounded_)
@@ -180,14 +203,15 @@ void MenuButton::Draw(int cursorX, int cursorY, double offsetX, double offsetY, 
       hoverSounded_ = false;
     }
     if (pressed_) {
-      font = &shared.pressed;
+      stateFont = &shared.pressed;
     } else if (active_ && over) {
-      font = &shared.hover;
+      stateFont = &shared.hover;
     } else {
-      font = &shared.normal;
+      stateFont = nullptr;
     }
   }
-  font->DrawText(caption_, x_ + offsetX, y_ + offsetY, 1.0, 0, 1, textColour_);
+  BitmapFont& font = stateFont != nullptr ? stateFont->Get(*shared.renderer) : shared.normal;
+  font.DrawText(caption_, x_ + offsetX, y_ + offsetY, 1.0, 0, 1, textColour_);
 }
 
 bool MenuButton::SharedResourcesLoaded() {
@@ -196,6 +220,10 @@ bool MenuButton::SharedResourcesLoaded() {
 
 int MenuButton::LiveButtons() {
   return Shared().live;
+}
+
+BitmapFont& MenuButton::CaptionFont() {
+  return Shared().normal;
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 
 namespace vantrel {
 
+class BitmapFont;
 class Renderer;
 class SoundSystem;
 struct ShellState;
@@ -68,6 +69,9 @@ class MenuButton {
   // loading found the glow picture).
   static bool SharedResourcesLoaded();
   static int LiveButtons();
+  // The font of an enabled button's caption, for other texts in the buttons' look: loaded while
+  // a button lives, drawing nothing otherwise.
+  static BitmapFont& CaptionFont();
 
  private:
   ButtonServices services_;

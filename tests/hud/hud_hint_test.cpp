@@ -160,8 +160,8 @@ class HintPictureTest : public HudTest {
   return ::testing::AssertionSuccess();
 }
 
-// Each world has its own hint pictures, drawn from its own pieces; a level start loads only its
-// world's (a world the game has no pictures for shows world 0's).
+// Each world has its own hint pictures, drawn from its own pieces; a level start loads only the
+// one hint its level shows, of its world (a world the game has no pictures for shows world 0's).
 TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoaded) {
   const char* const kFiles[] = {"Data\\Game\\Interface\\Tutorials\\Tutorial2.dds",
                                 "Data\\Game\\Worlds\\2\\Tutorials\\Tutorial2.dds",
@@ -178,15 +178,36 @@ TEST_F(HintPictureTest, TheHintPictureIsTheOneOfTheLevelsWorldAndTheOnlyOneLoade
     const RecordedTexture* first = nullptr;
     EXPECT_TRUE(DrewHintPicture(kFiles[world < 3 ? world : 0], &first));
     ASSERT_NE(first, nullptr);
-    // Beside the hint's frame, the hint pictures are the only textures of their size: as many
-    // of them as one world has.
+    // Beside the hint's frame, the hint pictures are the only textures of their size: only the
+    // level's own is loaded.
     int hintSized = 0;
     for (const auto& [handle, texture] : renderer.Recording().Textures()) {
       hintSized += handle != hud.HintPanel().image.texture && texture.width == first->width &&
                    texture.height == first->height;
     }
-    EXPECT_EQ(hintSized, Hud::kHints) << "the other worlds' hints are not loaded";
+    EXPECT_EQ(hintSized, 1) << "only the hint the level shows is loaded";
   }
+}
+
+// A level without a hint holds neither a hint picture nor the hint's frame; one with a hint
+// holds its own picture and the frame.
+TEST_F(HintPictureTest, ALevelWithoutAHintHoldsNoneOfItsPictures) {
+  const char kFrame[] = "Data\\Game\\Interface\\Tutorials\\Panel_Tutorial.dds";
+  const char kFirst[] = "Data\\Game\\Interface\\Tutorials\\Tutorial1.dds";
+  shell.IntroPack = false;
+  shell.PackPath = "packs\\standard\\02_crossroads.lpk";
+  shell.CurrentLevelIndex = 0;
+  Start();
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFrame), 0);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFirst), 0);
+  shell.IntroPack = true;
+  Start();
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFrame), 1);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kFirst), 1);
+  ASSERT_TRUE(RunUntil([&] { return hud.HintPanel().open; }));
+  renderer.Recording().ClearCommands();
+  Frame();
+  EXPECT_TRUE(DrewHintPicture(kFirst));
 }
 
 // Past the first pack, the standard pack "The deep end" shows a hint on the two levels that first

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "hud_fixture.h"
@@ -656,6 +658,68 @@ TEST_F(HudWorldTest, AClickSendsTheGameOverPanelAwayAfterTheLastLife) {
   keys.SetMouseButton(0, false);
   WorldFrame();
   EXPECT_TRUE(hud.GameOverPanel().closing);
+}
+
+// The interface holds each of its large pictures once: the panels' texts are written in the font
+// the buttons' captions share, not in a copy of it. (The level map's small tiles of the three
+// worlds are alike by their art, not loaded twice.)
+TEST_F(HudTest, NoLargePictureOfTheInterfaceIsLoadedTwice) {
+  constexpr int kLarge = 256 * 256;  // texels
+  const auto& textures = renderer.Recording().Textures();
+  std::set<uint32_t> before;
+  for (const auto& [handle, texture] : textures) before.insert(handle);
+  Start();
+  for (auto a = textures.begin(); a != textures.end(); ++a) {
+    if (before.count(a->first) != 0 || a->second.width * a->second.height < kLarge) continue;
+    for (auto b = std::next(a); b != textures.end(); ++b) {
+      const RecordedTexture& first = a->second;
+      const RecordedTexture& second = b->second;
+      EXPECT_FALSE(first.width == second.width && first.height == second.height &&
+                   first.pixels == second.pixels)
+          << "textures " << a->first << " and " << b->first << " hold the same " << first.width
+          << " x " << first.height << " picture";
+    }
+  }
+}
+
+// The map's and the help's pictures are read when their panel first opens, once, and drawn.
+TEST_F(HudTest, TheMapAndTheHelpReadTheirPicturesWhenFirstOpened) {
+  const char* const kMapPictures[] = {"Data\\Menu\\Surfaces\\Panel_level_preview.dds",
+                                      "Data\\Menu\\Surfaces\\Panel_medium.dds",
+                                      "Data\\Menu\\Fonts\\Title_Font.dds"};
+  const char kHelpPicture[] = "Data\\Game\\Interface\\Panel_Help.dds";
+  Start();
+  FadeIn();
+  for (const char* file : kMapPictures) EXPECT_EQ(TexturesHolding(renderer.Recording(), file), 0);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kHelpPicture), 0);
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Tap(kMapKey);
+    Frame();
+    ASSERT_TRUE(hud.MapPanel().open);
+    ASSERT_NE(hud.MapPanel().image.texture, 0u);
+    ASSERT_NE(hud.MapPanel().second.texture, 0u);
+    renderer.Recording().ClearCommands();
+    Frame();
+    bool drawn = false;
+    for (const RecordedCommand& command : Quads()) {
+      drawn |= command.state.texture == hud.MapPanel().second.texture;
+    }
+    EXPECT_TRUE(drawn);
+    for (const char* file : kMapPictures) {
+      EXPECT_EQ(TexturesHolding(renderer.Recording(), file), 1) << file;
+    }
+    ASSERT_TRUE(RunUntil([&] { return hud.MapPanel().settled; }));
+    Tap(kSpaceKey);
+    ASSERT_TRUE(RunUntil([&] { return !hud.MapPanel().open; }));
+  }
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kHelpPicture), 0);
+  OpenEscapePanel();
+  PointAt(*hud.EscapeButton(3));
+  Click();
+  ASSERT_TRUE(RunUntil([&] { return hud.HelpPanel().open; }));
+  EXPECT_NE(hud.HelpPanel().image.texture, 0u);
+  EXPECT_EQ(TexturesHolding(renderer.Recording(), kHelpPicture), 1);
 }
 
 }  // namespace

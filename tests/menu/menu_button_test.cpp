@@ -228,5 +228,41 @@ TEST_F(MenuButtonTest, WithoutTheGlowPictureButtonsStillWork) {
   EXPECT_EQ(MenuButton::LiveButtons(), 0);
 }
 
+// A caption's hover, pressed and disabled fonts are read when a caption first shows them, once
+// for all buttons; the enabled font is read with the first button.
+TEST_F(MenuButtonTest, AStateFontIsReadWhenACaptionFirstShowsIt) {
+  const RecordingBackend& recording = parts.renderer.Recording();
+  auto page = [](const char* name) { return std::string("data\\menu\\fonts\\") + name + ".dds"; };
+  auto play = Make("MainPlay");
+  auto exit = Make("MainExit");
+  EXPECT_EQ(testing::TexturesHolding(recording, page("button_font")), 1);
+  for (const char* name : {"button_font_hover", "button_font_pressed", "button_font_dis"}) {
+    EXPECT_EQ(testing::TexturesHolding(recording, page(name)), 0) << name;
+  }
+  int x = 0;
+  int y = 0;
+  play->Centre(x, y);
+  DrawAt(*play, 0, 0);
+  EXPECT_EQ(testing::TexturesHolding(recording, page("button_font_hover")), 0);
+  for (MenuButton* button : {play.get(), exit.get()}) {
+    button->Centre(x, y);
+    parts.renderer.Recording().ClearCommands();
+    DrawAt(*button, x, y);
+    EXPECT_EQ(PageDrawn(), "button_font_hover");
+    EXPECT_EQ(testing::TexturesHolding(recording, page("button_font_hover")), 1);
+    ASSERT_TRUE(button->Press(x, y));
+    parts.renderer.Recording().ClearCommands();
+    DrawAt(*button, x, y);
+    EXPECT_EQ(PageDrawn(), "button_font_pressed");
+    EXPECT_EQ(testing::TexturesHolding(recording, page("button_font_pressed")), 1);
+    button->Release(x, y);
+    button->SetEnabled(false);
+    parts.renderer.Recording().ClearCommands();
+    DrawAt(*button, x, y);
+    EXPECT_EQ(PageDrawn(), "button_font_dis");
+    EXPECT_EQ(testing::TexturesHolding(recording, page("button_font_dis")), 1);
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

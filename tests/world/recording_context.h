@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,7 +22,9 @@
 #include "level/world_context.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "render/image_decoder.h"
 #include "render/recording_backend.h"
+#include "render/texture.h"
 
 namespace vantrel::testing {
 
@@ -154,5 +157,27 @@ struct RecordingContext {
   NoLoadingScreen loading;
   WorldContext context{shell, game, grids, renderer, input, sound, random, log, loading};
 };
+
+// How many of the recorded textures hold the picture of the game file `file` in their top-left
+// corner: -1 (and a failure) when the file does not read.
+inline int TexturesHolding(const RecordingBackend& recording, const std::string& file) {
+  DecodedImage picture;
+  std::string error;
+  if (!ReadImage(file, picture, error)) {
+    ADD_FAILURE() << error;
+    return -1;
+  }
+  int copies = 0;
+  for (const auto& [handle, texture] : recording.Textures()) {
+    bool same = texture.width >= picture.width && texture.height >= picture.height;
+    for (int y = 0; y < picture.height && same; ++y) {
+      const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
+      same = std::equal(row, row + picture.width,
+                        texture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * texture.width);
+    }
+    copies += same;
+  }
+  return copies;
+}
 
 }  // namespace vantrel::testing
