@@ -75,8 +75,11 @@ Watched WatchReplay(const std::filesystem::path& file, const char* what, const s
   }
   log.Write("%s: %s\n", what, name.c_str());
   std::string error;
-  // The waiting window still takes its messages, so the desktop never finds it hung; what the
-  // player does meanwhile is meant for the other window.
+  // The player has one game window at a time: this one, which draws nothing while it waits,
+  // leaves the screen and the task bar, so that no click or Alt-Tab brings a still picture over
+  // the replay; it comes back to the front where the player left it when the replay closes. It
+  // still takes its messages meanwhile, so the desktop never finds it hung.
+  if (!headless) window.Hide();
   const int status = platform::RunSelf(
       args,
       [&window] {
@@ -85,6 +88,7 @@ Watched WatchReplay(const std::filesystem::path& file, const char* what, const s
         }
       },
       error);
+  if (!headless) window.Show();
   if (status < 0) log.Write("%s: %s\n", what, error.c_str());
   if (status > 0 && status != kReplayToMenu) {
     log.Write("%s: the replay was not shown (status %d)\n", what, status);

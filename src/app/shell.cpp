@@ -85,7 +85,7 @@ int Shell::InitApp() {
   parts_.renderer.SetClock(parts_.clock);
 
   platform::WindowOptions windowOptions;
-  windowOptions.title = kTitle;
+  windowOptions.title = options_.windowTitle.empty() ? kTitle : options_.windowTitle;
   windowOptions.fullScreen = config_.FullScreen != 0;
   windowOptions.width = kScreenWidth;
   windowOptions.height = kScreenHeight;
