@@ -297,8 +297,13 @@ void Shell::AttemptRequests() {
   const AttemptHooks& hooks = options_.attempts;
   if (state_.WatchAgainRequested) {
     state_.WatchAgainRequested = false;
-    // As with Show me how, the panel holds the game while the attempt is shown.
-    if (hooks.watch) pendingWatch_ = PendingWatch::kAttempt;
+    // As with Show me how, the panel holds the game while the attempt is shown. A replay shows
+    // nothing again, but its panel comes back as the recorded one did.
+    if (hooks.watch) {
+      pendingWatch_ = PendingWatch::kAttempt;
+    } else {
+      parts_.hud.BackFromWatching();
+    }
   }
   if (state_.SaveReplayRequested) {
     state_.SaveReplayRequested = false;
@@ -493,6 +498,7 @@ void Shell::AfterWatching(Watched watched) {
     return;
   }
   // The panel still holds the game; the time spent watching moves it no further than any stall.
+  parts_.hud.BackFromWatching();
   if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
 }
 

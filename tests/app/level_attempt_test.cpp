@@ -308,6 +308,35 @@ TEST_F(LevelAttemptTest, AfterWatchingFromTheEscapePanelThePlayerGoesWhereTheVie
   }
 }
 
+// Back from Watch again, the panel's choice is "Carry on" once more, so Down and Enter give up
+// a life; played back, the replay's panel comes back the same and the run ends alike.
+TEST_F(LevelAttemptTest, BackFromWatchAgainThePanelStartsOnCarryOnAndPlaysBackSo) {
+  int watches = 0;
+  showAttempt_ = [&watches](const std::string&) {
+    ++watches;
+    return 0;
+  };
+  int selectionAfter = -1;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (shell.FramesRun() == 260) selectionAfter = shell.Parts().hud.EscapePanel().selection;
+  };
+  PlayLive(420, {420}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    const std::pair<int, long> presses[] = {{kEscape, 150}, {kUp, 230},   {kUp, 240},
+                                            {kReturn, 250}, {kDown, 270}, {kReturn, 280}};
+    for (const auto& [code, at] : presses) {
+      if (frame == at) keys.PressKey(code);
+      if (frame == at + 2) keys.ReleaseKey(code);
+    }
+  });
+  EXPECT_EQ(watches, 1);
+  EXPECT_EQ(selectionAfter, 0);
+  WriteBytes("attempt.vrp", cut_[420].replay);
+  const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_TRUE(run.report.message.empty()) << run.report.message;
+  EXPECT_EQ(run.report.worldDigest, cut_[420].digest);
+}
+
 // The attempt goes on past the saving: played back, the panel's keys must walk the same rows
 // (Save replay and Watch again were on in the game, Save replay went grey once used, and came
 // back once play went on, there being more to save), or Enter would choose another row than the
