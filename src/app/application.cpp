@@ -133,6 +133,20 @@ std::string LocalTimeStamp() {
   return text;
 }
 
+}  // namespace
+
+std::string SavedReplayNote(const std::string& fileName) {
+  // Enough of the name to know the level by (its pack and number come first); the log has all.
+  constexpr std::size_t kShown = 28;
+  std::string stem = fileName;
+  const std::size_t dot = stem.rfind('.');
+  if (dot != std::string::npos && dot > 0) stem.erase(dot);
+  if (stem.size() > kShown) stem = stem.substr(0, kShown) + "...";
+  return stem + " (Replays)";
+}
+
+namespace {
+
 AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& setup,
                             platform::Window& window, platform::Log& log) {
   AttemptHooks hooks;
@@ -163,7 +177,7 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
       return false;
     }
     log.Write("Save replay: %s\n", file.string().c_str());
-    note = "Replays/" + file.filename().string();
+    note = SavedReplayNote(file.filename().string());
     return true;
   };
   if (!setup.keepWonRuns) return hooks;

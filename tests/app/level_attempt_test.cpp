@@ -272,9 +272,18 @@ TEST_F(LevelAttemptTest, SaveReplayTellsWhereTheReplayWentOrWhyNot) {
     } else {
       const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
       ASSERT_EQ(saved.size(), 1u);
-      EXPECT_EQ(note, "Replays/" + saved[0].filename().string());
+      EXPECT_EQ(note, SavedReplayNote(saved[0].filename().string()));
+      EXPECT_NE(ReadBytes("Vantrel.log").find(saved[0].filename().string()), std::string::npos)
+          << "the log names the whole file";
     }
   }
+}
+
+// The note names the file short enough for the panel, and the folder it is in.
+TEST(SavedReplayNoteTest, ALongNameIsCutAndTheFolderNamed) {
+  EXPECT_EQ(SavedReplayNote("standard_01_deep_country_04_20261220-004512.vrp"),
+            "standard_01_deep_country_04_... (Replays)");
+  EXPECT_EQ(SavedReplayNote("kids_00_first_steps_01.vrp"), "kids_00_first_steps_01 (Replays)");
 }
 
 // A player who took the watched attempt over and went to the menu there lands in this game's menu,
