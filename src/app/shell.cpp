@@ -517,7 +517,11 @@ void Shell::Redraw() {
   // Only a level in play is drawn again: the menu moves as it draws, and a level still loading
   // has nothing to show.
   if (!renderer.HasDevice() || state_.GameMode != 1 || state_.LevelStartPending) return;
-  // Animations advance as they are drawn, by the frame's step: a held picture must not move them.
+  // Animations advance as they are drawn, by the frame's step, and the panels' buttons fade in
+  // by the interface's: a held picture must move neither, or the words of a panel caught opening
+  // would go on fading in over it.
+  const double panelStep = state_.PanelStep;
+  state_.PanelStep = 0;
   renderer.SetFrameStep(0);
   renderer.BeginScene();
   DrawGameLayers();
@@ -525,6 +529,7 @@ void Shell::Redraw() {
   renderer.EndScene();
   renderer.Present();
   renderer.SetFrameStep(state_.FrameStep);
+  state_.PanelStep = panelStep;
 }
 
 void Shell::PaceFrame() {

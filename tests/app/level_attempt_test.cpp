@@ -21,6 +21,7 @@
 #include "level/game_state.h"
 #include "level/shell_state.h"
 #include "level/tile_codes.h"
+#include "menu/menu_button.h"
 #include "platform/clock.h"
 #include "platform/temp_dir.h"
 #include "replay_runner.h"
@@ -277,6 +278,30 @@ TEST_F(LevelAttemptTest, SaveReplayTellsWhereTheReplayWentOrWhyNot) {
           << "the log names the whole file";
     }
   }
+}
+
+// A picture held still (a watched replay paused, or at its end) is drawn again moving nothing:
+// the words of an Escape panel caught while it opens do not go on fading in over it.
+TEST_F(LevelAttemptTest, AHeldPictureDoesNotFadeThePanelsWordsIn) {
+  double before = -1;
+  double after = -1;
+  double panelStep = -1;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (shell.FramesRun() != 158) return;
+    const MenuButton* carryOn = shell.Parts().hud.EscapeButton(0);
+    ASSERT_NE(carryOn, nullptr);
+    before = carryOn->Opacity();
+    panelStep = shell.State().PanelStep;
+    for (int i = 0; i < 50; ++i) shell.Redraw();
+    after = carryOn->Opacity();
+  };
+  PlayLive(170, {}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    if (frame == 150) keys.PressKey(kEscape);
+    if (frame == 152) keys.ReleaseKey(kEscape);
+  });
+  ASSERT_GT(before, 0) << "the panel had not begun to open";
+  EXPECT_LT(before, 255) << "the panel had already opened";
+  EXPECT_EQ(after, before) << "panel step " << panelStep;
 }
 
 // The note names the file short enough for the panel, and the folder it is in.
