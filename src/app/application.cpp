@@ -75,10 +75,14 @@ Watched WatchReplay(const std::filesystem::path& file, const char* what, const s
   }
   log.Write("%s: %s\n", what, name.c_str());
   std::string error;
-  // The waiting window still takes its messages, so the desktop never finds it hung; what the
-  // player does meanwhile is meant for the other window.
+  // The player has one game window at a time: this one, which draws nothing while it waits,
+  // leaves the screen and the task bar, so that no click or Alt-Tab brings a still picture over
+  // the replay; it comes back to the front where the player left it when the replay closes. It
+  // still takes its messages meanwhile, so the desktop never finds it hung.
+  if (!headless) window.Hide();
   const int status = platform::RunSelf(
       args, [&window] { window.DropMessages(); }, error);
+  if (!headless) window.Show();
   if (status < 0) log.Write("%s: %s\n", what, error.c_str());
   if (status > 0 && status != kReplayToMenu) {
     log.Write("%s: the replay was not shown (status %d)\n", what, status);
@@ -118,6 +122,20 @@ std::string LocalTimeStamp() {
   return text;
 }
 
+}  // namespace
+
+std::string SavedReplayNote(const std::string& fileName) {
+  // Enough of the name to know the level by (its pack and number come first); the log has all.
+  constexpr std::size_t kShown = 28;
+  std::string stem = fileName;
+  const std::size_t dot = stem.rfind('.');
+  if (dot != std::string::npos && dot > 0) stem.erase(dot);
+  if (stem.size() > kShown) stem = stem.substr(0, kShown) + "...";
+  return stem + " (Replays)";
+}
+
+namespace {
+
 AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& setup,
                             platform::Window& window, platform::Log& log) {
   AttemptHooks hooks;
@@ -148,7 +166,7 @@ AttemptHooks AttemptActions(LevelAttempts& attempts, const ApplicationSetup& set
       return false;
     }
     log.Write("Save replay: %s\n", file.string().c_str());
-    note = "Replays/" + file.filename().string();
+    note = SavedReplayNote(file.filename().string());
     return true;
   };
   if (!setup.keepWonRuns) return hooks;

@@ -51,4 +51,8 @@ struct ApplicationSetup {
 // replay that is refused or does not end as recorded gives kReplayMismatch.
 int RunApplication(const ApplicationSetup& setup);
 
+// What the panel says of a replay saved under `fileName` among the player's replays: the name
+// short enough for the panel, and the folder it went to.
+std::string SavedReplayNote(const std::string& fileName);
+
 }  // namespace vantrel

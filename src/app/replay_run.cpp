@@ -90,7 +90,11 @@ void ReplayRun::Adjust(RunOptions& options) {
     options.levelEntry = player_->Header().entry;
     options.paced = false;
   }
-  if (watch_) options.feed = watch_.get();
+  if (watch_) {
+    options.feed = watch_.get();
+    // Told apart from the game that opened it, which waits off the screen meanwhile.
+    options.windowTitle = "Pelko: Vantrel - watching";
+  }
 }
 
 void ReplayRun::Adjust(RunOptions& options, Renderer& renderer, const ShellState& state) {

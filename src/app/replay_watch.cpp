@@ -2,6 +2,7 @@
 #include "app/replay_watch.h"
 
 #include "app/replay_player.h"
+#include "app/watch_buttons.h"
 #include "level/shell_state.h"
 #include "platform/window.h"
 
@@ -30,6 +31,19 @@ void ReplayWatch::ReadViewerController() {
     controls_.OnJoystick(previousJoy_, joy);
   }
   previousJoy_ = joy;
+  ReadViewerMouse();
+}
+
+// A click on one of the banner's buttons does what its key does.
+void ReplayWatch::ReadViewerMouse() {
+  MouseReading mouse;
+  if (!devicesOpen_ || !devices_.HasMouse() || !devices_.ReadMouse(mouse)) return;
+  if (mouse.place) pointer_ = *mouse.place;
+  const bool held = (mouse.buttons[0] & platform::kDownBit) != 0;
+  if (held && !buttonHeld_ && pointer_) {
+    if (const auto action = WatchButtonAt(pointer_->x, pointer_->y)) controls_.Do(*action);
+  }
+  buttonHeld_ = held;
 }
 
 bool ReplayWatch::Poll(platform::Window& window, WindowEvent& out) {
@@ -105,6 +119,7 @@ void ReplayWatch::TakeOver() {
   devices_.SetAcquired(true);
   takenOver_ = true;
   takenOverAt_ = player_.FramesBegun();
+  devices_.SetGameCursorShown(gameCursorShown_);
 }
 
 uint32_t ReplayWatch::HandedOverClock::Milliseconds() {
@@ -184,9 +199,11 @@ void ReplayWatch::WatchInput::EndFrame() {
   watch_.live_.Input().EndFrame();
 }
 
-// The viewer's pointer stands aside for the cursor on the screen, whoever moves it.
+// The viewer's pointer stays in sight for the banner's buttons while the recording moves the
+// cursor on the screen; once the game is taken over it stands aside for that cursor.
 void ReplayWatch::WatchInput::SetGameCursorShown(bool shown) {
-  watch_.devices_.SetGameCursorShown(shown);
+  watch_.gameCursorShown_ = shown;
+  watch_.devices_.SetGameCursorShown(shown && watch_.takenOver_);
 }
 
 }  // namespace vantrel

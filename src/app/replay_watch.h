@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/frame_feed.h"
@@ -43,6 +44,9 @@ class ReplayWatch final : public FrameFeed {
   // What records the game from the take-over on, as the recorder of a normal game does: the
   // player's own attempts at the levels entered after it.
   ReplayRecorder& Live() { return live_; }
+  // Where the viewer's pointer is on the screen, once it has moved there: the banner's buttons
+  // light under it.
+  std::optional<platform::ScreenPlace> Pointer() const { return pointer_; }
   // The recorded run has played to its end and the last frame stays up until the viewer leaves.
   bool AtEnd() const { return atEnd_; }
 
@@ -94,6 +98,7 @@ class ReplayWatch final : public FrameFeed {
 
   void TakeOver();
   void ReadViewerController();
+  void ReadViewerMouse();
 
   ReplayPlayer& player_;
   platform::Clock& real_;
@@ -105,6 +110,9 @@ class ReplayWatch final : public FrameFeed {
   const ShellState* state_ = nullptr;
   bool devicesOpen_ = false;
   JoyState previousJoy_{};
+  std::optional<platform::ScreenPlace> pointer_;
+  bool buttonHeld_ = false;       // the viewer's left mouse button, as last read
+  bool gameCursorShown_ = false;  // the recorded game draws its cursor
   bool takenOver_ = false;
   long long takenOverAt_ = 0;
   bool atEnd_ = false;

@@ -85,7 +85,7 @@ int Shell::InitApp() {
   parts_.renderer.SetClock(parts_.clock);
 
   platform::WindowOptions windowOptions;
-  windowOptions.title = kTitle;
+  windowOptions.title = options_.windowTitle.empty() ? kTitle : options_.windowTitle;
   windowOptions.fullScreen = config_.FullScreen != 0;
   windowOptions.width = kScreenWidth;
   windowOptions.height = kScreenHeight;
@@ -310,8 +310,13 @@ void Shell::AttemptRequests() {
   const AttemptHooks& hooks = options_.attempts;
   if (state_.WatchAgainRequested) {
     state_.WatchAgainRequested = false;
-    // As with Show me how, the panel holds the game while the attempt is shown.
-    if (hooks.watch) pendingWatch_ = PendingWatch::kAttempt;
+    // As with Show me how, the panel holds the game while the attempt is shown. A replay shows
+    // nothing again, but its panel comes back as the recorded one did.
+    if (hooks.watch) {
+      pendingWatch_ = PendingWatch::kAttempt;
+    } else {
+      parts_.hud.BackFromWatching();
+    }
   }
   if (state_.SaveReplayRequested) {
     state_.SaveReplayRequested = false;
@@ -508,6 +513,7 @@ void Shell::AfterWatching(Watched watched) {
     return;
   }
   // The panel still holds the game; the time spent watching moves it no further than any stall.
+  parts_.hud.BackFromWatching();
   if (parts_.sound.HasMusic()) parts_.sound.PlayMusic(false, 0, 10, false);
 }
 
@@ -526,7 +532,11 @@ void Shell::Redraw() {
   // Only a level in play is drawn again: the menu moves as it draws, and a level still loading
   // has nothing to show.
   if (!renderer.HasDevice() || state_.GameMode != 1 || state_.LevelStartPending) return;
-  // Animations advance as they are drawn, by the frame's step: a held picture must not move them.
+  // Animations advance as they are drawn, by the frame's step, and the panels' buttons fade in
+  // by the interface's: a held picture must move neither, or the words of a panel caught opening
+  // would go on fading in over it.
+  const double panelStep = state_.PanelStep;
+  state_.PanelStep = 0;
   renderer.SetFrameStep(0);
   renderer.BeginScene();
   DrawGameLayers();
@@ -534,6 +544,7 @@ void Shell::Redraw() {
   renderer.EndScene();
   renderer.Present();
   renderer.SetFrameStep(state_.FrameStep);
+  state_.PanelStep = panelStep;
 }
 
 void Shell::PaceFrame() {

@@ -101,7 +101,8 @@ struct RunOptions {
   std::optional<int> gameSpeed;    // replaces the settings file's GameSpeed (a replay's own)
   // Drawn over every frame before it is shown (a watched replay's banner).
   std::function<void()> overlay;
-  bool appendLog = false;  // the log is added to, not started anew
+  bool appendLog = false;   // the log is added to, not started anew
+  std::string windowTitle;  // empty: the game's own name
   // Shows a level's solution (a game path) and returns once the viewer has left it; empty where
   // none can be shown.
   std::function<Watched(const std::string&)> watchSolution;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/replay_watch.h"
+#include "app/watch_buttons.h"
 #include "render/renderer.h"
 #include "render/unicode_ini.h"
 
@@ -12,17 +13,23 @@ namespace vantrel {
 namespace {
 constexpr char kGameTexts[] = "data\\config\\gamestring.ini";
 constexpr std::size_t kTextSize = 200;
-// One line along the top edge, above every panel the game shows (the highest, the tutorial
-// hint's, begins 30 pixels down) and clear of the status strip at the bottom.
-constexpr double kLineY = 13;       // pixels: the middle of the line
-constexpr double kLeft = 70;        // pixels: room for the frame counter in the corner
-constexpr double kRight = 792;      // pixels: where the keys end
-constexpr double kGap = 18;         // pixels between the title, the state and the keys
-constexpr double kMaxScale = 0.75;  // a longer text is drawn smaller until the line fits
+constexpr double kLineY = kWatchStripHeight / 2;  // pixels: the middle of the strip
+constexpr double kLeft = 8;                       // pixels: where the title begins
+constexpr double kRight = 792;                    // pixels: where the taken-over line may end
+constexpr double kGap = 12;           // pixels between the title, the state and the buttons
+constexpr double kMaxScale = 0.75;    // a longer text is drawn smaller until it fits
+constexpr double kButtonPadding = 8;  // pixels of a button left free around its word
+constexpr uint32_t kStripColour = 0xC8101424;  // dark and nearly opaque: the bricks stay behind
+constexpr uint32_t kStripEdgeColour = 0xFF506080;
 constexpr uint32_t kTitleColour = 0xFFFFE070;
-constexpr uint32_t kStateColour = 0xFFA8E4FF;  // the pace or pause stands out from the keys
+constexpr uint32_t kStateColour = 0xFFA8E4FF;  // the pace or pause stands out from the title
 constexpr uint32_t kTextColour = 0xFFFFFFFF;
+constexpr uint32_t kGreyTextColour = 0xFF7C8494;  // a button that does nothing now (step)
 constexpr uint32_t kShadowColour = 0xC0000000;
+// A button's frame and face: as it stands, chosen (the pace, the pause), and under the pointer.
+constexpr uint32_t kFrame = 0xFF506080, kFace = 0xFF243048;
+constexpr uint32_t kChosenFrame = 0xFFA8E4FF, kChosenFace = 0xFF2C5A78;
+constexpr uint32_t kLitFrame = 0xFFE0C060, kLitFace = 0xFF705818;
 
 std::u16string Ascii(const std::string& text) {
   return std::u16string(text.begin(), text.end());
@@ -32,6 +39,10 @@ std::u16string PaceText(int percent) {
   if (percent == 50) return u"x1/2";
   return Ascii("x" + std::to_string(percent / 100));
 }
+
+bool IsPace(WatchAction action) {
+  return action >= WatchAction::kHalfPace && action <= WatchAction::kFourfoldPace;
+}
 }  // namespace
 
 WatchBanner::WatchBanner(Renderer& renderer, const ReplayWatch& watch, int level)
@@ -39,6 +50,7 @@ WatchBanner::WatchBanner(Renderer& renderer, const ReplayWatch& watch, int level
 
 WatchBanner::~WatchBanner() {
   font_.Release();
+  renderer_.ReleaseTexture(white_.texture);
 }
 
 std::u16string WatchBanner::StateLine() const {
@@ -47,43 +59,105 @@ std::u16string WatchBanner::StateLine() const {
   return PaceText(watch_.Controls().Pace());
 }
 
+std::u16string WatchBanner::Label(WatchAction action) const {
+  switch (action) {
+    case WatchAction::kPauseOrResume:
+      return watch_.Controls().Paused() ? resume_ : pause_;
+    case WatchAction::kStep:
+      return step_;
+    case WatchAction::kRestart:
+      return restart_;
+    case WatchAction::kTakeOver:
+      return takeOverLabel_;
+    case WatchAction::kLeave:
+      return leave_;
+    default:
+      return PaceText(WatchControls::kPaces[static_cast<int>(action) -
+                                            static_cast<int>(WatchAction::kHalfPace)]);
+  }
+}
+
+void WatchBanner::Load() {
+  font_.LoadFont(renderer_, "data\\menu\\fonts\\highscorefont.dds",
+                 "data\\menu\\fonts\\highscorefont.ufpt");
+  const uint32_t pixels[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+  white_ = Texture{};
+  white_.texture = renderer_.CreateTexture(2, 2, pixels);
+  white_.width = white_.height = 2;
+  white_.extentU = white_.extentV = 1;
+  white_.bounds[2] = white_.bounds[3] = 2;
+  const auto text = [](const char* key, const char16_t* fallback) {
+    return ReadUnicodeIni("Watch", key, fallback, kTextSize, kGameTexts);
+  };
+  title_ = text("Title", u"Watching level") + u' ' + Ascii(std::to_string(level_ + 1));
+  paused_ = text("Paused", u"Paused");
+  ended_ = text("Ended", u"The end");
+  takenOver_ = text("TakenOver", u"You are playing now");
+  pause_ = text("ButtonPause", u"Pause");
+  resume_ = text("ButtonResume", u"Resume");
+  step_ = text("ButtonStep", u"Step");
+  restart_ = text("ButtonRestart", u"Restart");
+  takeOverLabel_ = text("ButtonTakeOver", u"Take over");
+  leave_ = text("ButtonLeave", u"Leave");
+  loaded_ = true;
+}
+
+void WatchBanner::DrawBox(double x, double y, double width, double height, uint32_t colour) {
+  // A scaled sprite grows about its centre: the 2 x 2 texel's centre goes to the box's.
+  const float scale[2] = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
+  renderer_.DrawSprite(white_, x + width / 2 - 1, y + height / 2 - 1, 0, 0, colour, nullptr,
+                       nullptr, scale);
+}
+
+void WatchBanner::DrawWords(const std::u16string& words, double x, double scale, bool centred,
+                            uint32_t colour) {
+  // A shadow keeps the words readable on any face.
+  font_.DrawText(words, x + 2, kLineY + 2, scale, 1, centred ? 1 : 0, kShadowColour);
+  font_.DrawText(words, x, kLineY, scale, 1, centred ? 1 : 0, colour);
+}
+
 void WatchBanner::Draw() {
   if (!renderer_.HasDevice()) return;
   if (watch_.TakenOver() && takenOverFrames_ >= kTakenOverFrames) return;
-  if (!loaded_) {
-    font_.LoadFont(renderer_, "data\\menu\\fonts\\highscorefont.dds",
-                   "data\\menu\\fonts\\highscorefont.ufpt");
-    title_ = ReadUnicodeIni("Watch", "Title", u"Watching level", kTextSize, kGameTexts) + u' ' +
-             Ascii(std::to_string(level_ + 1));
-    paused_ = ReadUnicodeIni("Watch", "Paused", u"Paused", kTextSize, kGameTexts);
-    ended_ = ReadUnicodeIni("Watch", "Ended", u"The end", kTextSize, kGameTexts);
-    keys_ = ReadUnicodeIni("Watch", "Keys", u"Space pause", kTextSize, kGameTexts);
-    takenOver_ =
-        ReadUnicodeIni("Watch", "TakenOver", u"You are playing now", kTextSize, kGameTexts);
-    loaded_ = true;
-  }
+  if (!loaded_) Load();
+  DrawBox(0, 0, renderer_.ScreenWidth(), kWatchStripHeight, kStripColour);
+  DrawBox(0, kWatchStripHeight - 1, renderer_.ScreenWidth(), 1, kStripEdgeColour);
   if (watch_.TakenOver()) {
     ++takenOverFrames_;
     DrawTakenOver();
     return;
   }
-  // Title, pace or pause, then the keys; at the end what can still be done stands in the keys'
-  // place. Each slot is as wide as its widest text, so nothing moves as the state changes.
-  const double stateRoom = std::max(font_.MeasureText(1, paused_), font_.MeasureText(1, u"x1/2"));
-  const double keysRoom = std::max(font_.MeasureText(1, keys_), font_.MeasureText(1, ended_));
-  const double width = font_.MeasureText(1, title_) + stateRoom + keysRoom;
-  const double room = kRight - kLeft - 2 * kGap;
-  const double scale = width > 0 ? std::min(kMaxScale, room / width) : kMaxScale;
-  // A shadow keeps the words readable over any world.
-  const auto text = [this, scale](const std::u16string& words, double x, uint32_t colour) {
-    font_.DrawText(words, x + 2, kLineY + 2, scale, 1, 0, kShadowColour);
-    font_.DrawText(words, x, kLineY, scale, 1, 0, colour);
-  };
-  text(title_, kLeft, kTitleColour);
+  // The title and how it plays on the left, the buttons on the right; the state's slot is as
+  // wide as its widest text, so nothing moves as it changes.
+  const WatchControls& controls = watch_.Controls();
   const std::u16string state = StateLine();
-  const std::u16string& right = watch_.AtEnd() ? state : keys_;
-  if (!watch_.AtEnd()) text(state, kLeft + font_.MeasureText(scale, title_) + kGap, kStateColour);
-  text(right, kRight - font_.MeasureText(scale, right), kTextColour);
+  const double stateRoom = std::max(
+      {font_.MeasureText(1, paused_), font_.MeasureText(1, u"x1/2"), font_.MeasureText(1, ended_)});
+  const double width = font_.MeasureText(1, title_) + stateRoom;
+  const double room = WatchButtons().front().x - kLeft - 2 * kGap;
+  const double scale = width > 0 ? std::min(kMaxScale, room / width) : kMaxScale;
+  DrawWords(title_, kLeft, scale, false, kTitleColour);
+  DrawWords(state, kLeft + font_.MeasureText(scale, title_) + kGap, scale, false, kStateColour);
+
+  const std::optional<platform::ScreenPlace> pointer = watch_.Pointer();
+  for (const WatchButton& b : WatchButtons()) {
+    const bool lit = pointer && WatchButtonAt(pointer->x, pointer->y) == b.action;
+    const bool chosen = (IsPace(b.action) &&
+                         static_cast<int>(b.action) - static_cast<int>(WatchAction::kHalfPace) ==
+                             controls.PaceIndex()) ||
+                        (b.action == WatchAction::kPauseOrResume && controls.Paused());
+    const bool idle = b.action == WatchAction::kStep && !controls.Paused();
+    DrawBox(b.x, b.y, b.width, b.height, lit ? kLitFrame : chosen ? kChosenFrame : kFrame);
+    DrawBox(b.x + 2, b.y + 2, b.width - 4, b.height - 4,
+            lit      ? kLitFace
+            : chosen ? kChosenFace
+                     : kFace);
+    const std::u16string label = Label(b.action);
+    const double measured = font_.MeasureText(1, label);
+    const double fit =
+        measured > 0 ? std::min(kMaxScale, (b.width - kButtonPadding) / measured) : kMaxScale;
+    DrawWords(label, b.x + b.width / 2, fit, true, idle ? kGreyTextColour : kTextColour);
+  }
 }
 
 void WatchBanner::DrawTakenOver() {
@@ -91,8 +165,7 @@ void WatchBanner::DrawTakenOver() {
   const double room = kRight - kLeft;
   const double scale = width > 0 ? std::min(kMaxScale, room / width) : kMaxScale;
   const double x = (kLeft + kRight - font_.MeasureText(scale, takenOver_)) / 2;
-  font_.DrawText(takenOver_, x + 2, kLineY + 2, scale, 1, 0, kShadowColour);
-  font_.DrawText(takenOver_, x, kLineY, scale, 1, 0, kTitleColour);
+  DrawWords(takenOver_, x, scale, false, kTitleColour);
 }
 
 }  // namespace vantrel

@@ -1,9 +1,13 @@
-// The banner over a watched replay: what is shown, how it plays (pace, pause, end) and the keys.
+// The banner over a watched replay: what is shown, how it plays (pace, pause, end) and its
+// buttons.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "app/watch_controls.h"
 #include "render/bitmap_font.h"
+#include "render/texture.h"
 
 namespace vantrel {
 
@@ -18,9 +22,10 @@ class WatchBanner {
   WatchBanner(const WatchBanner&) = delete;
   WatchBanner& operator=(const WatchBanner&) = delete;
 
-  // Drawn last in every frame, one line along the top edge above every panel. Once the game is
-  // taken over it says so for kTakenOverFrames frames, then nothing. Loads its font the first
-  // time, when the renderer has its device.
+  // Drawn last in every frame: a dark strip along the top edge above every panel, with the
+  // title, how it plays, and a button for each control, lit under the viewer's pointer. Once the
+  // game is taken over it says so for kTakenOverFrames frames, then nothing. Loads its font the
+  // first time, when the renderer has its device.
   void Draw();
   static constexpr int kTakenOverFrames = 300;  // five seconds at the pace of a game taken over
   // How the replay plays as the banner says it: "x2", "Paused", or at the end what the viewer
@@ -30,7 +35,12 @@ class WatchBanner {
   int TakenOverFrames() const { return takenOverFrames_; }
 
  private:
+  void Load();
   void DrawTakenOver();
+  void DrawBox(double x, double y, double width, double height, uint32_t colour);
+  void DrawWords(const std::u16string& words, double x, double scale, bool centred,
+                 uint32_t colour);
+  std::u16string Label(WatchAction action) const;
 
   Renderer& renderer_;
   const ReplayWatch& watch_;
@@ -38,7 +48,9 @@ class WatchBanner {
   BitmapFont font_;
   bool loaded_ = false;
   int takenOverFrames_ = 0;  // frames drawn since the take-over
-  std::u16string title_, paused_, ended_, keys_, takenOver_;
+  Texture white_;
+  std::u16string title_, paused_, ended_, takenOver_;
+  std::u16string pause_, resume_, step_, restart_, takeOverLabel_, leave_;  // the buttons' words
 };
 
 }  // namespace vantrel

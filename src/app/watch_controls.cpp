@@ -33,14 +33,40 @@ bool Pressed(const JoyState& previous, const JoyState& now, int button) {
 }  // namespace
 
 void WatchControls::OnKey(int key) {
-  if (key == kSpace) TogglePause();
-  if (key == kPeriod && paused_) step_ = true;
+  if (key == kSpace) Do(WatchAction::kPauseOrResume);
+  if (key == kPeriod) Do(WatchAction::kStep);
   if (key >= '1' && key < '1' + kPaceCount) SetPace(key - '1');
   if (key == kPlus || key == kPadPlus) SetPace(pace_ + 1);
   if (key == kMinus || key == kPadMinus) SetPace(pace_ - 1);
-  if (key == 'R') restart_ = true;
-  if (key == 'T') takeOver_ = true;
-  if (key == platform::vk::kEscape) leave_ = true;
+  if (key == 'R') Do(WatchAction::kRestart);
+  if (key == 'T') Do(WatchAction::kTakeOver);
+  if (key == platform::vk::kEscape) Do(WatchAction::kLeave);
+}
+
+void WatchControls::Do(WatchAction action) {
+  switch (action) {
+    case WatchAction::kPauseOrResume:
+      TogglePause();
+      break;
+    case WatchAction::kHalfPace:
+    case WatchAction::kNormalPace:
+    case WatchAction::kDoublePace:
+    case WatchAction::kFourfoldPace:
+      SetPace(static_cast<int>(action) - static_cast<int>(WatchAction::kHalfPace));
+      break;
+    case WatchAction::kStep:
+      if (paused_) step_ = true;
+      break;
+    case WatchAction::kRestart:
+      restart_ = true;
+      break;
+    case WatchAction::kTakeOver:
+      takeOver_ = true;
+      break;
+    case WatchAction::kLeave:
+      leave_ = true;
+      break;
+  }
 }
 
 void WatchControls::OnJoystick(const JoyState& previous, const JoyState& now) {

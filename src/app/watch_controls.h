@@ -9,6 +9,20 @@
 
 namespace vantrel {
 
+// Everything the viewer can ask for, whether by a key, a controller button or a click on the
+// banner's buttons.
+enum class WatchAction {
+  kPauseOrResume,
+  kHalfPace,
+  kNormalPace,
+  kDoublePace,
+  kFourfoldPace,
+  kStep,
+  kRestart,
+  kTakeOver,
+  kLeave,
+};
+
 class WatchControls {
  public:
   // Percent of the recorded pace, slowest first; the viewer starts at the normal one.
@@ -18,6 +32,8 @@ class WatchControls {
   // One key the viewer pressed (a Windows virtual-key code): Space pauses or resumes, "." steps
   // while paused, 1 to 4 choose a pace and + / - move it, R restarts, T takes over, Escape leaves.
   void OnKey(int key);
+  // What a click on one of the banner's buttons asks for; the key of the same name does the same.
+  void Do(WatchAction action);
   // The controller read this frame, against the reading before: A pauses or resumes, the right
   // shoulder steps, the left shoulder and Y choose a slower or faster pace, X takes over, Start
   // restarts, B or Back leaves.
@@ -25,6 +41,7 @@ class WatchControls {
 
   bool Paused() const { return paused_; }
   int Pace() const { return kPaces[pace_]; }
+  int PaceIndex() const { return pace_; }
   // True when the replay may run its next frame: it is not paused, or a step was asked for
   // (which this uses up).
   bool TakeFrame();

@@ -53,6 +53,9 @@ class Hud : public GameObject {
   // Over the panel that asked for a solution (or the player's own attempt) to be shown, while
   // the window that shows it starts: "Loading the solution...". Drawn inside a scene.
   void DrawWaitLine(bool solution);
+  // Back from watching a replay over the Escape panel: its choice goes back to "Carry on", where
+  // a player returning to the held game looks for it.
+  void BackFromWatching();
   // Back to the state of a freshly started level: every panel closed, nothing requested, not
   // paused, the level neither won nor lost, the screen faded out and about to fade in.
   virtual void Reset();

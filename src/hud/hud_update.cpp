@@ -425,6 +425,12 @@ void Hud::EscapeKey() {
   if (help_.open && help_.settled && Opaque(helpOk_.get())) CloseHelp();
 }
 
+void Hud::BackFromWatching() {
+  if (!escape_.open || escape_.closing) return;
+  escape_.selection = 0;
+  context_.input.SetCursor(kEscapeCursorX, kEscapeCursorY);
+}
+
 void Hud::Navigate(bool up) {
   if (!escape_.open || !escape_.settled || !Opaque(escapeButtons_[0].get())) return;
   int& selection = escape_.selection;

@@ -100,10 +100,15 @@ bool Window::Create(const WindowOptions& options) {
 void Window::Show() {
   if (window_ == nullptr) return;
   SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
   // Showing a window activates it; some video drivers (the offscreen one) never say so.
   WindowEvent shown{WindowMessage::kActivate};
   shown.active = true;
   posted_.push_back(shown);
+}
+
+void Window::Hide() {
+  if (window_ != nullptr) SDL_HideWindow(window_);
 }
 
 void Window::Destroy() {

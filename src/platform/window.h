@@ -74,7 +74,10 @@ class Window {
 
   // Creates the window hidden, ready for an OpenGL context. False when SDL has no video.
   bool Create(const WindowOptions& options);
+  // Shows the window and brings it to the front.
   void Show();
+  // Takes the window off the screen (and off the task bar) until Show.
+  void Hide();
   void Destroy();
   bool Exists() const { return window_ != nullptr; }
 

@@ -21,6 +21,7 @@
 #include "level/game_state.h"
 #include "level/shell_state.h"
 #include "level/tile_codes.h"
+#include "menu/menu_button.h"
 #include "platform/clock.h"
 #include "platform/temp_dir.h"
 #include "replay_runner.h"
@@ -272,9 +273,42 @@ TEST_F(LevelAttemptTest, SaveReplayTellsWhereTheReplayWentOrWhyNot) {
     } else {
       const std::vector<std::filesystem::path> saved = FilesIn("Data/Replays");
       ASSERT_EQ(saved.size(), 1u);
-      EXPECT_EQ(note, "Replays/" + saved[0].filename().string());
+      EXPECT_EQ(note, SavedReplayNote(saved[0].filename().string()));
+      EXPECT_NE(ReadBytes("Vantrel.log").find(saved[0].filename().string()), std::string::npos)
+          << "the log names the whole file";
     }
   }
+}
+
+// A picture held still (a watched replay paused, or at its end) is drawn again moving nothing:
+// the words of an Escape panel caught while it opens do not go on fading in over it.
+TEST_F(LevelAttemptTest, AHeldPictureDoesNotFadeThePanelsWordsIn) {
+  double before = -1;
+  double after = -1;
+  double panelStep = -1;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (shell.FramesRun() != 158) return;
+    const MenuButton* carryOn = shell.Parts().hud.EscapeButton(0);
+    ASSERT_NE(carryOn, nullptr);
+    before = carryOn->Opacity();
+    panelStep = shell.State().PanelStep;
+    for (int i = 0; i < 50; ++i) shell.Redraw();
+    after = carryOn->Opacity();
+  };
+  PlayLive(170, {}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    if (frame == 150) keys.PressKey(kEscape);
+    if (frame == 152) keys.ReleaseKey(kEscape);
+  });
+  ASSERT_GT(before, 0) << "the panel had not begun to open";
+  EXPECT_LT(before, 255) << "the panel had already opened";
+  EXPECT_EQ(after, before) << "panel step " << panelStep;
+}
+
+// The note names the file short enough for the panel, and the folder it is in.
+TEST(SavedReplayNoteTest, ALongNameIsCutAndTheFolderNamed) {
+  EXPECT_EQ(SavedReplayNote("standard_01_deep_country_04_20261220-004512.vrp"),
+            "standard_01_deep_country_04_... (Replays)");
+  EXPECT_EQ(SavedReplayNote("kids_00_first_steps_01.vrp"), "kids_00_first_steps_01 (Replays)");
 }
 
 // A player who took the watched attempt over and went to the menu there lands in this game's menu,
@@ -306,6 +340,35 @@ TEST_F(LevelAttemptTest, AfterWatchingFromTheEscapePanelThePlayerGoesWhereTheVie
     EXPECT_EQ(modeAfter, viewerStatus == 0 ? 1 : 0);
     EXPECT_EQ(panelAfter, viewerStatus == 0);
   }
+}
+
+// Back from Watch again, the panel's choice is "Carry on" once more, so Down and Enter give up
+// a life; played back, the replay's panel comes back the same and the run ends alike.
+TEST_F(LevelAttemptTest, BackFromWatchAgainThePanelStartsOnCarryOnAndPlaysBackSo) {
+  int watches = 0;
+  showAttempt_ = [&watches](const std::string&) {
+    ++watches;
+    return 0;
+  };
+  int selectionAfter = -1;
+  look_ = [&](Shell& shell, LevelAttempts&) {
+    if (shell.FramesRun() == 260) selectionAfter = shell.Parts().hud.EscapePanel().selection;
+  };
+  PlayLive(420, {420}, [](long frame, ScriptedInputSource& keys, platform::Window&) {
+    const std::pair<int, long> presses[] = {{kEscape, 150}, {kUp, 230},   {kUp, 240},
+                                            {kReturn, 250}, {kDown, 270}, {kReturn, 280}};
+    for (const auto& [code, at] : presses) {
+      if (frame == at) keys.PressKey(code);
+      if (frame == at + 2) keys.ReleaseKey(code);
+    }
+  });
+  EXPECT_EQ(watches, 1);
+  EXPECT_EQ(selectionAfter, 0);
+  WriteBytes("attempt.vrp", cut_[420].replay);
+  const ReplayRunResult run = RunReplayHeadless("attempt.vrp", {}, ReplayWay::kChecked);
+  EXPECT_EQ(run.exitStatus, 0) << run.report.message;
+  EXPECT_TRUE(run.report.message.empty()) << run.report.message;
+  EXPECT_EQ(run.report.worldDigest, cut_[420].digest);
 }
 
 // The attempt goes on past the saving: played back, the panel's keys must walk the same rows

@@ -39,9 +39,18 @@ for _ in 1 2 3; do
   wait_game "$run" 200
 done
 # Enter shows it; this game then waits, running no frames, until the solution's window closes.
+game_window=$window
 enter_for_replay_window "$run" window_watch || exit 1
 # The solution loads behind its loading screen; the viewer's keys work from the first frame.
 sleep 4
+# Only the watch is on the screen, and its title says so: the waiting game cannot be brought
+# over it as a still picture.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+if viewable "$game_window"; then
+  echo "window_watch: the waiting game's window stayed on the screen" >>"$WORK/faults.txt"
+fi
+[ "$(xdotool getwindowname "$window")" = "Pelko: Vantrel - watching" ] ||
+  echo "window_watch: the watch's window is not titled as watching: $(xdotool getwindowname "$window")" >>"$WORK/faults.txt"
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" 4
 sleep 2
@@ -56,9 +65,11 @@ import -window root "$WORK/taken_over.png" 2>/dev/null || true
 kill -TERM "$watcher"
 wait_for=0
 while kill -0 "$watcher" 2>/dev/null && [ $wait_for -lt 100 ]; do sleep 0.1; wait_for=$((wait_for + 1)); done
-# Back in the paused game: Escape carries on, and the run goes on to its end.
+# Back in the paused game, on the screen again: Escape carries on, and the run goes on to its end.
 game_pid=$parent_pid
 wait_game "$run" 300
+viewable "$game_window" ||
+  echo "window_watch: the game's window did not come back after the watch" >>"$WORK/faults.txt"
 hold_key Escape 1B 100 "$run"
 wait_game "$run" 500
 save_after=$(md5sum Data/data.prf | cut -d' ' -f1)
@@ -73,6 +84,8 @@ cat "$work/out.txt"
 grep -q "replay: taken over at frame" "$work/out.txt" ||
   { echo "window_watch: the solution was not taken over"; exit 1; }
 if grep -q "save file changed" "$work/out.txt"; then exit 1; fi
+# Written apart from the game's output, which the game itself writes over.
+if [ -s "$work/faults.txt" ]; then cat "$work/faults.txt"; exit 1; fi
 grep -q "Show me how: Data.Solutions.standard_00_first_steps_03.vrp" "$work/game/Vantrel.log" ||
   { echo "window_watch: the log does not say which solution was shown"; exit 1; }
 # The game's own run went on after the watching and was recorded to its end.

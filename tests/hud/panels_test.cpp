@@ -70,6 +70,20 @@ TEST_F(HudTest, ArrowKeysMoveTheSelectionAndWrapAround) {
   }
 }
 
+// Back from watching a replay chosen at the panel's lower rows, the choice is "Carry on" again.
+TEST_F(HudTest, BackFromWatchingThePanelsChoiceIsCarryOn) {
+  Start();
+  OpenEscapePanel();
+  Tap(kUpKey);
+  Tap(kUpKey);
+  ASSERT_EQ(hud.EscapePanel().selection, 3);
+  hud.BackFromWatching();
+  EXPECT_EQ(hud.EscapePanel().selection, 0);
+  EXPECT_EQ(input.CursorY(), 190);
+  Tap(kDownKey);
+  EXPECT_EQ(hud.EscapePanel().selection, 1);
+}
+
 TEST_F(HudTest, HelpOpensFromTheEscapePanelAndEscapeClosesIt) {
   Start();
   OpenEscapePanel();
