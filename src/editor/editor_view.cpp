@@ -22,7 +22,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kYellow = 0xFFFFE060;
 constexpr uint32_t kGrey = 0xFFB0B0B0;
 constexpr uint32_t kRed = 0xFFFF6060;
-constexpr uint32_t kPanel = 0xE0182030;
 // The palette and the status lines stand beside the level, not over it: nothing shows through.
 constexpr uint32_t kSideBacking = 0xFF182030;
 constexpr int kViewWidth = EditorScreen::kViewColumns * EditorScreen::kCell;  // 640
