@@ -80,12 +80,7 @@ std::u16string WatchBanner::Label(WatchAction action) const {
 void WatchBanner::Load() {
   font_.LoadFont(renderer_, "data\\menu\\fonts\\highscorefont.dds",
                  "data\\menu\\fonts\\highscorefont.ufpt");
-  const uint32_t pixels[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
-  white_ = Texture{};
-  white_.texture = renderer_.CreateTexture(2, 2, pixels);
-  white_.width = white_.height = 2;
-  white_.extentU = white_.extentV = 1;
-  white_.bounds[2] = white_.bounds[3] = 2;
+  white_ = MakeWhiteTexture(renderer_);
   const auto text = [](const char* key, const char16_t* fallback) {
     return ReadUnicodeIni("Watch", key, fallback, kTextSize, kGameTexts);
   };
@@ -103,10 +98,7 @@ void WatchBanner::Load() {
 }
 
 void WatchBanner::DrawBox(double x, double y, double width, double height, uint32_t colour) {
-  // A scaled sprite grows about its centre: the 2 x 2 texel's centre goes to the box's.
-  const float scale[2] = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
-  renderer_.DrawSprite(white_, x + width / 2 - 1, y + height / 2 - 1, 0, 0, colour, nullptr,
-                       nullptr, scale);
+  DrawFilledBox(renderer_, white_, x, y, width, height, colour);
 }
 
 void WatchBanner::DrawWords(const std::u16string& words, double x, double scale, bool centred,

@@ -98,12 +98,7 @@ void EditorScreen::LoadResources() {
   if (resourcesLoaded_) return;
   font_.LoadFont(parts_.renderer, "data\\menu\\fonts\\highscorefont.dds",
                  "data\\menu\\fonts\\highscorefont.ufpt");
-  const uint32_t pixels[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
-  white_ = Texture{};
-  white_.texture = parts_.renderer.CreateTexture(2, 2, pixels);
-  white_.width = white_.height = 2;
-  white_.extentU = white_.extentV = 1;
-  white_.bounds[2] = white_.bounds[3] = 2;
+  white_ = MakeWhiteTexture(parts_.renderer);
   help_ = Texture{};
   if (LoadTexture(parts_.renderer, help_, kHelpPicture) != kOk) {
     parts_.log.Write("Editor: the help page %s did not load\n", kHelpPicture);

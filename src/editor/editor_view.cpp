@@ -158,10 +158,7 @@ void EditorScreen::DrawButtons() {
 }
 
 void EditorScreen::DrawBox(double x, double y, double width, double height, uint32_t colour) {
-  // A scaled sprite grows about its centre: the 2 x 2 texel's centre goes to the box's.
-  const float scale[2] = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
-  parts_.renderer.DrawSprite(white_, x + width / 2 - 1, y + height / 2 - 1, 0, 0, colour, nullptr,
-                             nullptr, scale);
+  DrawFilledBox(parts_.renderer, white_, x, y, width, height, colour);
 }
 
 void EditorScreen::DrawDialog(double x, double y, double width, double height, uint32_t fill) {

@@ -210,6 +210,24 @@ void ReleaseTexture(Renderer& renderer, Texture& texture) {
   renderer.ReleaseTexture(texture.texture);
 }
 
+Texture MakeWhiteTexture(Renderer& renderer) {
+  const uint32_t pixels[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+  Texture white;
+  white.texture = renderer.CreateTexture(2, 2, pixels);
+  white.width = white.height = 2;
+  white.extentU = white.extentV = 1;
+  white.bounds[2] = white.bounds[3] = 2;
+  return white;
+}
+
+void DrawFilledBox(Renderer& renderer, const Texture& white, double x, double y, double width,
+                   double height, uint32_t colour) {
+  // A scaled sprite grows about its centre: the 2 x 2 texels' centre goes to the box's.
+  const float scale[2] = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
+  renderer.DrawSprite(white, x + width / 2 - 1, y + height / 2 - 1, 0, 0, colour, nullptr, nullptr,
+                      scale);
+}
+
 void ReleaseSpriteSheet(Renderer& renderer, SpriteSheet& sheet) {
   for (TextureHandle& page : sheet.pages) renderer.ReleaseTexture(page);
   sheet.pages.clear();

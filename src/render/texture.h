@@ -77,6 +77,11 @@ int MakeSpriteSheet(Renderer& renderer, SpriteSheet& out, const DecodedImage& im
 void ReleaseTexture(Renderer& renderer, Texture& texture);
 void ReleaseSpriteSheet(Renderer& renderer, SpriteSheet& sheet);
 
+// A white texture of 2 x 2 texels, which DrawFilledBox stretches into boxes of any colour.
+Texture MakeWhiteTexture(Renderer& renderer);
+void DrawFilledBox(Renderer& renderer, const Texture& white, double x, double y, double width,
+                   double height, uint32_t colour);
+
 // The picture at the game path: the archive's bytes when an archive holds it, else the loose
 // file, decoded. False with a reason in `error` when it is missing or can't be decoded.
 bool ReadImage(std::string_view path, DecodedImage& out, std::string& error);
